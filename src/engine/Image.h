@@ -1,0 +1,40 @@
+#pragma once
+// A picture (or a plain colour block when it has no sprite). With type Filled the horizontal fill
+// amount (0 to 1, from the left) shows that share of the rectangle: the year bar uses it.
+
+#include "engine/Graphic.h"
+#include "engine/Sprite.h"
+
+namespace engine {
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Filled };
+
+    [[nodiscard]] const Sprite& sprite() const noexcept { return sprite_; }
+    void SetSprite(Sprite sprite) {
+        if (!(sprite == sprite_)) {
+            sprite_ = std::move(sprite);
+            Touch();
+        }
+    }
+    [[nodiscard]] float fillAmount() const noexcept { return fillAmount_; }
+    /// Clamped to [0, 1].
+    void SetFillAmount(float amount) noexcept {
+        amount = amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount);
+        if (amount != fillAmount_) {
+            fillAmount_ = amount;
+            Touch();
+        }
+    }
+    Type type = Type::Simple;
+    bool preserveAspect = false;
+    /// Corner radius in canvas units for a plain colour block (0: square corners).
+    float cornerRadius = 0.0f;
+
+private:
+    Sprite sprite_;
+    float fillAmount_ = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// A one-line text input. Typed characters pass the content type's filter: IntegerNumber takes
+// digits and one leading '-'; characterLimit (0: none) caps the length. The placeholder label shows
+// when the text is empty; textComponent shows the text. `text` can also be set directly by code.
+
+#include "engine/Selectable.h"
+#include "engine/Signal.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Text;
+
+class InputField : public Selectable {
+public:
+    enum class ContentType { Standard, IntegerNumber };
+
+    ContentType contentType = ContentType::Standard;
+    int characterLimit = 0;
+    Text* textComponent = nullptr;  // shows the text (owned by the scene, a child object)
+    Text* placeholder = nullptr;    // shows when the text is empty
+    Signal<const std::string&> onValueChanged;
+    Signal<const std::string&> onEndEdit;
+
+    [[nodiscard]] const std::string& text() const noexcept { return text_; }
+    /// Sets the text as code does (no filter), refreshes the labels, emits onValueChanged if changed.
+    void SetText(std::string text);
+    void SetTextWithoutNotify(std::string text);
+    /// Types UTF-8 text as the keyboard does, character by character through the filter.
+    void Type(std::string_view typed);
+    /// Removes the last character (UTF-8 aware).
+    void Backspace();
+    /// Whether `c` may be appended to the current text under the content type.
+    [[nodiscard]] bool Accepts(char32_t c) const noexcept;
+
+    bool focused = false;
+
+protected:
+    void Start() override;
+
+private:
+    void RefreshLabels();
+    std::string text_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Base of the widgets the player operates (Button, Toggle, InputField): the interactable flag, the
+// pressed state the backend draws, and the keyboard role of a button in its popup or window.
+
+#include "engine/Component.h"
+
+namespace engine {
+
+enum class KeyRole {
+    None,
+    Confirm,  // Enter presses the topmost active, interactable Confirm button
+    Cancel,   // Escape presses the topmost active, interactable Cancel button (a popup's cancel, a window's exit)
+};
+
+class Selectable : public Component {
+public:
+    bool interactable = true;
+    KeyRole keyRole = KeyRole::None;
+
+    /// Interactable, and its object active in the hierarchy.
+    [[nodiscard]] bool IsInteractable() const noexcept { return interactable && isActiveAndEnabled(); }
+    /// Set by the pointer routing while the primary pointer is held down on this widget.
+    bool pressed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// A check box. Setting isOn to a new value emits onValueChanged(isOn); in a group, switching one on
+// switches the others of the group off (each emitting its own change).
+
+#include "engine/Selectable.h"
+#include "engine/Signal.h"
+
+#include <vector>
+
+namespace engine {
+
+class ToggleGroup;
+
+class Toggle : public Selectable {
+public:
+    Signal<bool> onValueChanged;
+
+    [[nodiscard]] bool isOn() const noexcept { return isOn_; }
+    void SetIsOn(bool on);
+    /// Without emitting onValueChanged (for the scene's initial state).
+    void SetIsOnWithoutNotify(bool on) noexcept { isOn_ = on; }
+    /// What a click does: flips isOn when interactable (a group's toggle that is on stays on unless
+    /// the group allows all off). Returns whether it changed.
+    bool Press();
+
+    void SetGroup(ToggleGroup* group);
+    [[nodiscard]] ToggleGroup* group() const noexcept { return group_; }
+
+private:
+    bool isOn_ = false;
+    ToggleGroup* group_ = nullptr;
+};
+
+class ToggleGroup : public Component {
+public:
+    bool allowSwitchOff = false;
+    [[nodiscard]] const std::vector<Toggle*>& toggles() const noexcept { return toggles_; }
+
+private:
+    friend class Toggle;
+    std::vector<Toggle*> toggles_;
+};
+
+}  // namespace engine

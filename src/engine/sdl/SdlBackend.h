@@ -1,0 +1,35 @@
+#pragma once
+// The SDL2 backend of the engine: a real window that draws and plays a scene, and offscreen
+// rendering for screenshots. The game never includes SDL; the program (app/) calls these.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::sdl {
+
+struct WindowOptions {
+    bool fullscreen = false;
+    bool mute = false;
+    std::filesystem::path assetsDir;  // assets/ (sprites, sounds, fonts are looked up below it)
+    std::filesystem::path configDir;  // $XDG_CONFIG_HOME/kariera: remembered window size
+    std::filesystem::path dataDir;    // screenshots go to dataDir/screenshot/
+};
+
+/// Whether a video display can be opened (false with no X server / Wayland and no offscreen driver).
+[[nodiscard]] bool DisplayAvailable();
+
+/// Opens the window and plays `scene` until the window closes or Application::Quit; `beforeFrame`
+/// runs before every scene step (the program's own per-frame work). Returns the exit status.
+int RunWindow(engine::Scene& scene, const WindowOptions& options, const std::function<void()>& beforeFrame = {});
+
+/// Draws the current state of `scene` offscreen (software renderer) and writes a 540 x 960 PNG.
+/// Returns false with `error` set on failure.
+bool RenderToPng(engine::Scene& scene, const std::filesystem::path& assetsDir, const std::filesystem::path& file,
+                 std::string& error);
+
+}  // namespace engine::sdl

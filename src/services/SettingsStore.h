@@ -1,0 +1,58 @@
+#pragma once
+// The settings store: integers under string keys in one SQLite file (WAL journal,
+// synchronous=FULL). Get gives 0 for an absent key. A Transaction groups writes: after a crash the
+// file holds all of them or none. A file that is not a database is moved aside (kept as
+// "<name>.corrupt-<n>"), logged, and an empty store is used.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace services {
+
+class SettingsStore {
+public:
+    /// Opens (creating if needed) the store at `path`. Never throws: on failure the store works in
+    /// memory for this run and the failure is logged.
+    explicit SettingsStore(const std::filesystem::path& path);
+    /// An in-memory store (tests, headless runs without a data directory).
+    SettingsStore();
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    void SetInt(std::string_view key, std::int32_t value);
+    [[nodiscard]] std::int32_t GetInt(std::string_view key) const;
+    [[nodiscard]] bool HasKey(std::string_view key) const;
+    /// Removes every key of the store (other tables of the same file are untouched).
+    void DeleteAll();
+
+    /// Writes inside one transaction; committed when the outermost scope ends normally, rolled back
+    /// when it ends by an exception.
+    class Transaction {
+    public:
+        explicit Transaction(SettingsStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        SettingsStore& store_;
+        int uncaught_;
+    };
+
+    [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
+    /// The open database, for services that keep their own tables in the same file.
+    [[nodiscard]] sqlite3* database() const noexcept;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::filesystem::path path_;
+};
+
+}  // namespace services
