@@ -49,6 +49,11 @@ public:
     /// The open database, for services that keep their own tables in the same file.
     [[nodiscard]] sqlite3* database() const noexcept;
 
+    /// The process-wide store the game reads and writes (set by the program; tests set their own).
+    /// Until one is set, a built-in in-memory store.
+    [[nodiscard]] static SettingsStore& Instance();
+    static void SetInstance(SettingsStore* instance) noexcept;  // not owned; null: the built-in one
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
