@@ -6,6 +6,12 @@ target_compile_options(kariera_flags INTERFACE -fwrapv -Wall -Wextra -Wpedantic 
                                                -Wnon-virtual-dtor -Wno-missing-field-initializers)
 if(KARIERA_WERROR)
   target_compile_options(kariera_flags INTERFACE -Werror)
+  # GCC 12 reports overflows inside libstdc++'s own vector and string code at -O2 that cannot happen
+  # (e.g. vector::insert of a 4-byte range after reserve); they stay warnings, ASan checks the rest.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+    target_compile_options(kariera_flags INTERFACE -Wno-error=stringop-overflow -Wno-error=array-bounds
+                                                   -Wno-error=restrict)
+  endif()
 endif()
 if(KARIERA_SANITIZE)
   target_compile_options(kariera_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all
@@ -13,6 +19,8 @@ if(KARIERA_SANITIZE)
   target_link_options(kariera_flags INTERFACE -fsanitize=address,undefined)
 endif()
 if(KARIERA_FUZZ)
-  target_compile_options(kariera_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  # Undefined behaviour aborts, so that libFuzzer reports it as a finding rather than a log line.
+  target_compile_options(kariera_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                 -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(kariera_flags INTERFACE -fsanitize=address,undefined)
 endif()

@@ -6,12 +6,13 @@
 //   Update     every frame while the object is active in the hierarchy and the component enabled;
 //   OnDisable  when the object leaves activity (or the component is disabled);
 //   OnDestroy  when the object is freed at the end of the frame it was destroyed in;
-//   OnApplicationQuit  once to every live component when the application quits.
+//   OnApplicationQuit  once to every live component that has awoken, when the application quits.
 // A window that starts hidden therefore runs its start step when it is first shown.
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
+#include <cstddef>
 #include <functional>
 
 namespace engine {
@@ -36,7 +37,8 @@ public:
     [[nodiscard]] bool isActiveAndEnabled() const noexcept;
 
     // --- delayed calls on game (scaled) time; they stop with the object's destruction ---
-    /// Calls `call` after `seconds` of game time (on the first frame at or after that time).
+    /// Calls `call` after `seconds` of game time (on the first frame at or after that time). Even a
+    /// delay of 0 waits for a frame in which game time moves on, so nothing runs at time scale 0.
     void Invoke(std::function<void()> call, float seconds);
     /// Cancels every pending delayed call of this component.
     void CancelInvoke();
@@ -69,6 +71,9 @@ private:
     bool startQueued_ = false;
     bool onEnableCalled_ = false;  // between OnEnable and OnDisable
     bool quitSent_ = false;
+    bool pendingAwake_ = false;                              // waiting for a build scope to close
+    std::size_t activeSlot_ = static_cast<std::size_t>(-1);  // index in the scene's update list
+    int routineCount_ = 0;                                   // live routines started by this component
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // (see KeyRole).
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 #include <string_view>
 
@@ -40,8 +41,9 @@ public:
 
 private:
     Scene& scene_;
-    Selectable* pressed_ = nullptr;  // between PointerDown and PointerUp
-    InputField* focused_ = nullptr;
+    // Weak, so that a widget destroyed while held or focused reads as gone.
+    Ref<Selectable> pressed_;  // between PointerDown and PointerUp
+    Ref<InputField> focused_;
 };
 
 }  // namespace engine

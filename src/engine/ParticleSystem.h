@@ -28,9 +28,13 @@ protected:
     void Update() override;
 
 private:
+    [[nodiscard]] double EmissionEnd(double now) const noexcept;
+    [[nodiscard]] static bool AnyAlive(const GameObject& object);
+
     bool emitting_ = false;
     double emitStarted_ = 0.0;
     double lastEmitted_ = -1.0;  // game time of the last particle emitted; < 0: none
+    double clearedAt_ = -1.0;    // particles emitted before this game time were cleared away
 };
 
 }  // namespace engine

@@ -12,8 +12,9 @@
 //
 // A routine runs at once up to its first co_await. A wait of s seconds started at game time t
 // resumes on the first frame whose game time is at or after t + s, in the frame's routine phase
-// (after Update). Write routines as member functions or free functions; a capturing lambda must
-// not be a coroutine (its captures die before the routine does).
+// (after Update); a wait of 0 resumes on the first later frame in which that clock moved on, so
+// game-time waits hold while the time scale is 0. Write routines as member functions or free
+// functions; a capturing lambda must not be a coroutine (its captures die before the routine does).
 
 #include <coroutine>
 #include <cstdint>
@@ -32,8 +33,9 @@ struct NextFrame {};
 /// What a suspended routine waits for; read by the scene's scheduler.
 struct RoutineWait {
     enum class Kind { None, NextFrame, GameTime, RealTime } kind = Kind::None;
-    double until = 0.0;           // game or real time at which to resume
+    double until = 0.0;            // game or real time at which to resume
     std::uint64_t afterFrame = 0;  // NextFrame: resume in a frame later than this one
+    double since = 0.0;            // that clock when the wait began: a wait resumes only once it has moved on
 };
 
 class Routine {

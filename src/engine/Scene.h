@@ -76,7 +76,10 @@ public:
     /// Runs one frame (see above).
     void Step(float unscaledDelta);
     [[nodiscard]] const FrameClock& clock() const noexcept { return clock_; }
-    void SetTimeScale(float scale) noexcept { clock_.timeScale = scale < 0.0f ? 0.0f : scale; }
+    /// Negative, NaN and infinite scales read as 0 (paused).
+    void SetTimeScale(float scale) noexcept {
+        clock_.timeScale = scale > 0.0f && scale <= 1e6f ? scale : 0.0f;
+    }
 
     /// Sends OnApplicationQuit to every live component once (idempotent).
     void Quit();

@@ -13,6 +13,11 @@ class ToggleGroup;
 
 class Toggle : public Selectable {
 public:
+    Toggle() = default;
+    ~Toggle() override;
+    Toggle(const Toggle&) = delete;
+    Toggle& operator=(const Toggle&) = delete;
+
     Signal<bool> onValueChanged;
 
     [[nodiscard]] bool isOn() const noexcept { return isOn_; }
@@ -27,12 +32,18 @@ public:
     [[nodiscard]] ToggleGroup* group() const noexcept { return group_; }
 
 private:
+    friend class ToggleGroup;
     bool isOn_ = false;
     ToggleGroup* group_ = nullptr;
 };
 
 class ToggleGroup : public Component {
 public:
+    ToggleGroup() = default;
+    ~ToggleGroup() override;
+    ToggleGroup(const ToggleGroup&) = delete;
+    ToggleGroup& operator=(const ToggleGroup&) = delete;
+
     bool allowSwitchOff = false;
     [[nodiscard]] const std::vector<Toggle*>& toggles() const noexcept { return toggles_; }
 

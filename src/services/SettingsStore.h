@@ -2,7 +2,8 @@
 // The settings store: integers under string keys in one SQLite file (WAL journal,
 // synchronous=FULL). Get gives 0 for an absent key. A Transaction groups writes: after a crash the
 // file holds all of them or none. A file that is not a database is moved aside (kept as
-// "<name>.corrupt-<n>"), logged, and an empty store is used.
+// "<name>.corrupt-<n>"), logged, and an empty store is used. Nothing here throws to the game:
+// failures are logged and the store carries on (in memory, when the file cannot be used at all).
 
 #include <cstdint>
 #include <filesystem>
@@ -16,8 +17,8 @@ namespace services {
 
 class SettingsStore {
 public:
-    /// Opens (creating if needed) the store at `path`. Never throws: on failure the store works in
-    /// memory for this run and the failure is logged.
+    /// Opens (creating if needed) the store at `path`, and its parent directory. Never throws: on
+    /// failure the store works in memory for this run and the failure is logged.
     explicit SettingsStore(const std::filesystem::path& path);
     /// An in-memory store (tests, headless runs without a data directory).
     SettingsStore();
@@ -25,14 +26,17 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
+    /// Writing the value a key already holds changes nothing in the file.
     void SetInt(std::string_view key, std::int32_t value);
     [[nodiscard]] std::int32_t GetInt(std::string_view key) const;
     [[nodiscard]] bool HasKey(std::string_view key) const;
     /// Removes every key of the store (other tables of the same file are untouched).
     void DeleteAll();
 
-    /// Writes inside one transaction; committed when the outermost scope ends normally, rolled back
-    /// when it ends by an exception.
+    /// Writes inside one transaction; committed when the outermost scope ends normally. A scope
+    /// left by an exception undoes the writes made inside it (a nested scope only its own). Reads
+    /// inside a scope see one consistent state and lock the file once, which also makes loading
+    /// many keys quicker.
     class Transaction {
     public:
         explicit Transaction(SettingsStore& store);
@@ -43,10 +47,14 @@ public:
     private:
         SettingsStore& store_;
         int uncaught_;
+        bool open_ = false;
     };
 
     [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
-    /// The open database, for services that keep their own tables in the same file.
+    /// False when the store lives in memory (asked for, or because the file could not be used).
+    [[nodiscard]] bool persistent() const noexcept;
+    /// The open database, for services that keep their own tables in the same file (wrap it in a
+    /// borrowing services::Database).
     [[nodiscard]] sqlite3* database() const noexcept;
 
     /// The process-wide store the game reads and writes (set by the program; tests set their own).

@@ -20,6 +20,15 @@ struct WindowOptions {
     std::filesystem::path dataDir;    // screenshots go to dataDir/screenshot/
 };
 
+/// The window's keys, for the program's --help.
+inline constexpr const char* kKeyHelp =
+    "Keys in the window:\n"
+    "  Enter           confirm: the open popup's OK button\n"
+    "  Escape          cancel: close the open popup, or leave the window\n"
+    "  Backspace       delete the last character of the field being typed in\n"
+    "  Alt+Enter, F11  switch between window and fullscreen\n"
+    "  Ctrl+S          save a screenshot under the data directory's screenshot/ folder\n";
+
 /// Whether a video display can be opened (false with no X server / Wayland and no offscreen driver).
 [[nodiscard]] bool DisplayAvailable();
 
@@ -28,7 +37,7 @@ struct WindowOptions {
 int RunWindow(engine::Scene& scene, const WindowOptions& options, const std::function<void()>& beforeFrame = {});
 
 /// Draws the current state of `scene` offscreen (software renderer) and writes a 540 x 960 PNG.
-/// Returns false with `error` set on failure.
+/// Returns false with `error` set on failure. One offscreen renderer and its caches serve every call.
 bool RenderToPng(engine::Scene& scene, const std::filesystem::path& assetsDir, const std::filesystem::path& file,
                  std::string& error);
 

@@ -1,0 +1,145 @@
+// Our tween runner against tweeny, on the same work: 1000 float tweens with a quintic ease-out,
+// each created, stepped by 1/60 s every frame until it has finished and read on every step. Each
+// side reports nanoseconds per tween-step; the comparison reports both and their ratio. A steady
+// stream of short tweens reports how many process objects were constructed after warm-up.
+#include "engine/Scene.h"
+#include "tools/tween/ProcessTween.h"
+#include "tools/tween/Tween.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>  // tweeny uses the fixed-width types without including this
+#include <tweeny.h>
+#include <vector>
+
+namespace {
+
+using Corvane::Tools::Tween::ProcessTween;
+using Corvane::Tools::Tween::Tween;
+using Corvane::Tools::Tween::TweenType;
+
+constexpr int kTweens = 1000;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kDurationSeconds = 1.0f;
+constexpr int kFrames = 61;  // 60 frames of easing and the one that lands on the target
+constexpr double kStepsPerRound = double(kTweens) * kFrames;
+
+using TweenyFloat = tweeny::tween<float>;
+
+// One round of ours: start every tween, then step the scene until all have finished.
+void OursRound(engine::Scene& scene, std::vector<float>& values) {
+    for (int i = 0; i < kTweens; ++i) {
+        float* slot = &values[static_cast<std::size_t>(i)];
+        (void)Tween::TweenFloat([slot](float v) { *slot = v; }, 0.0f, 1.0f, kDurationSeconds, 0.0f, {}, false,
+                                TweenType::EaseOutQuint);
+    }
+    for (int frame = 0; frame < kFrames; ++frame) scene.Step(kFrame);
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+}
+
+// The same round with tweeny. Its durations are integer milliseconds, so the frame is stepped as a
+// fraction of the whole tween instead, which keeps the 1/60 s frame exact.
+void TweenyRound(std::vector<TweenyFloat>& tweens, std::vector<float>& values) {
+    tweens.clear();
+    for (int i = 0; i < kTweens; ++i) {
+        tweens.push_back(tweeny::from(0.0f)
+                             .to(1.0f)
+                             .during(static_cast<std::uint16_t>(kDurationSeconds * 1000.0f))
+                             .via(tweeny::easing::quinticOut));
+    }
+    const float progressPerFrame = kFrame / kDurationSeconds;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (int i = 0; i < kTweens; ++i) {
+            values[static_cast<std::size_t>(i)] = tweens[static_cast<std::size_t>(i)].step(progressPerFrame);
+        }
+    }
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+}
+
+// A scene whose runner exists and has had its skipped first frame.
+struct OursSetup {
+    engine::Scene scene;
+    std::vector<float> values = std::vector<float>(kTweens);
+    OursSetup() {
+        (void)Tween::TweenIsActive(0);
+        scene.Step(kFrame);
+        OursRound(scene, values);  // fills the float pool
+    }
+};
+
+void BM_OursFloatQuintOut(benchmark::State& state) {
+    OursSetup setup;
+    for (auto _ : state) OursRound(setup.scene, setup.values);
+    state.counters["ns_per_tween_step"] =
+        benchmark::Counter(double(state.iterations()) * kStepsPerRound * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_OursFloatQuintOut)->Unit(benchmark::kMicrosecond);
+
+void BM_TweenyFloatQuintOut(benchmark::State& state) {
+    std::vector<TweenyFloat> tweens;
+    tweens.reserve(kTweens);
+    std::vector<float> values(kTweens);
+    for (auto _ : state) TweenyRound(tweens, values);
+    state.counters["ns_per_tween_step"] =
+        benchmark::Counter(double(state.iterations()) * kStepsPerRound * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TweenyFloatQuintOut)->Unit(benchmark::kMicrosecond);
+
+// Both sides in turn within each iteration, so that they share the machine's state; the ratio is
+// ours over tweeny and must stay at or below 0.5.
+void BM_CompareOursToTweeny(benchmark::State& state) {
+    OursSetup ours;
+    std::vector<TweenyFloat> tweens;
+    tweens.reserve(kTweens);
+    std::vector<float> values(kTweens);
+    std::chrono::duration<double, std::nano> oursTime{0};
+    std::chrono::duration<double, std::nano> tweenyTime{0};
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        OursRound(ours.scene, ours.values);
+        const auto t1 = std::chrono::steady_clock::now();
+        TweenyRound(tweens, values);
+        const auto t2 = std::chrono::steady_clock::now();
+        oursTime += t1 - t0;
+        tweenyTime += t2 - t1;
+    }
+    const double steps = double(state.iterations()) * kStepsPerRound;
+    const double oursNs = oursTime.count() / steps;
+    const double tweenyNs = tweenyTime.count() / steps;
+    state.counters["ours_ns_per_step"] = oursNs;
+    state.counters["tweeny_ns_per_step"] = tweenyNs;
+    state.counters["ratio"] = oursNs / tweenyNs;
+    state.counters["goal_met"] = oursNs <= 0.5 * tweenyNs ? 1.0 : 0.0;
+    if (ours.values[0] != 1.0f || values[0] != 1.0f) state.SkipWithError("a tween did not reach its target");
+}
+BENCHMARK(BM_CompareOursToTweeny)->Unit(benchmark::kMicrosecond);
+
+// A steady stream: every frame starts 20 short float tweens (a quarter second), so about 300 run at
+// once. After warm-up no process object may be constructed.
+void BM_SteadyStreamOfShortTweens(benchmark::State& state) {
+    engine::Scene scene;
+    float sink = 0.0f;
+    const auto frame = [&] {
+        for (int i = 0; i < 20; ++i) {
+            (void)Tween::TweenFloat([&sink](float v) { sink += v; }, 0.0f, 1.0f, 0.25f);
+        }
+        scene.Step(kFrame);
+    };
+    for (int i = 0; i < 120; ++i) frame();
+    const std::uint64_t warmedUp = ProcessTween::constructedCount();
+    for (auto _ : state) frame();
+    const std::uint64_t after = ProcessTween::constructedCount() - warmedUp;
+    benchmark::DoNotOptimize(sink);
+    state.counters["constructed_after_warmup"] = static_cast<double>(after);
+    if (after != 0) state.SkipWithError("process objects were constructed after warm-up");
+}
+BENCHMARK(BM_SteadyStreamOfShortTweens)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

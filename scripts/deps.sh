@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kariera needs, and only those that are missing.
+#
+#   scripts/deps.sh [play|test]
+#
+# "play" is what building and running the game takes (the compiler, CMake, SDL2 and the libraries);
+# "test" adds what the whole test run takes (Xvfb for the real-window test, clang-16 and its runtime
+# for the fuzz build, ImageMagick, ccache). The default is "test".
+#
+# A machine that already has every package is left alone and needs no network. Otherwise the package
+# lists are refreshed once and the missing packages are installed non-interactively, through sudo when
+# not run as root.
+set -euo pipefail
+
+group="${1:-test}"
+
+play_packages=(
+    build-essential cmake pkg-config
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+    libglm-dev libfmt-dev nlohmann-json3-dev libsqlite3-dev
+    libfontconfig-dev fontconfig fonts-dejavu-core
+    libgtest-dev libbenchmark-dev libtweeny-dev
+)
+test_packages=(
+    xvfb xauth xdotool imagemagick
+    clang-16 libclang-rt-16-dev
+    ccache
+)
+
+case "$group" in
+    play) wanted=("${play_packages[@]}") ;;
+    test) wanted=("${play_packages[@]}" "${test_packages[@]}") ;;
+    *)
+        echo "usage: $0 [play|test]" >&2
+        exit 2
+        ;;
+esac
+
+if ! command -v dpkg-query > /dev/null || ! command -v apt-get > /dev/null; then
+    echo "deps: this set-up needs a Debian system (dpkg-query and apt-get were not found)" >&2
+    exit 1
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+    status="$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2> /dev/null || true)"
+    if [[ "$status" != ii* ]]; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]} == 0)); then
+    echo "deps: all ${#wanted[@]} packages are installed"
+    exit 0
+fi
+
+echo "deps: installing ${#missing[@]} missing packages: ${missing[*]}"
+
+as_root=()
+if ((EUID != 0)); then
+    if ! command -v sudo > /dev/null; then
+        echo "deps: not root and sudo is not installed; as root run: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    # Without a terminal (CI) sudo must not wait for a password that nobody can type.
+    if [[ -t 0 ]]; then
+        as_root=(sudo)
+    else
+        as_root=(sudo -n)
+    fi
+fi
+
+apt_env=(env DEBIAN_FRONTEND=noninteractive)
+"${as_root[@]}" "${apt_env[@]}" apt-get update -q
+"${as_root[@]}" "${apt_env[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+echo "deps: done"

@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# Installs what is missing, then runs every check of the project:
+#   1. the normal build in build/ (warnings are errors) and the whole suite under CTest;
+#   2. each benchmark program of that build, briefly, as a smoke run (timings never fail it);
+#   3. an AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/ and the whole suite again;
+#   4. the libFuzzer build (clang-16) in build-fuzz/ and a short run of each fuzz target on its corpus.
+# Every stage runs even when an earlier one failed; the exit status is 1 when anything failed.
+# The last line has CTest's summary format and counts every check of every stage.
+#
+#   scripts/test.sh [--quick]      --quick: only stages 1 and 2
+#
+# Environment: KARIERA_FUZZ_SECONDS (default 25) is the length of each fuzz run.
+set -uo pipefail
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+quick=0
+for arg in "$@"; do
+    case "$arg" in
+        --quick) quick=1 ;;
+        -h | --help)
+            sed -n '2,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+            exit 0
+            ;;
+        *)
+            echo "test.sh: unknown argument '$arg' (try --help)" >&2
+            exit 2
+            ;;
+    esac
+done
+
+fuzz_seconds="${KARIERA_FUZZ_SECONDS:-25}"
+started_at=$SECONDS
+
+# Headless: no window, no sound device.
+export SDL_VIDEODRIVER=offscreen
+export SDL_AUDIODRIVER=dummy
+
+passed=0
+failed=0
+failures=()
+stage_results=()
+
+pass() { passed=$((passed + $1)); }
+fail() {
+    failed=$((failed + 1))
+    failures+=("$1")
+}
+banner() { printf '\n==== %s\n' "$*"; }
+
+# run_ctest BUILD_DIR LABEL: runs the suite of BUILD_DIR and adds its counts to the totals.
+run_ctest() {
+    local build_dir="$1" label="$2" log="$1/ctest.log"
+    ctest --test-dir "$build_dir" --output-on-failure --no-tests=error --timeout 900 -j "$kariera_jobs" 2>&1 |
+        tee "$log"
+    local status=${PIPESTATUS[0]}
+    local summary total bad
+    summary="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)"
+    if [[ -z "$summary" ]]; then
+        fail "$label suite (no CTest summary, status $status)"
+        stage_results+=("$label suite: did not run")
+        return
+    fi
+    bad="$(sed -E 's/.* ([0-9]+) tests failed out of.*/\1/' <<< "$summary")"
+    total="$(sed -E 's/.* out of ([0-9]+).*/\1/' <<< "$summary")"
+    pass $((total - bad))
+    failed=$((failed + bad))
+    if ((bad > 0)); then
+        failures+=("$label suite: $bad of $total tests")
+    elif ((status != 0)); then
+        fail "$label suite (CTest exited with status $status)"
+    fi
+    stage_results+=("$label suite $((total - bad))/$total")
+}
+
+# build BUILD_DIR LABEL [cmake --build arguments...]: builds, recording a failure under LABEL.
+build() {
+    local build_dir="$1" label="$2"
+    shift 2
+    if cmake --build "$build_dir" -j "$kariera_jobs" "$@"; then
+        return 0
+    fi
+    fail "$label build"
+    stage_results+=("$label build failed")
+    return 1
+}
+
+stage_normal() {
+    banner "normal build (build/)"
+    local dir="$kariera_root/build"
+    if ! kariera_configure "$dir" -DKARIERA_WERROR=ON -DKARIERA_BUILD_TESTS=ON -DKARIERA_BUILD_BENCH=ON; then
+        fail "normal configure"
+        stage_results+=("normal configure failed")
+        return 1
+    fi
+    build "$dir" normal || return 1
+    banner "test suite (build/)"
+    run_ctest "$dir" normal
+}
+
+stage_bench() {
+    banner "benchmark smoke run (build/bench)"
+    local dir="$kariera_root/build/bench" count=0 ok=0 program
+    local programs=()
+    if [[ -d "$dir" ]]; then
+        mapfile -t programs < <(find "$dir" -type f -perm -u+x -not -path '*/CMakeFiles/*' | sort)
+    fi
+    if ((${#programs[@]} == 0)); then
+        fail "benchmarks (no benchmark programs were built)"
+        stage_results+=("benchmarks: none built")
+        return
+    fi
+    for program in "${programs[@]}"; do
+        count=$((count + 1))
+        echo "-- $(basename "$program")"
+        if timeout 600 "$program" --benchmark_min_time=0.01; then
+            ok=$((ok + 1))
+            pass 1
+        else
+            fail "benchmark $(basename "$program")"
+        fi
+    done
+    stage_results+=("benchmarks $ok/$count")
+}
+
+stage_asan() {
+    banner "sanitizer build (build-asan/, ASan + UBSan)"
+    local dir="$kariera_root/build-asan"
+    # Exported for the build too: the test discovery step runs the instrumented test programs.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:check_initialization_order=1}"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+    if [[ -f "$kariera_root/scripts/lsan.supp" ]]; then
+        export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$kariera_root/scripts/lsan.supp:print_suppressions=0}"
+    fi
+    if ! kariera_configure "$dir" -DKARIERA_SANITIZE=ON -DKARIERA_BUILD_TESTS=ON -DKARIERA_BUILD_BENCH=OFF; then
+        fail "sanitizer configure"
+        stage_results+=("sanitizer configure failed")
+        return 1
+    fi
+    build "$dir" sanitizer || return 1
+    banner "test suite (build-asan/)"
+    run_ctest "$dir" sanitizer
+}
+
+stage_fuzz() {
+    banner "fuzz build (build-fuzz/, clang-16)"
+    local dir="$kariera_root/build-fuzz" targets=(fuzz_script_parser fuzz_rich_text) target ok=0
+    if ! command -v clang++-16 > /dev/null; then
+        fail "fuzz build (clang++-16 not found)"
+        stage_results+=("fuzz: no clang-16")
+        return 1
+    fi
+    if ! CC=clang-16 kariera_configure "$dir" -DCMAKE_CXX_COMPILER=clang++-16 -DKARIERA_FUZZ=ON \
+        -DKARIERA_BUILD_TESTS=OFF -DKARIERA_BUILD_BENCH=OFF; then
+        fail "fuzz configure"
+        stage_results+=("fuzz configure failed")
+        return 1
+    fi
+    build "$dir" fuzz --target "${targets[@]}" || return 1
+    for target in "${targets[@]}"; do
+        banner "fuzz run: $target, ${fuzz_seconds} s"
+        local program corpus="$kariera_root/fuzz/corpus/$target" work="$dir/fuzz-work/$target"
+        local log="$dir/fuzz-work/$target.log"
+        program="$(find "$dir" -type f -name "$target" -perm -u+x | head -n 1)"
+        if [[ -z "$program" ]]; then
+            fail "fuzz $target (program not built)"
+            continue
+        fi
+        # New inputs go to a scratch corpus in the build dir; the checked-in corpus is only read.
+        mkdir -p "$work/corpus" "$work/artifacts"
+        local corpora=("$work/corpus")
+        if [[ -d "$corpus" ]]; then
+            corpora+=("$corpus")
+        else
+            echo "warning: no seed corpus at fuzz/corpus/$target"
+        fi
+        if timeout $((fuzz_seconds + 120)) "$program" -max_total_time="$fuzz_seconds" -timeout=10 \
+            -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" "${corpora[@]}" \
+            > "$log" 2>&1; then
+            grep -E '^#[0-9]+.*DONE|stat::number_of_executed_units' "$log" | tail -n 2
+            ok=$((ok + 1))
+            pass 1
+        else
+            tail -n 60 "$log"
+            echo "fuzz $target found a failure; inputs kept in $work/artifacts/, full log $log"
+            fail "fuzz $target"
+        fi
+    done
+    stage_results+=("fuzz $ok/${#targets[@]}")
+}
+
+echo "Kariera checks on $(uname -srm), $kariera_jobs jobs, CI=${CI:-false}"
+if ! bash "$kariera_root/scripts/deps.sh" test; then
+    echo "set-up failed: the packages could not be installed"
+    echo "0% tests passed, 1 tests failed out of 1"
+    exit 1
+fi
+
+stage_normal && stage_bench
+if ((quick == 0)); then
+    stage_asan
+    stage_fuzz
+fi
+
+elapsed=$((SECONDS - started_at))
+banner "summary"
+if ((${#failures[@]} > 0)); then
+    echo "Failed:"
+    printf '  %s\n' "${failures[@]}"
+fi
+joined="$(printf '%s, ' "${stage_results[@]}")"
+echo "${joined%, }"
+echo "$passed passed, $failed failed in $((elapsed / 60))m$((elapsed % 60))s"
+
+# Same format and rounding as CTest's own summary line, over every check above.
+total=$((passed + failed))
+if ((total == 0)); then
+    percent=0
+else
+    percent=$(((passed * 100 + total / 2) / total))
+    if ((failed > 0 && percent == 100)); then
+        percent=99
+    fi
+fi
+echo "${percent}% tests passed, $failed tests failed out of $total"
+((failed == 0))

@@ -1,0 +1,157 @@
+#include "app/Program.h"
+
+#include "app/AppPaths.h"
+#include "app/CommandLine.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+#include "engine/Application.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/sdl/SdlBackend.h"
+#include "services/Localization.h"
+#include "services/SettingsStore.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#ifndef KARIERA_VERSION
+#error "KARIERA_VERSION must hold the project version"
+#endif
+
+namespace app {
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kUsage = 2;
+
+// Makes the program's store and texts the ones the game reads, for as long as it runs.
+class ServiceInstances {
+public:
+    ServiceInstances(services::SettingsStore& store, services::Localization& localization) {
+        services::SettingsStore::SetInstance(&store);
+        services::Localization::SetInstance(&localization);
+    }
+    ~ServiceInstances() {
+        services::Localization::SetInstance(nullptr);
+        services::SettingsStore::SetInstance(nullptr);
+    }
+    ServiceInstances(const ServiceInstances&) = delete;
+    ServiceInstances& operator=(const ServiceInstances&) = delete;
+};
+
+bool ReadFile(const std::filesystem::path& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return !in.bad();
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string joined;
+    for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
+    return joined;
+}
+
+}  // namespace
+
+int Program::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const CommandLine::Result parsed = CommandLine::Parse(args);
+    if (!parsed.error.empty()) {
+        err << "kariera: " << parsed.error << " (see kariera --help)\n";
+        return kUsage;
+    }
+    const ProgramOptions& options = parsed.options;
+    if (options.help) {
+        out << CommandLine::Help();
+        return 0;
+    }
+    if (options.version) {
+        out << "kariera " << KARIERA_VERSION << '\n';
+        return 0;
+    }
+    if (options.headless) {
+        // No window and no sound: screenshots draw offscreen, and nothing opens an audio device.
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    } else if (!engine::sdl::DisplayAvailable()) {
+        err << "kariera: no display found; run with --headless --script FILE to play without a window\n";
+        return kFailure;
+    }
+    return Play(options, out, err);
+}
+
+int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
+    // A script is read and checked whole before anything starts, so a mistake in it costs nothing.
+    ParsedScript script;
+    if (options.headless) {
+        std::string text;
+        if (!ReadFile(*options.script, text)) {
+            err << "kariera: cannot read the script '" << options.script->string() << "'\n";
+            return kFailure;
+        }
+        script = ScriptParser::Parse(text);
+        if (script.error) {
+            err << options.script->string() << ':' << script.error->line << ": " << script.error->why << '\n';
+            return kFailure;
+        }
+    }
+
+    std::string error;
+    const auto assets = AppPaths::AssetsDirectory(error);
+    if (!assets) {
+        err << "kariera: " << error << '\n';
+        return kFailure;
+    }
+    services::Localization localization;
+    localization.LoadDirectory(*assets / "lang");
+    if (options.language) {
+        const std::vector<std::string> languages = localization.languages();
+        if (std::find(languages.begin(), languages.end(), *options.language) == languages.end()) {
+            err << "kariera: no language '" << *options.language << "' (there are: " << Joined(languages) << ")\n";
+            return kUsage;
+        }
+        localization.SetLanguage(*options.language);
+    }
+
+    const auto dataDir = AppPaths::DataDirectory(options.dataDir, error);
+    if (!dataDir || !AppPaths::CreateDirectory(*dataDir, error)) {
+        err << "kariera: " << error << '\n';
+        return kFailure;
+    }
+    services::SettingsStore store(*dataDir / "settings.sqlite");
+    const ServiceInstances instances(store, localization);
+    if (options.seed) engine::Random::Seed(*options.seed);
+
+    engine::Scene scene;
+    std::unique_ptr<scene::SceneHooks> hooks = build_(scene);
+    int status = 0;
+    if (options.headless) {
+        const std::filesystem::path scriptDir = options.script->parent_path();
+        ScriptRunner runner(scene, *hooks, out, {scriptDir.empty() ? "." : scriptDir, *assets});
+        if (auto failure = runner.RunAll(script.commands)) {
+            out.flush();
+            err << options.script->string() << ':' << failure->line << ": " << failure->why << '\n';
+            status = kFailure;
+        }
+        // The end of a run is the end of the program, as when the window closes.
+        engine::Application::quitting().Emit();
+        scene.Quit();
+    } else {
+        engine::sdl::WindowOptions window;
+        window.fullscreen = options.fullscreen;
+        window.mute = options.mute;
+        window.assetsDir = *assets;
+        window.configDir = AppPaths::ConfigDirectory().value_or(*dataDir);
+        window.dataDir = *dataDir;
+        status = engine::sdl::RunWindow(scene, window);
+    }
+    hooks.reset();
+    return status;
+}
+
+}  // namespace app

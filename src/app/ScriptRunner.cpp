@@ -1,0 +1,179 @@
+#include "app/ScriptRunner.h"
+
+#include "app/SceneDump.h"
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Input.h"
+#include "engine/InputField.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Toggle.h"
+#include "engine/sdl/SdlBackend.h"
+#include "scene/SceneHooks.h"
+
+#include <ostream>
+
+namespace app {
+namespace {
+
+std::string Quote(const std::string& text) { return "'" + text + "'"; }
+
+// Where `touch` holds the pointer: the middle of the canvas.
+constexpr engine::Vector2 kTouchPoint{engine::Scene::kCanvasWidth * 0.5f, engine::Scene::kCanvasHeight * 0.5f};
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::Scene& scene, scene::SceneHooks& hooks, std::ostream& out, Settings settings)
+    : scene_(scene), hooks_(hooks), out_(out), settings_(std::move(settings)) {}
+
+void ScriptRunner::StepFrame() {
+    scene_.Step(kFrameSeconds);
+    engine::Input::EndFrame();
+}
+
+void ScriptRunner::StepFrames(std::int64_t count) {
+    for (std::int64_t i = 0; i < count && !engine::Application::quitRequested(); ++i) StepFrame();
+}
+
+void ScriptRunner::Touch() {
+    engine::Input::SetPrimaryPointer(true, kTouchPoint);
+    StepFrame();
+    engine::Input::SetPrimaryPointer(false, kTouchPoint);
+}
+
+template <typename T>
+T* ScriptRunner::Operable(const std::string& path, std::string& why) const {
+    engine::GameObject* object = scene_.Find(path);
+    if (!object || object->destroyPending()) {
+        why = "no such object " + Quote(path);
+        return nullptr;
+    }
+    if (!object->activeInHierarchy()) {
+        why = Quote(path) + " is hidden";
+        return nullptr;
+    }
+    T* widget = object->GetComponent<T>();
+    if (!widget) return nullptr;
+    if (!widget->IsInteractable()) {
+        why = Quote(path) + " is not interactable";
+        return nullptr;
+    }
+    if (auto blocked = Reachable(*widget, path)) {
+        why = std::move(*blocked);
+        return nullptr;
+    }
+    return widget;
+}
+
+// A player operates a widget by clicking it: what a click at its centre would reach must be this
+// widget, not a popup's backdrop or another widget drawn over it.
+std::optional<std::string> ScriptRunner::Reachable(const engine::Selectable& widget, const std::string& path) const {
+    const engine::Vector2 centre = widget.transform().worldRect().center();
+    const engine::EventSystem events(scene_);
+    if (events.SelectableAt(centre) == &widget) return std::nullopt;
+    const engine::Graphic* top = events.Raycast(centre);
+    if (!top) return Quote(path) + " cannot be clicked: nothing at its centre takes the pointer";
+    return Quote(path) + " is covered by " + Quote(top->gameObject().Path());
+}
+
+std::optional<std::string> ScriptRunner::Press(const std::string& path) {
+    std::string why;
+    if (auto* button = Operable<engine::Button>(path, why)) {
+        button->Press();
+        return std::nullopt;
+    }
+    if (!why.empty()) return why;
+    if (auto* toggle = Operable<engine::Toggle>(path, why)) {
+        toggle->Press();
+        return std::nullopt;
+    }
+    if (!why.empty()) return why;
+    return Quote(path) + " is not a button or toggle";
+}
+
+std::optional<std::string> ScriptRunner::SetToggle(const std::string& path, bool on) {
+    std::string why;
+    auto* toggle = Operable<engine::Toggle>(path, why);
+    if (!toggle) return why.empty() ? Quote(path) + " is not a toggle" : why;
+    toggle->SetIsOn(on);
+    return std::nullopt;
+}
+
+// Typing is a whole edit: the field is cleared, takes the keys through its filter, and the edit
+// ends as when the player moves on (onEndEdit).
+std::optional<std::string> ScriptRunner::Type(const std::string& path, const std::string& text) {
+    std::string why;
+    auto* field = Operable<engine::InputField>(path, why);
+    if (!field) return why.empty() ? Quote(path) + " is not an input field" : why;
+    field->focused = true;
+    field->SetText(std::string());
+    field->Type(text);
+    field->focused = false;
+    field->onEndEdit.Emit(field->text());
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Screenshot(const std::string& file) {
+    std::filesystem::path target(file);
+    if (target.is_relative()) target = settings_.scriptDirectory / target;
+    std::string error;
+    if (!engine::sdl::RenderToPng(scene_, settings_.assetsDirectory, target, error)) {
+        return "screenshot " + Quote(target.string()) + " failed: " + error;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Run(const ScriptCommand& command) {
+    switch (command.verb) {
+        case ScriptVerb::Seed:
+            engine::Random::Seed(command.seed);
+            return std::nullopt;
+        case ScriptVerb::Frames:
+        case ScriptVerb::Wait:
+            StepFrames(command.number);
+            return std::nullopt;
+        case ScriptVerb::Press:
+            return Press(command.path);
+        case ScriptVerb::Toggle:
+            return SetToggle(command.path, command.on);
+        case ScriptVerb::Type:
+            return Type(command.path, command.text);
+        case ScriptVerb::Touch:
+            Touch();
+            return std::nullopt;
+        case ScriptVerb::DumpState:
+            out_ << hooks_.DumpState().dump(2) << '\n';
+            return std::nullopt;
+        case ScriptVerb::DumpScreen:
+            SceneDump::Screen(scene_, out_);
+            return std::nullopt;
+        case ScriptVerb::DumpTree:
+            SceneDump::Tree(scene_, out_);
+            return std::nullopt;
+        case ScriptVerb::Set: {
+            std::string error;
+            if (!hooks_.SetValue(command.path, command.number, error)) return error;
+            return std::nullopt;
+        }
+        case ScriptVerb::Screenshot:
+            return Screenshot(command.path);
+    }
+    return "unknown command";
+}
+
+std::optional<ScriptError> ScriptRunner::RunAll(const std::vector<ScriptCommand>& commands) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (auto why = Run(commands[i])) return ScriptError{commands[i].line, std::move(*why)};
+        out_.flush();
+        if (engine::Application::quitRequested() && i + 1 < commands.size()) {
+            return ScriptError{commands[i + 1].line,
+                               "not run: the game quit at line " + std::to_string(commands[i].line)};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

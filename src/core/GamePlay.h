@@ -1,0 +1,169 @@
+#pragma once
+// The one object that holds the numbers of the player's life: cash, gems, age, calendar year,
+// status, difficulty and the position inside the current year. It holds the references through
+// which the rest of the game reaches the windows, the popup template and the sounds; it draws the
+// top panel's counters and year bar every frame, takes the year steps, rolls the misfortunes, saves
+// and loads the game and opens the message popups. Every other component reads and writes its
+// public fields directly through Instance(); there are no setters and no change events.
+
+#include "engine/AudioClip.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Prefab.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class AudioSource;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace kariera {
+
+class GooglePlayConnector;
+class PrizeElementSO;
+class StartGameMenu;
+class UIMenuBank;
+class UIMenuBirja;
+class UIMenuBuisnes;
+class UIMenuFinance;
+class UIMenuLichImush;
+class UIMenuObshestvo;
+class UIMenuPodchinennie;
+class UIPrizeMashine;
+
+class GamePlay : public engine::Component {
+public:
+    GamePlay();
+    ~GamePlay() override;
+
+    // --- configured in the scene ---
+    std::vector<std::string> statusNames = std::vector<std::string>(6);
+    std::int32_t statusId = 0;
+    std::int32_t max_statusId = 4;
+    engine::Ref<UIPrizeMashine> prizeMashine;
+    PrizeElementSO* prizeEmpty = nullptr;
+    PrizeElementSO* prizeMoney = nullptr;
+    PrizeElementSO* prizeAction = nullptr;
+    PrizeElementSO* prizeApartment = nullptr;
+    PrizeElementSO* prizeCar = nullptr;
+    PrizeElementSO* prizeVilla = nullptr;
+    PrizeElementSO* prizeYacht = nullptr;
+    PrizeElementSO* prizePlane = nullptr;
+    PrizeElementSO* prizeBar = nullptr;
+    PrizeElementSO* prizeRestaurant = nullptr;
+    PrizeElementSO* prizeStore = nullptr;
+    PrizeElementSO* prizeHotel = nullptr;
+    PrizeElementSO* prizeFactory = nullptr;
+    engine::Ref<engine::GameObject> SplashMenu;
+    engine::Ref<engine::GameObject> FirstMenu;
+    engine::Ref<engine::GameObject> LanguageMenu;
+    engine::Ref<engine::GameObject> containerPopup;
+    /// The popup template; its root carries a popupShtrafUI.
+    engine::Prefab windowShtraf;
+    engine::Ref<engine::Text> textMoney;
+    engine::Ref<engine::Text> textGems;
+    engine::Ref<engine::Text> textYear;
+    engine::Ref<engine::Image> imgYearProgress;
+    std::int32_t yearValueProgress = 1;
+    bool save_enabled = false;
+    bool googlePlayUserLogined = false;
+    engine::Vector3 old_progress_pos{0.0f};
+    engine::Vector3 curr_progress_pos{0.0f};
+    engine::Vector3 old_progress_fill{0.0f};
+    engine::Vector3 curr_progress_fill{0.0f};
+    /// The marker on the bar; carries a rotateOnce.
+    engine::Ref<engine::GameObject> imgYearProgressStar;
+    engine::Ref<StartGameMenu> part_StartGameMenu;
+    engine::Ref<UIMenuFinance> part_Finance;
+    engine::Ref<UIMenuObshestvo> part_Obshestvo;
+    engine::Ref<UIMenuLichImush> part_Imushestvo;
+    engine::Ref<UIMenuPodchinennie> part_Podchinennie;
+    engine::Ref<UIMenuBuisnes> part_Buisnes;
+    engine::Ref<UIMenuBirja> part_Birja;
+    engine::Ref<UIMenuBank> part_Bank;
+    engine::Ref<GooglePlayConnector> GooglePlayAPI;
+    engine::AudioClip btn01, btn02, btn03, btn04, btn99;
+    engine::AudioClip snd_prizeStartRoll, snd_prizeFill, snd_prizeEmpty, snd_prizeBest;
+    std::int32_t startVozrast = 0;
+    std::int32_t currentVozrast = 0;
+    std::int32_t startYear = 0;
+    std::int32_t currentYear = 0;
+    std::int32_t money = 0;
+    std::int32_t gems = 3;
+    std::int32_t difficulty = 2;
+
+    // --- not configured ---
+    std::int32_t waitPipec = 15;
+    std::int32_t yearStep = 4;
+    engine::AudioSource* audio_src = nullptr;
+    std::int32_t old_currentYear = 0;
+    std::int32_t old_money = 0;
+    std::int32_t old_gems = 0;
+
+    /// The singleton, or null before the first one is created.
+    [[nodiscard]] static GamePlay* Instance() noexcept { return _instance; }
+
+    // --- state and display ---
+    void InitNewGame();
+    /// Refreshes the status names and returns the name of the current status.
+    [[nodiscard]] std::string GetStatusNameCurrent();
+    /// The name in slot `index`, the nearest slot when `index` is out of range ("" with no slots).
+    [[nodiscard]] const std::string& StatusName(std::int32_t index) const noexcept;
+    void PlayAudioButton(int btnId);
+    /// The money formatter: plain digits up to a million, above it millions with two decimals and
+    /// the language's suffix; always a "." as the decimal separator.
+    [[nodiscard]] static std::string DrawMoney(std::int32_t value);
+    [[nodiscard]] static std::string ReplaceChar(std::string val);
+
+    // --- year step and misfortunes ---
+    void NextProgress();
+    bool GodovoyOtchet();
+    [[nodiscard]] std::int32_t CalcAllPrice() const;
+    [[nodiscard]] std::int32_t CalcAllDohod() const;
+    [[nodiscard]] std::int32_t CalcAllRashod() const;
+    void Pipec();
+
+    // --- saved game ---
+    void GameSave();
+    void GameLoad();
+    [[nodiscard]] bool GameLoadExist() const;
+    void GameDelete();
+    /// The 41 keys of the saved game, in the order they are written.
+    [[nodiscard]] static const std::vector<std::string>& SaveKeys();
+
+    // --- message popups ---
+    void OpenNoMoneyWindow(std::int32_t moneyShtraf);
+    void OpenNoAkciiWindow(std::int32_t moneyShtraf, std::int32_t kolvo);
+    void OpenNewKredit(std::int32_t moneyShtraf);
+    void OpenViboryOkWindow();
+    void OpenViboryBadWindow();
+    void OpenWindowNewYearGood();
+    void OpenWindowNewYearSoso();
+    void OpenWindowNewYearBad();
+    void OpenWindowNewYearCansel(std::int32_t moneyShtraf);
+    void OpenWindowPipec(const std::string& mes);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void FillStatusNames();
+    /// Difficulty as the year's arithmetic reads it: a stored value outside 1..3 counts as the
+    /// nearest level, so no divisor of the misfortune formulas becomes zero or changes sign.
+    [[nodiscard]] std::int32_t EffectiveDifficulty() const noexcept;
+    engine::GameObject* OpenPopup(const std::string& message);
+
+    static GamePlay* _instance;
+};
+
+}  // namespace kariera

@@ -1,0 +1,70 @@
+#pragma once
+// The businesses window: row 0 is a job, rows 1 to 5 businesses bought and sold at their current
+// price. The worth and the income read `kapitall()` and `allDohod()`; the saved game stores
+// `checks`; the popups and the yearly draw are built on top of these members.
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Text;
+class GameObject;
+class Button;
+}  // namespace engine
+
+namespace kariera {
+
+class UIMenuBuisnes : public engine::Component {
+public:
+    std::array<std::int32_t, 6> startPrices{0, 3500, 12000, 55000, 110000, 300000};
+    std::array<std::int32_t, 6> startDohod{400, 550, 2500, 8000, 17000, 38000};
+    /// One entry per row; the number of rows is its length.
+    std::vector<std::string> names = std::vector<std::string>(6);
+    std::array<std::int32_t, 6> prices{};
+    std::array<std::int32_t, 6> dohodes{};
+    std::array<bool, 6> checks{};
+    std::string lng_BtnBuy;
+    std::string lng_BtnSell;
+    std::string lng_BtnRabotat;
+    std::string lng_BtnNeRabotat;
+    std::string lng_buisenes_rabotat;
+    std::string lng_buisenes_uvolitsa;
+    std::string lng_buisenes_kupit;
+    std::string lng_buisenes_prodat;
+    std::string lng_buisenes_dohod_plus;
+    std::string lng_buisenes_dohod_minus;
+
+    engine::Ref<engine::Text> CaptionText;
+    engine::Ref<engine::Text> LngbuttonExit;
+    engine::Ref<engine::Text> LngPanel1;
+    engine::Ref<engine::Text> CaptionRow1;
+    engine::Ref<engine::Text> LngBtnYes;
+    engine::Ref<engine::Text> LngBtnNo;
+    engine::Ref<engine::GameObject> PopupBuyWindow;
+    engine::Ref<engine::Text> PopupBuyText;
+    std::array<engine::Ref<engine::Text>, 6> RowName{};
+    std::array<engine::Ref<engine::Text>, 6> RowPrice{};
+    std::array<engine::Ref<engine::Button>, 6> RowButton{};
+    std::array<engine::Ref<engine::GameObject>, 6> RowCheck{};
+    bool inited = false;
+    std::int32_t popupNRow = 0;
+    std::int32_t popupAvance = 0;
+
+    /// Fills the fixed labels, the `lng_` strings and `names`.
+    void Init();
+    /// Redraws names with incomes, prices, marks and button captions.
+    void RefreshUI();
+
+    [[nodiscard]] std::size_t rowCount() const noexcept;
+    /// Total price of the owned businesses (rows 1 to 5; the job never counts).
+    [[nodiscard]] std::int32_t kapitall() const noexcept;
+    /// This year's income of all owned rows, the salary included (may be negative).
+    [[nodiscard]] std::int32_t allDohod() const noexcept;
+};
+
+}  // namespace kariera

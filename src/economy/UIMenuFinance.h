@@ -1,0 +1,59 @@
+#pragma once
+// The finance window: the balance sheet (cash, shares, deposit, businesses, the year's income and
+// expenses, the worth and a running credit) and the annual report that the year step opens. The
+// settlement behind the report's two buttons, the advert reward and the companion-app bonus are
+// built on top of these members.
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+#include <array>
+#include <cstdint>
+
+namespace engine {
+class Text;
+class GameObject;
+class Button;
+}  // namespace engine
+
+namespace kariera {
+
+class UIMenuFinance : public engine::Component {
+public:
+    static constexpr const char* kGoldDollar = "<color=#FFCD00FF>$</color>";
+
+    /// The advert button's attention animation: enabled or disabled by RefreshUI.
+    engine::Ref<engine::Component> AdsBtnAnim;
+    engine::Ref<engine::GameObject> AdsBtn;
+    engine::Ref<engine::Text> CaptionText;
+    engine::Ref<engine::Text> LngbuttonExit;
+    engine::Ref<engine::Text> LngFinWndOplatit;
+    engine::Ref<engine::Text> LngBtnOplatit;
+    engine::Ref<engine::Text> LngBtnKredNo;
+    engine::Ref<engine::Text> LngBtnDrennick;
+    engine::Ref<engine::Text> LngBtnAd;
+    engine::Ref<engine::Text> RowAllKapital;
+    bool drennickClicked = false;
+    std::int32_t addMoney = 0;
+    std::array<engine::Ref<engine::Text>, 6> RowName{};
+    std::array<engine::Ref<engine::Text>, 6> RowValue{};
+    engine::Ref<engine::Text> RowYear;
+    engine::Ref<engine::Text> RowStatus;
+    engine::Ref<engine::GameObject> PopupNewYear;
+    engine::Ref<engine::Button> buttonExit;
+    std::int32_t dohod = 0;
+    std::int32_t rashod = 0;
+    bool inited = false;
+
+    /// Fills the fixed labels and hides the report popup.
+    void Init();
+    /// Recomputes the year's income, expenses and the advert reward and redraws every row.
+    void RefreshUI();
+    /// Opens the annual report over the finance window; true when the year counts as good.
+    bool OpenGodovoyOtchet();
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace kariera

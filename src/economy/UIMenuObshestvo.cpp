@@ -1,0 +1,71 @@
+#include "economy/UIMenuObshestvo.h"
+
+#include "core/GamePlay.h"
+#include "economy/UIMenuFinance.h"
+#include "engine/Button.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+#include "navigation/StringExtensions.h"
+#include "services/Localization.h"
+
+#include <algorithm>
+
+namespace kariera {
+
+namespace {
+void SetLabel(const engine::Ref<engine::Text>& label, std::string_view key) {
+    if (label) label->SetText(Localize(key));
+}
+}  // namespace
+
+void UIMenuObshestvo::Start() {
+    SetLabel(RowName[0], "ObshNal");
+    SetLabel(RowName[1], "ObshKompOb");
+    SetLabel(RowName[2], "ObshShansUspeha");
+    SetLabel(textViboryUch, "ObshBtnUchastvovat");
+    SetLabel(LngbuttonExit, "BtnToOffice");
+}
+
+std::int32_t UIMenuObshestvo::WinChance(std::int32_t statusId, std::int32_t capital) {
+    const std::int32_t n = statusId + 1;
+    const std::int32_t step = 10000 * n;
+    // A stored status of -1 (or one whose product wraps to 0) would divide by zero: no points then.
+    std::int32_t chance = (step != 0 ? capital / step : 0) * 10 + 5;
+    if (chance > 10 * n + 50) chance = 100 - 10 * n + engine::Random::Range(0, 15);
+    if (chance < 1) {
+        chance = 1;
+    } else if (chance >= 100) {
+        chance = chance - engine::Random::Range(10, 20);
+    }
+    return chance;
+}
+
+std::int32_t UIMenuObshestvo::CampaignCost(std::int32_t money, std::int32_t capital) noexcept {
+    const std::int32_t a = money > 0 ? money / 15 : 0;
+    return std::max<std::int32_t>(0, a + capital / 3);
+}
+
+void UIMenuObshestvo::RefreshUI() {
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp) return;
+    SetLabel(CaptionText, "ObshCaption");
+    if (RowYear) RowYear->SetText(services::FormatPattern(Localize("FinanceYear"), {std::to_string(gp->currentYear)}));
+    if (RowStatus) {
+        RowStatus->SetText(services::FormatPattern(Localize("FinanceStatus"),
+                                                   {gp->GetStatusNameCurrent(), std::to_string(gp->currentVozrast)}));
+    }
+    if (RowVibory) {
+        RowVibory->SetText(services::FormatPattern(Localize("ObshViboryText"), {gp->StatusName(gp->statusId + 1)}));
+    }
+    p = WinChance(gp->statusId, gp->CalcAllPrice());
+    const std::string gold = UIMenuFinance::kGoldDollar;
+    if (RowValue[0]) RowValue[0]->SetText(gold + GamePlay::DrawMoney(gp->money));
+    k = CampaignCost(gp->money, gp->CalcAllPrice());
+    if (RowValue[1]) RowValue[1]->SetText(gold + GamePlay::DrawMoney(k));
+    if (RowValue[2]) RowValue[2]->SetText(std::to_string(p) + " %");
+    viboriYest = gp->currentYear % 2 == 0;
+    SetLabel(textUpButtonVibory, viboriYest ? "ObshViboryNarodnoe" : "ObshViboryNeProhodat");
+    if (ButtonVibory) ButtonVibory->interactable = viboriYest;
+}
+
+}  // namespace kariera

@@ -1,0 +1,48 @@
+#pragma once
+// The society window: the status ladder, the campaign cost and the chance of winning an election,
+// held in even years. The election itself is built on top of these members.
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+#include <array>
+#include <cstdint>
+
+namespace engine {
+class Text;
+class GameObject;
+class Button;
+}  // namespace engine
+
+namespace kariera {
+
+class UIMenuObshestvo : public engine::Component {
+public:
+    engine::Ref<engine::Text> CaptionText;
+    engine::Ref<engine::Text> LngbuttonExit;
+    engine::Ref<engine::Text> RowYear;
+    engine::Ref<engine::Text> RowStatus;
+    engine::Ref<engine::Text> RowVibory;
+    std::array<engine::Ref<engine::Text>, 3> RowName{};
+    std::array<engine::Ref<engine::Text>, 3> RowValue{};
+    engine::Ref<engine::Button> ButtonVibory;
+    engine::Ref<engine::Text> textUpButtonVibory;
+    engine::Ref<engine::Text> textViboryUch;
+    engine::Ref<engine::GameObject> wndWin;
+    std::int32_t k = 0;
+    std::int32_t p = 0;
+    bool viboriYest = false;
+
+    /// Recomputes and shows every line and value and enables the election button in even years.
+    void RefreshUI();
+
+    /// The chance of winning, in percent, for capital `capital` at status `statusId`.
+    [[nodiscard]] static std::int32_t WinChance(std::int32_t statusId, std::int32_t capital);
+    /// The campaign cost for cash `money` and capital `capital`.
+    [[nodiscard]] static std::int32_t CampaignCost(std::int32_t money, std::int32_t capital) noexcept;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace kariera

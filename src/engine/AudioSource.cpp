@@ -1,0 +1,35 @@
+#include "engine/AudioSource.h"
+
+#include "engine/AudioDevice.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+AudioSource::AudioSource() : voice_(Audio::device().OpenVoice()) {}
+
+AudioSource::~AudioSource() { Audio::device().CloseVoice(voice_); }
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = Clamp01(volume);
+    Audio::device().SetVolume(voice_, volume_);
+}
+
+void AudioSource::Play() { Audio::device().Play(voice_, clip, volume_, loop); }
+
+void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
+    Audio::device().PlayOneShot(voice_, oneShot, volume_ * Clamp01(volumeScale));
+}
+
+void AudioSource::Stop() { Audio::device().Stop(voice_); }
+
+bool AudioSource::isPlaying() const { return Audio::device().IsPlaying(voice_); }
+
+void AudioSource::Awake() {
+    if (playOnAwake && !clip.empty()) Play();
+}
+
+void AudioSource::OnDisable() {
+    if (isPlaying()) Stop();
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The fonts of the labels: DejaVu Sans (regular and bold) found through fontconfig, each pixel size
+// and style opened once and kept for the life of the library. When no font can be found, every
+// lookup gives null and one error line says why; labels are then not drawn, nothing crashes.
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace engine::sdl {
+
+class FontLibrary {
+public:
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    /// The font of `pixelSize` (clamped to 1..512) and style, or null when no font file exists.
+    [[nodiscard]] TTF_Font* Get(int pixelSize, bool bold, bool italic);
+    [[nodiscard]] int openedCount() const noexcept { return static_cast<int>(fonts_.size()); }
+
+    /// The file fontconfig gives for a pattern such as "DejaVu Sans:bold", or empty.
+    [[nodiscard]] static std::string FindFontFile(const std::string& pattern);
+
+private:
+    std::string regularFile_;
+    std::string boldFile_;
+    std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
+    bool reportedMissing_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,312 @@
+#include "engine/sdl/GameWindow.h"
+
+#include "engine/Application.h"
+#include "engine/AudioDevice.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/sdl/CanvasViewport.h"
+#include "engine/sdl/MixerAudioDevice.h"
+#include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/SdlRuntime.h"
+#include "engine/sdl/SoundBank.h"
+#include "engine/sdl/SoundRecipes.h"
+#include "engine/sdl/WindowConfig.h"
+
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <thread>
+
+namespace engine::sdl {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kIdleWaitMs = 100;          // at idle the scene still steps ten times a second
+constexpr float kMaxFrameSeconds = 0.25f;  // a longer gap (a suspended machine) counts as this
+constexpr int kDefaultFrameRate = 60;
+
+class UrlOpener final : public ApplicationHost {
+public:
+    void OpenURL(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open " + url + ": " + SDL_GetError());
+    }
+};
+
+bool SoftwareOnly() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
+/// A size of the canvas's proportions that fits in 90% of the display's usable area.
+void FitToDisplay(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const float room = std::min(usable.w * 0.9f / static_cast<float>(width), usable.h * 0.9f / static_cast<float>(height));
+    if (room < 1.0f) {
+        width = std::max(WindowConfig::kMinSide, static_cast<int>(static_cast<float>(width) * room));
+        height = std::max(WindowConfig::kMinSide, static_cast<int>(static_cast<float>(height) * room));
+    }
+}
+
+std::string Timestamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    char withMillis[48];
+    std::snprintf(withMillis, sizeof withMillis, "%s-%03d", text, static_cast<int>(millis));
+    return withMillis;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(Scene& scene, const WindowOptions& options)
+    : scene_(scene), options_(options), events_(scene) {}
+
+GameWindow::~GameWindow() { Close(); }
+
+bool GameWindow::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    SdlRuntime::EnsureLibraries();
+    const bool software = SoftwareOnly();
+    // Without this SDL starts OpenGL behind a software renderer's window surface.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+
+    WindowConfig config = WindowConfig::Load(options_.configDir);
+    FitToDisplay(config.width, config.height);
+    window_ = SDL_CreateWindow("Kariera", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, WindowConfig::kMinSide, WindowConfig::kMinSide);
+    if (SurfacePtr icon{IMG_Load((options_.assetsDir / "desktop" / "kariera.svg").string().c_str())}) {
+        SDL_SetWindowIcon(window_, icon.get());
+    }
+    if (options_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+
+    if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
+        return false;
+    }
+    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, options_.assetsDir, SdlRuntime::Fonts());
+    return true;
+}
+
+void GameWindow::OpenAudio() {
+    if (options_.mute) {
+        Log::Info("sound is off (--mute)");
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("no audio device (") + SDL_GetError() + "): the game runs muted");
+        return;
+    }
+    audioOpen_ = true;
+    sounds_ = std::make_unique<SoundBank>();
+    sounds_->Build(SoundRecipes::Load(options_.assetsDir / "sounds" / "sounds.json"));
+    audio_ = std::make_unique<MixerAudioDevice>(*sounds_);
+    Audio::SetDevice(audio_.get());
+}
+
+void GameWindow::Close() {
+    if (audio_) Audio::SetDevice(nullptr);
+    audio_.reset();
+    sounds_.reset();
+    if (audioOpen_) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioOpen_ = false;
+    }
+    sceneRenderer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    videoStarted_ = false;
+}
+
+Vector2 GameWindow::ToCanvas(int windowX, int windowY) const {
+    int ww = 1;
+    int wh = 1;
+    int pw = 1;
+    int ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    // Window points to drawable pixels (they differ on high-DPI screens), then to the canvas.
+    const float sx = static_cast<float>(pw) / static_cast<float>(std::max(ww, 1));
+    const float sy = static_cast<float>(ph) / static_cast<float>(std::max(wh, 1));
+    return CanvasViewport::Fit(pw, ph).ToCanvas({windowX * sx, windowY * sy});
+}
+
+void GameWindow::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    redraw_ = true;
+}
+
+void GameWindow::SaveScreenshot() {
+    if (!screenshots_) screenshots_ = std::make_unique<OffscreenRenderer>(options_.assetsDir);
+    const auto file = options_.dataDir / "screenshot" / (Timestamp() + ".png");
+    std::string error;
+    screenshots_->Render(scene_, true);
+    if (screenshots_->SavePng(file, error)) {
+        Log::Info("screenshot saved: " + file.string());
+    } else {
+        Log::Error("screenshot not saved: " + error);
+    }
+}
+
+void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keymod mods = static_cast<SDL_Keymod>(key.keysym.mod);
+    switch (key.keysym.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        if ((mods & KMOD_ALT) != 0) {
+            if (key.repeat == 0) ToggleFullscreen();
+        } else {
+            events_.KeyDown(Key::Enter);
+        }
+        break;
+    case SDLK_F11:
+        if (key.repeat == 0) ToggleFullscreen();
+        break;
+    case SDLK_ESCAPE: events_.KeyDown(Key::Escape); break;
+    case SDLK_BACKSPACE: events_.KeyDown(Key::Backspace); break;
+    case SDLK_s:
+        if ((mods & KMOD_CTRL) != 0 && key.repeat == 0) screenshotWanted_ = true;
+        break;
+    default: break;
+    }
+}
+
+bool GameWindow::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_WINDOWEVENT:
+        redraw_ = true;  // resized, exposed, restored: draw again even if the scene did not change
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            const Vector2 p = ToCanvas(event.button.x, event.button.y);
+            pointerHeld_ = true;
+            Input::SetPrimaryPointer(true, p);
+            events_.PointerDown(p);
+            return true;
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            const Vector2 p = ToCanvas(event.button.x, event.button.y);
+            pointerHeld_ = false;
+            Input::SetPrimaryPointer(false, p);
+            events_.PointerUp(p);
+            return true;
+        }
+        break;
+    case SDL_MOUSEMOTION: {
+        const Vector2 p = ToCanvas(event.motion.x, event.motion.y);
+        Input::SetPrimaryPointer(pointerHeld_, p);
+        if (pointerHeld_) events_.PointerMove(p);
+        break;
+    }
+    case SDL_TEXTINPUT: events_.TextInput(event.text.text); break;
+    case SDL_KEYDOWN: HandleKey(event.key); break;
+    default: break;
+    }
+    return false;
+}
+
+int GameWindow::Run(const std::function<void()>& beforeFrame) {
+    if (!Open()) return 1;
+    OpenAudio();
+    UrlOpener urls;
+    Application::SetHost(&urls);
+    SDL_StartTextInput();
+
+    auto last = Clock::now();
+    bool idle = false;
+    while (!quit_) {
+        const auto frameStart = Clock::now();
+        bool hadInput = false;
+        SDL_Event event;
+        if (idle && SDL_WaitEventTimeout(&event, kIdleWaitMs) != 0) {
+            hadInput = true;
+            if (Handle(event)) idle = false;
+        }
+        // Events up to the next press or release: each of them gets a frame of its own.
+        bool pointerChanged = false;
+        while (!quit_ && !pointerChanged && SDL_PollEvent(&event) != 0) {
+            hadInput = true;
+            pointerChanged = Handle(event);
+        }
+        if (quit_) break;
+
+        const auto now = Clock::now();
+        const float delta = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
+        last = now;
+        if (beforeFrame) beforeFrame();
+        scene_.Step(delta);
+        Input::EndFrame();
+        if (Application::quitRequested()) break;
+
+        int pw = 0;
+        int ph = 0;
+        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+        const bool changed = sceneRenderer_->Prepare(scene_, CanvasViewport::Fit(pw, ph));
+        if (changed || redraw_) {
+            sceneRenderer_->Draw();
+            SDL_RenderPresent(renderer_);
+            redraw_ = false;
+        }
+        if (screenshotWanted_) {
+            screenshotWanted_ = false;
+            SaveScreenshot();
+        }
+
+        idle = !changed && !hadInput && !pointerHeld_;
+        if (!idle) {
+            const int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
+            const auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+            std::this_thread::sleep_until(next);
+        }
+    }
+
+    SDL_StopTextInput();
+    scene_.Quit();
+    Application::SetHost(nullptr);
+    if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+        WindowConfig config;
+        SDL_GetWindowSize(window_, &config.width, &config.height);
+        std::string error;
+        if (!options_.configDir.empty() && !config.Save(options_.configDir, error)) Log::Warning(error);
+    }
+    Close();
+    return 0;
+}
+
+}  // namespace engine::sdl

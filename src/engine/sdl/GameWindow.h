@@ -1,0 +1,68 @@
+#pragma once
+// The desktop window that plays a scene: a resizable, high-DPI aware portrait window titled
+// "Kariera" showing the 540 x 960 canvas letterboxed, its size remembered between runs. Each frame
+// it turns mouse and touch (SDL sends touches as mouse events) into the primary pointer and the
+// event system's clicks, keys into Enter/Escape/Backspace and text, steps the scene with the real
+// elapsed time at the target frame rate, and draws when the picture changed. When nothing changed
+// and no input came, it waits for events, stepping the scene a few times a second so that timers
+// still run. Alt+Enter (or F11) switches fullscreen, Ctrl+S saves a screenshot.
+
+#include "engine/EventSystem.h"
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::sdl {
+
+class MixerAudioDevice;
+class OffscreenRenderer;
+class SceneRenderer;
+class SoundBank;
+
+class GameWindow {
+public:
+    GameWindow(Scene& scene, const WindowOptions& options);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    /// Plays until the window closes or the game quits; returns the exit status.
+    int Run(const std::function<void()>& beforeFrame);
+
+private:
+    bool Open();
+    void OpenAudio();
+    void Close();
+    /// Handles one event; returns whether the primary pointer went down or up (the frame then runs
+    /// before more events are read, so that the scene sees every press).
+    bool Handle(const SDL_Event& event);
+    void HandleKey(const SDL_KeyboardEvent& key);
+    [[nodiscard]] Vector2 ToCanvas(int windowX, int windowY) const;
+    void ToggleFullscreen();
+    void SaveScreenshot();
+
+    Scene& scene_;
+    WindowOptions options_;
+    EventSystem events_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> sceneRenderer_;
+    std::unique_ptr<OffscreenRenderer> screenshots_;
+    std::unique_ptr<SoundBank> sounds_;
+    std::unique_ptr<MixerAudioDevice> audio_;
+    bool videoStarted_ = false;
+    bool audioOpen_ = false;
+    bool quit_ = false;
+    bool pointerHeld_ = false;
+    bool redraw_ = true;
+    bool screenshotWanted_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,62 @@
+#pragma once
+// Rendered labels, one texture per Text widget, made again only when what it shows changes: its
+// text, size, boldness, colour (the alpha is applied when drawing, so a fade costs no render),
+// wrap width, alignment or the drawable's scale. Graphic::version() makes the unchanged case a
+// single comparison. renderCount() counts the renders, for tests and benchmarks.
+
+#include "engine/Object.h"
+#include "engine/sdl/LabelRasterizer.h"
+#include "engine/sdl/Texture.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+class Text;
+}
+
+namespace engine::sdl {
+
+class FontLibrary;
+
+class LabelCache {
+public:
+    struct Label {
+        Texture texture;  // empty when the label draws nothing
+        int width = 0;    // pixels
+        int height = 0;
+        int caretX = 0;
+        int caretY = 0;
+        int caretHeight = 0;
+    };
+
+    explicit LabelCache(FontLibrary& fonts) noexcept : rasterizer_(fonts) {}
+
+    /// The label of `text` as it is now, drawn at `pixelsPerUnit`, wrapped at `wrapWidth` pixels.
+    const Label& Get(SDL_Renderer* renderer, const Text& text, float pixelsPerUnit, int wrapWidth);
+    /// Forgets labels whose widget is gone or that were not drawn for a long time.
+    void EndFrame();
+    void Clear() noexcept { entries_.clear(); }
+
+    [[nodiscard]] std::uint64_t renderCount() const noexcept { return renders_; }
+    [[nodiscard]] std::size_t size() const noexcept { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::shared_ptr<LifeToken> token;
+        std::uint64_t version = 0;
+        float pixelsPerUnit = 0.0f;
+        int wrapWidth = -1;
+        LabelStyle style;
+        Label label;
+        std::uint64_t lastUsed = 0;
+    };
+
+    LabelRasterizer rasterizer_;
+    std::unordered_map<const Text*, Entry> entries_;
+    std::uint64_t renders_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

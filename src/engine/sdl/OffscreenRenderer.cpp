@@ -1,0 +1,104 @@
+#include "engine/sdl/OffscreenRenderer.h"
+
+#include "engine/Scene.h"
+#include "engine/sdl/CanvasViewport.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/SdlRuntime.h"
+#include "engine/sdl/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kWidth = static_cast<int>(Scene::kCanvasWidth);
+constexpr int kHeight = static_cast<int>(Scene::kCanvasHeight);
+
+Pixmap ToPixmap(SDL_Surface* surface) {
+    Pixmap out;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return out;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+    for (int y = 0; y < out.height; ++y) {
+        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * out.width * 4,
+                    static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(out.width) * 4);
+    }
+    return out;
+}
+
+}  // namespace
+
+struct OffscreenRenderer::State {
+    SurfacePtr surface;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SceneRenderer> scene;
+
+    ~State() {
+        scene.reset();  // its textures go before the renderer
+        if (renderer) SDL_DestroyRenderer(renderer);
+    }
+};
+
+OffscreenRenderer::OffscreenRenderer(const std::filesystem::path& assetsDir) : state_(std::make_unique<State>()) {
+    SdlRuntime::EnsureLibraries();
+    state_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (state_->surface) state_->renderer = SDL_CreateSoftwareRenderer(state_->surface.get());
+    if (!state_->renderer) {
+        error_ = std::string("cannot make the offscreen renderer: ") + SDL_GetError();
+        return;
+    }
+    state_->scene = std::make_unique<SceneRenderer>(state_->renderer, assetsDir, SdlRuntime::Fonts());
+}
+
+OffscreenRenderer::~OffscreenRenderer() = default;
+
+bool OffscreenRenderer::ok() const noexcept { return state_->scene != nullptr; }
+
+bool OffscreenRenderer::Render(Scene& scene, bool force) {
+    if (!ok()) return false;
+    const bool changed = state_->scene->Prepare(scene, CanvasViewport::Fit(kWidth, kHeight));
+    if (!changed && !force) return false;
+    state_->scene->Draw();
+    SDL_RenderPresent(state_->renderer);
+    return true;
+}
+
+Pixmap OffscreenRenderer::Pixels() const {
+    if (!ok()) return {};
+    return ToPixmap(state_->surface.get());
+}
+
+bool OffscreenRenderer::SavePng(const std::filesystem::path& file, std::string& error) const {
+    if (!ok()) {
+        error = error_;
+        return false;
+    }
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (IMG_SavePNG(state_->surface.get(), file.string().c_str()) != 0) {
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+std::uint64_t OffscreenRenderer::labelRenders() const noexcept {
+    return ok() ? state_->scene->labels().renderCount() : 0;
+}
+
+std::size_t OffscreenRenderer::quadCount() const noexcept { return ok() ? state_->scene->quads().size() : 0; }
+
+std::optional<Pixmap> OffscreenRenderer::ReadPng(const std::filesystem::path& file) {
+    SdlRuntime::EnsureLibraries();
+    SurfacePtr surface(IMG_Load(file.string().c_str()));
+    if (!surface) return std::nullopt;
+    return ToPixmap(surface.get());
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,39 @@
+#include "engine/sdl/Rumble.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+namespace {
+
+/// The first haptic device with rumble, opened on first use; null when there is none.
+SDL_Haptic* Device() {
+    static SDL_Haptic* device = [] {
+        if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return static_cast<SDL_Haptic*>(nullptr);
+        for (int i = 0; i < SDL_NumHaptics(); ++i) {
+            SDL_Haptic* haptic = SDL_HapticOpen(i);
+            if (haptic && SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) {
+                Log::Info(std::string("vibration through ") + SDL_HapticName(i));
+                return haptic;
+            }
+            if (haptic) SDL_HapticClose(haptic);
+        }
+        return static_cast<SDL_Haptic*>(nullptr);
+    }();
+    return device;
+}
+
+}  // namespace
+
+bool Rumble(int milliseconds, float amplitude) {
+    if (milliseconds <= 0) return false;
+    SDL_Haptic* haptic = Device();
+    if (!haptic) return false;
+    return SDL_HapticRumblePlay(haptic, std::clamp(amplitude, 0.0f, 1.0f), static_cast<Uint32>(milliseconds)) == 0;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,273 @@
+#include "engine/sdl/SceneRenderer.h"
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/RawImage.h"
+#include "engine/Scene.h"
+#include "engine/Selectable.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+
+// The looks of a widget's own image: multiplied into its colour.
+constexpr Color kPressedTint{0.72f, 0.72f, 0.72f, 1.0f};
+constexpr Color kDisabledTint{0.6f, 0.6f, 0.6f, 0.55f};
+
+Uint8 Channel(float v) noexcept { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(const Color& c) noexcept { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+Color Multiply(const Color& a, const Color& b) noexcept { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Color WidgetTint(const GameObject& object) noexcept {
+    const auto* selectable = object.GetComponent<Selectable>();
+    if (!selectable || !selectable->enabled()) return Color::White();
+    if (!selectable->IsInteractable()) return kDisabledTint;
+    return selectable->pressed ? kPressedTint : Color::White();
+}
+
+int Pixels(float units, float scale) noexcept { return std::max(1, static_cast<int>(std::lround(units * scale))); }
+
+bool Near(float a, float b) noexcept { return std::fabs(a - b) < 0.01f; }
+
+}  // namespace
+
+bool operator==(const SceneRenderer::Quad& a, const SceneRenderer::Quad& b) noexcept {
+    for (int i = 0; i < 4; ++i) {
+        if (a.corners[i].x != b.corners[i].x || a.corners[i].y != b.corners[i].y) return false;
+    }
+    return a.texture == b.texture && a.serial == b.serial && a.u0 == b.u0 && a.v0 == b.v0 && a.u1 == b.u1 &&
+           a.v1 == b.v1 && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+           a.color.a == b.color.a;
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir, FontLibrary& fonts)
+    : renderer_(renderer), labels_(fonts), sprites_(assetsDir) {}
+
+bool SceneRenderer::Prepare(Scene& scene, const CanvasViewport& viewport) {
+    viewport_ = viewport;
+    quads_.clear();
+    caretLabel_ = nullptr;
+    Visit(scene.canvas());
+    labels_.EndFrame();
+    sprites_.EndFrame();
+    std::erase_if(raws_, [](const auto& item) { return !item.second.token || !item.second.token->object; });
+    return quads_ != drawn_;
+}
+
+void SceneRenderer::Visit(GameObject& object) {
+    if (!object.activeInHierarchy() || object.destroyPending()) return;
+    const glm::mat4 toWorld = object.transform().localToWorld();
+
+    const auto* field = object.GetComponent<InputField>();
+    const bool editing = field && field->focused && field->isActiveAndEnabled();
+    const Text* outerCaret = caretLabel_;
+    if (editing) {
+        caretLabel_ = field->textComponent;
+        caretDrawn_ = false;
+    }
+
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+            AddImage(object, *image, toWorld);
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(component.get())) {
+            AddRawImage(*raw, toWorld);
+        } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+            AddText(object, *text, toWorld);
+        } else if (const auto* toggle = dynamic_cast<const Toggle*>(component.get())) {
+            AddToggle(object, *toggle, toWorld);
+        }
+    }
+    for (const auto& child : object.children()) Visit(*child);
+
+    if (editing && !caretDrawn_) {
+        // No visible text label: the caret stands at the field's left edge.
+        const Rect r = object.transform().rect();
+        const float h = std::min(r.height * 0.6f, 30.0f);
+        const float x = r.x + 8.0f;
+        AddQuad(nullptr, toWorld, x, r.center().y - h / 2, x + 2.0f / viewport_.scale, r.center().y + h / 2,
+                SDL_Color{30, 30, 30, 255});
+    }
+    caretLabel_ = outerCaret;
+}
+
+void SceneRenderer::AddQuad(const Texture* texture, const glm::mat4& toWorld, float x0, float y0, float x1, float y1,
+                            SDL_Color color, float u1) {
+    if (color.a == 0 || !(x1 > x0) || !(y1 > y0)) return;
+    Quad quad;
+    if (texture) {
+        if (!*texture) return;
+        quad.texture = texture->get();
+        quad.serial = texture->serial();
+        quad.textureWidth = texture->width();
+        quad.textureHeight = texture->height();
+    }
+    const glm::vec2 local[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4 world = toWorld * glm::vec4(local[i], 0.0f, 1.0f);
+        const Vector2 screen = viewport_.ToScreen({world.x, world.y});
+        quad.corners[i] = SDL_FPoint{screen.x, screen.y};
+    }
+    quad.u1 = u1;
+    quad.color = color;
+    quads_.push_back(quad);
+}
+
+void SceneRenderer::AddImage(const GameObject& object, const Image& image, const glm::mat4& toWorld) {
+    const Color color = Multiply(image.color(), WidgetTint(object));
+    const Rect r = object.transform().rect();
+    const float fill = image.type == Image::Type::Filled ? image.fillAmount() : 1.0f;
+    if (color.a <= 0.0f || fill <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return;
+    const float scale = viewport_.scale;
+    const int pw = Pixels(r.width, scale);
+    const int ph = Pixels(r.height, scale);
+
+    float x0 = r.x;
+    float y0 = r.y;
+    float w = r.width;
+    float h = r.height;
+    const Texture* texture = nullptr;
+    if (!image.sprite().empty()) {
+        texture = &sprites_.Get(renderer_, image.sprite().path, pw, ph);
+        if (image.preserveAspect && *texture) {
+            // Fit the picture's own proportions inside the rectangle, centred.
+            const float aspect = static_cast<float>(texture->width()) / static_cast<float>(texture->height());
+            if (w / h > aspect) {
+                x0 += (w - h * aspect) / 2;
+                w = h * aspect;
+            } else {
+                y0 += (h - w / aspect) / 2;
+                h = w / aspect;
+            }
+        }
+    } else if (image.cornerRadius > 0.0f) {
+        const int radius = std::min(Pixels(image.cornerRadius, scale), std::min(pw, ph) / 2);
+        texture = &sprites_.GetShape(renderer_, SpriteCache::Shape::RoundedBlock, pw, ph, radius);
+    }
+    AddQuad(texture, toWorld, x0, y0, x0 + w * fill, y0 + h, ToSdl(color), fill);
+}
+
+void SceneRenderer::AddRawImage(const RawImage& raw, const glm::mat4& toWorld) {
+    RawEntry& entry = raws_[&raw];
+    if (entry.token != raw.life() || entry.version != raw.version()) {
+        entry.token = raw.life();
+        entry.version = raw.version();
+        entry.texture = Texture();
+        const RawImage::Texture& pixels = raw.texture();
+        const bool valid = pixels.width > 0 && pixels.height > 0 && pixels.width <= 8192 && pixels.height <= 8192 &&
+                           pixels.rgba.size() == static_cast<std::size_t>(pixels.width) * pixels.height * 4;
+        if (valid) {
+            entry.texture = Texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                      pixels.width, pixels.height));
+            if (entry.texture) SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.rgba.data(), pixels.width * 4);
+        }
+    }
+    const Rect r = raw.transform().rect();
+    const SDL_Color color = ToSdl(raw.color());
+    if (entry.texture) {
+        AddQuad(&entry.texture, toWorld, r.x, r.y, r.x + r.width, r.y + r.height, color);
+    } else if (!raw.texture().rgba.empty() || raw.texture().width > 0) {
+        // Pixels that do not match the stated size: shown as the placeholder.
+        const Texture& placeholder = sprites_.GetShape(renderer_, SpriteCache::Shape::Placeholder,
+                                                       Pixels(r.width, viewport_.scale),
+                                                       Pixels(r.height, viewport_.scale));
+        AddQuad(&placeholder, toWorld, r.x, r.y, r.x + r.width, r.y + r.height, SDL_Color{255, 255, 255, 255});
+    }
+}
+
+void SceneRenderer::AddText(const GameObject& object, const Text& text, const glm::mat4& toWorld) {
+    const float scale = viewport_.scale;
+    const Rect r = object.transform().rect();
+    const int wrap = std::max(1, static_cast<int>(std::floor(r.width * scale + 0.01f)));
+    const LabelCache::Label& label = labels_.Get(renderer_, text, scale, wrap);
+    const float tw = static_cast<float>(label.width) / scale;
+    const float th = static_cast<float>(label.height) / scale;
+
+    const auto anchor = static_cast<int>(text.alignment());
+    const int column = anchor % 3;  // left, centre, right
+    const int row = anchor / 3;     // upper, middle, lower
+    const float x0 = column == 0 ? r.x : column == 1 ? r.x + (r.width - tw) / 2 : r.x + r.width - tw;
+    const float top = row == 0 ? r.y + r.height : row == 1 ? r.y + r.height / 2 + th / 2 : r.y + th;
+    const Uint8 alpha = Channel(text.color().a);
+    AddQuad(&label.texture, toWorld, x0, top - th, x0 + tw, top, SDL_Color{255, 255, 255, alpha});
+
+    if (&text == caretLabel_) {
+        caretDrawn_ = true;
+        const float cx = x0 + static_cast<float>(label.caretX) / scale;
+        const float ctop = top - static_cast<float>(label.caretY) / scale;
+        const float ch = static_cast<float>(label.caretHeight) / scale;
+        SDL_Color caret = ToSdl(text.color());
+        caret.a = 255;
+        AddQuad(nullptr, toWorld, cx, ctop - ch, cx + std::max(2.0f / scale, 1.5f), ctop, caret);
+    }
+}
+
+void SceneRenderer::AddToggle(const GameObject& object, const Toggle& toggle, const glm::mat4& toWorld) {
+    // A check box in the left square of the toggle (or in its middle when it is about square).
+    const Rect r = object.transform().rect();
+    const float side = std::min(r.width, r.height) * 0.8f;
+    if (side <= 0.0f) return;
+    const float x0 = r.width > r.height * 1.5f ? r.x + std::min(r.width, r.height) * 0.1f : r.center().x - side / 2;
+    const float y0 = r.center().y - side / 2;
+    const int px = Pixels(side, viewport_.scale);
+    const SDL_Color tint = ToSdl(WidgetTint(object));
+    AddQuad(&sprites_.GetShape(renderer_, SpriteCache::Shape::CheckBox, px, px), toWorld, x0, y0, x0 + side, y0 + side,
+            tint);
+    if (toggle.isOn()) {
+        AddQuad(&sprites_.GetShape(renderer_, SpriteCache::Shape::CheckMark, px, px), toWorld, x0, y0, x0 + side,
+                y0 + side, tint);
+    }
+}
+
+void SceneRenderer::Draw() {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const Quad& q : quads_) {
+        const SDL_FPoint* c = q.corners;
+        const bool upright = Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) &&
+                             Near(c[1].x, c[2].x) && c[1].x > c[0].x && c[3].y > c[0].y;
+        if (upright) {
+            SDL_FRect dst{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
+            if (!q.texture) {
+                SDL_SetRenderDrawColor(renderer_, q.color.r, q.color.g, q.color.b, q.color.a);
+                SDL_RenderFillRectF(renderer_, &dst);
+                continue;
+            }
+            const SDL_Rect src{static_cast<int>(std::lround(q.u0 * q.textureWidth)),
+                               static_cast<int>(std::lround(q.v0 * q.textureHeight)),
+                               std::max(1, static_cast<int>(std::lround((q.u1 - q.u0) * q.textureWidth))),
+                               std::max(1, static_cast<int>(std::lround((q.v1 - q.v0) * q.textureHeight)))};
+            if (std::fabs(dst.w - static_cast<float>(src.w)) < 0.75f && std::fabs(dst.h - static_cast<float>(src.h)) < 0.75f) {
+                // Drawn at its own size: snap to whole pixels so that it is copied, not resampled.
+                dst = SDL_FRect{std::round(dst.x), std::round(dst.y), static_cast<float>(src.w), static_cast<float>(src.h)};
+            }
+            SDL_SetTextureColorMod(q.texture, q.color.r, q.color.g, q.color.b);
+            SDL_SetTextureAlphaMod(q.texture, q.color.a);
+            SDL_RenderCopyF(renderer_, q.texture, &src, &dst);
+            continue;
+        }
+        const float us[4] = {q.u0, q.u1, q.u1, q.u0};
+        const float vs[4] = {q.v0, q.v0, q.v1, q.v1};
+        SDL_Vertex vertices[4];
+        for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{c[i], q.color, SDL_FPoint{us[i], vs[i]}};
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        if (q.texture) {
+            SDL_SetTextureColorMod(q.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(q.texture, 255);
+        }
+        SDL_RenderGeometry(renderer_, q.texture, vertices, 4, kIndices, 6);
+    }
+    drawn_.assign(quads_.begin(), quads_.end());
+}
+
+}  // namespace engine::sdl

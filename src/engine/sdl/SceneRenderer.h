@@ -1,0 +1,89 @@
+#pragma once
+// Draws a scene's canvas with an SDL renderer. Each frame it first walks the widget tree in drawing
+// order (active objects only, parents before children, later siblings over earlier ones) and makes
+// a list of textured or plain quads in screen pixels: images with sprite, colour, horizontal fill
+// and rounded corners; labels from the label cache; raw images; the looks of buttons (tinted when
+// pressed or not interactable), toggles (a check box) and input fields (a caret when focused).
+// Rotation and scale come through the parent chain. When the list equals the one drawn last, the
+// frame has nothing new to show and the caller may skip drawing it.
+
+#include "engine/sdl/CanvasViewport.h"
+#include "engine/sdl/LabelCache.h"
+#include "engine/sdl/SpriteCache.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Image;
+class RawImage;
+class Scene;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class FontLibrary;
+
+class SceneRenderer {
+public:
+    struct Quad {
+        SDL_Texture* texture = nullptr;  // null: a plain block of `color`
+        std::uint64_t serial = 0;        // the texture's serial, to compare frames
+        SDL_FPoint corners[4]{};         // top left, top right, bottom right, bottom left
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        SDL_Color color{255, 255, 255, 255};
+        int textureWidth = 0;
+        int textureHeight = 0;
+
+        friend bool operator==(const Quad& a, const Quad& b) noexcept;
+    };
+
+    SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir, FontLibrary& fonts);
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    /// Makes this frame's list of quads; returns whether it differs from the last one drawn.
+    bool Prepare(Scene& scene, const CanvasViewport& viewport);
+    /// Clears the target and draws the prepared list.
+    void Draw();
+
+    [[nodiscard]] const std::vector<Quad>& quads() const noexcept { return quads_; }
+    [[nodiscard]] LabelCache& labels() noexcept { return labels_; }
+    [[nodiscard]] SpriteCache& sprites() noexcept { return sprites_; }
+
+private:
+    struct RawEntry {
+        std::shared_ptr<LifeToken> token;
+        std::uint64_t version = 0;
+        Texture texture;
+        bool reported = false;
+    };
+
+    void Visit(GameObject& object);
+    void AddImage(const GameObject& object, const Image& image, const glm::mat4& toWorld);
+    void AddRawImage(const RawImage& raw, const glm::mat4& toWorld);
+    void AddText(const GameObject& object, const Text& text, const glm::mat4& toWorld);
+    void AddToggle(const GameObject& object, const Toggle& toggle, const glm::mat4& toWorld);
+    void AddQuad(const Texture* texture, const glm::mat4& toWorld, float x0, float y0, float x1, float y1,
+                 SDL_Color color, float u1 = 1.0f);
+
+    SDL_Renderer* renderer_;
+    LabelCache labels_;
+    SpriteCache sprites_;
+    std::unordered_map<const RawImage*, RawEntry> raws_;
+    CanvasViewport viewport_;
+    std::vector<Quad> quads_;
+    std::vector<Quad> drawn_;
+    const Text* caretLabel_ = nullptr;  // the label of the focused input field
+    bool caretDrawn_ = false;
+};
+
+}  // namespace engine::sdl

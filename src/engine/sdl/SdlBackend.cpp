@@ -1,0 +1,68 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include "engine/sdl/GameWindow.h"
+#include "engine/sdl/OffscreenRenderer.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string_view>
+
+namespace engine::sdl {
+
+namespace {
+
+// Whether SDL can open `driver` (null: SDL's own choice, as SDL_VIDEODRIVER says) with a display.
+bool OpensDisplay(const char* driver) {
+    if (SDL_VideoInit(driver) != 0) return false;
+    const bool available = SDL_GetNumVideoDisplays() > 0;
+    SDL_VideoQuit();
+    return available;
+}
+
+// The Wayland client library prints an error line of its own when it has no runtime directory to
+// look in; without one (and without an absolute WAYLAND_DISPLAY) no compositor can be reached.
+bool WaylandReachable() {
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    return (runtime && *runtime) || (display && display[0] == '/');
+}
+
+}  // namespace
+
+bool DisplayAvailable() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return SDL_GetNumVideoDisplays() > 0;
+    if (const char* requested = SDL_getenv("SDL_VIDEODRIVER"); requested && *requested) return OpensDisplay(nullptr);
+    // SDL 2.26 falls back to its offscreen and dummy drivers when no display answers: only the
+    // drivers of a real display count here.
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver == "offscreen" || driver == "dummy" || (driver == "wayland" && !WaylandReachable())) continue;
+        if (OpensDisplay(SDL_GetVideoDriver(i))) return true;
+    }
+    return false;
+}
+
+int RunWindow(engine::Scene& scene, const WindowOptions& options, const std::function<void()>& beforeFrame) {
+    GameWindow window(scene, options);
+    return window.Run(beforeFrame);
+}
+
+bool RenderToPng(engine::Scene& scene, const std::filesystem::path& assetsDir, const std::filesystem::path& file,
+                 std::string& error) {
+    // One renderer for the process, so that labels and sprites stay cached between screenshots.
+    static std::unique_ptr<OffscreenRenderer> renderer;
+    static std::filesystem::path rendererAssets;
+    if (!renderer || rendererAssets != assetsDir) {
+        renderer = std::make_unique<OffscreenRenderer>(assetsDir);
+        rendererAssets = assetsDir;
+    }
+    if (!renderer->ok()) {
+        error = renderer->error();
+        return false;
+    }
+    renderer->Render(scene, true);
+    return renderer->SavePng(file, error);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,30 @@
+#include "engine/sdl/SdlRuntime.h"
+
+#include "engine/Log.h"
+#include "engine/sdl/FontLibrary.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <string>
+
+namespace engine::sdl {
+
+void SdlRuntime::EnsureLibraries() {
+    static const bool started = [] {
+        if (TTF_Init() != 0) Log::Error(std::string("SDL_ttf did not start: ") + TTF_GetError());
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+            Log::Error(std::string("SDL_image has no PNG support: ") + IMG_GetError());
+        }
+        return true;
+    }();
+    (void)started;
+}
+
+FontLibrary& SdlRuntime::Fonts() {
+    EnsureLibraries();
+    static FontLibrary fonts;
+    return fonts;
+}
+
+}  // namespace engine::sdl

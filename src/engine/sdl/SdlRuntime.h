@@ -1,0 +1,16 @@
+#pragma once
+// What every part of the SDL backend shares for the life of the process: SDL_ttf and SDL_image
+// started once, and the one font library (each font opened once, whichever renderer draws).
+
+namespace engine::sdl {
+
+class FontLibrary;
+
+class SdlRuntime {
+public:
+    /// Starts SDL_ttf and SDL_image (PNG) if not yet started; safe to call often.
+    static void EnsureLibraries();
+    [[nodiscard]] static FontLibrary& Fonts();
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,42 @@
+#pragma once
+// The start menu: offers a new game or, when one is stored, to continue it. Its texts and its
+// choice of panel are set by RefreshUI, which the language buttons call.
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+#include <array>
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace kariera {
+
+class StartGameMenu : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> VozrastMenu;
+    engine::Ref<engine::Text> CaptionText;
+    engine::Ref<engine::Text> MainText;
+    engine::Ref<engine::Text> BtnGoText;
+    engine::Ref<engine::Text> LngTextNewGame;
+    engine::Ref<engine::Text> LngTextContinue;
+    engine::Ref<engine::Text> TextStep1;
+    engine::Ref<engine::Text> TextStep2;
+    engine::Ref<engine::Text> TextStep3;
+    engine::Ref<engine::Text> TextStep4;
+    engine::Ref<engine::GameObject> panelNewGame;
+    engine::Ref<engine::GameObject> panelLoadGame;
+
+    /// Sets the texts and shows the continue panel when a game is stored, else the new-game panel.
+    void RefreshUI();
+    /// Hands over to the age window.
+    void OnButtonStartGame();
+    /// Shows the new-game panel although a game is stored.
+    void OnButtonIntroNewGame();
+    /// Loads the stored game and opens the main window.
+    void OnButtonContinueGame();
+};
+
+}  // namespace kariera

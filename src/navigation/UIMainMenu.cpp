@@ -1,0 +1,60 @@
+#include "navigation/UIMainMenu.h"
+
+#include "core/GamePlay.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "navigation/StringExtensions.h"
+#include "navigation/WinControl.h"
+#include "services/SettingsStore.h"
+
+#include <cstdio>
+
+namespace kariera {
+
+void UIMainMenu::Start() {
+    if (!services::SettingsStore::Instance().HasKey("gp_money") && BtnContinueGameObj) {
+        BtnContinueGameObj->interactable = false;
+    }
+    RefreshUI();
+    if (BtnContinueGame) BtnContinueGame->SetText(Localize("GameContinue"));
+    if (BtnNewGame) BtnNewGame->SetText(Localize("GameNew"));
+}
+
+void UIMainMenu::RefreshUI() {
+    if (CaptionText) CaptionText->SetText(Localize("OficeCaption"));
+    for (std::size_t i = 0; i < Btn.size(); ++i) {
+        char key[16];
+        std::snprintf(key, sizeof key, "OficeBtn%02zu", i + 1);
+        if (Btn[i]) Btn[i]->SetText(Localize(key));
+    }
+    if (BtnNext) BtnNext->SetText(Localize("OficeBtnNext"));
+}
+
+void UIMainMenu::OnButtonFinance() { WinControl::OpenMenuFinance(&gameObject()); }
+void UIMainMenu::OnButtonObshestvo() { WinControl::OpenMenuObshestvo(&gameObject()); }
+void UIMainMenu::OnButtonLichImush() { WinControl::OpenMenuLichImush(&gameObject()); }
+void UIMainMenu::OnButtonPodchinennie() { WinControl::OpenMenuPodchinennie(&gameObject()); }
+void UIMainMenu::OnButtonBuisnes() { WinControl::OpenMenuBuisnes(&gameObject()); }
+void UIMainMenu::OnButtonBirja() { WinControl::OpenMenuBirja(&gameObject()); }
+void UIMainMenu::OnButtonBank() { WinControl::OpenMenuBank(&gameObject()); }
+
+void UIMainMenu::OnButtonWait() {
+    if (GamePlay* gp = GamePlay::Instance()) gp->NextProgress();
+}
+
+void UIMainMenu::GameContinue() {
+    GamePlay* gp = GamePlay::Instance();
+    if (gp) gp->GameLoad();
+    if (NewGamePanel) NewGamePanel->SetActive(false);
+    if (gp) gp->save_enabled = true;
+}
+
+void UIMainMenu::GameNew() {
+    GamePlay* gp = GamePlay::Instance();
+    if (gp) gp->GameDelete();
+    if (NewGamePanel) NewGamePanel->SetActive(false);
+    if (gp) gp->save_enabled = true;
+}
+
+}  // namespace kariera

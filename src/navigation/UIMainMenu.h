@@ -1,0 +1,49 @@
+#pragma once
+// The main window, the office: its buttons open the economy windows and take a step in time, and a
+// small panel asks once whether to continue the stored game or start over; answering it is the
+// only thing that switches saving on.
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+#include <array>
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace kariera {
+
+class UIMainMenu : public engine::Component {
+public:
+    engine::Ref<engine::Text> CaptionText;
+    std::array<engine::Ref<engine::Text>, 12> Btn{};  // Btn01 ... Btn12
+    engine::Ref<engine::Text> BtnNext;
+    engine::Ref<engine::Text> BtnContinueGame;
+    engine::Ref<engine::Text> BtnNewGame;
+    engine::Ref<engine::Button> BtnContinueGameObj;
+    engine::Ref<engine::GameObject> NewGamePanel;
+
+    void OnButtonFinance();
+    void OnButtonObshestvo();
+    void OnButtonLichImush();
+    void OnButtonPodchinennie();
+    void OnButtonBuisnes();
+    void OnButtonBirja();
+    void OnButtonBank();
+    /// One step in time.
+    void OnButtonWait();
+    /// Loads the stored game and switches saving on.
+    void GameContinue();
+    /// Clears the store and switches saving on, keeping the new game in memory.
+    void GameNew();
+
+    void RefreshUI();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace kariera

@@ -1,0 +1,139 @@
+#pragma once
+// The float easing arithmetic behind BaseTween, inline so that a tween process's per-frame step
+// compiles into straight code. BaseTween is the public face of these functions; use it outside the
+// toolkit. Each function clamps time into [0, duration], returns startValue exactly at the start
+// and endValue exactly at the end, and eases in between.
+
+#include "engine/AnimationCurve.h"
+#include "tools/tween/TweenType.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Corvane::Tools::Tween::Easing {
+
+inline constexpr float kTwoPi = 6.2831855f;
+
+constexpr float Pow3(float x) noexcept { return x * x * x; }
+constexpr float Pow4(float x) noexcept { return x * x * x * x; }
+constexpr float Pow5(float x) noexcept { return x * x * x * x * x; }
+constexpr float Pow7(float x) noexcept { return x * x * x * x * x * x * x; }
+
+// Easings on t = time / duration in [0, 1]: startValue + (endValue - startValue) * factor(t).
+template <float (*Factor)(float) noexcept>
+inline float OnUnit(float startValue, float endValue, float time, float duration) noexcept {
+    const float t = std::clamp(time, 0.0f, duration) / duration;
+    if (t == 0.0f) return startValue;
+    if (t >= 1.0f) return endValue;
+    return startValue + (endValue - startValue) * Factor(t);
+}
+
+// Easings on u = time / (duration / 2) in [0, 2]: startValue + (endValue - startValue) / 2 * factor(u).
+template <float (*Factor)(float) noexcept>
+inline float OnHalves(float startValue, float endValue, float time, float duration) noexcept {
+    const float u = std::clamp(time, 0.0f, duration) / (duration * 0.5f);
+    if (u == 0.0f) return startValue;
+    if (u >= 2.0f) return endValue;
+    const float half = (endValue - startValue) * 0.5f;
+    return startValue + half * Factor(u);
+}
+
+inline float LinearFactor(float t) noexcept { return t; }
+
+inline float OvershootFactor(float t) noexcept {
+    if (t < 0.6069f) {
+        const float x = kTwoPi * t * t;
+        // sin(x) / x tends to 1 as x tends to 0; a t so small that t * t underflows must not give 0 / 0.
+        if (x == 0.0f) return 0.0f;
+        return 1.0f - std::sin(x) / x;
+    }
+    if (t < 0.8586f) {
+        const float d = t - 0.8567f;
+        return -6.7f * d * d + 1.1f;
+    }
+    const float d = t - 1.0f;
+    return 5.0f * d * d + 1.0f;
+}
+
+inline float BounceFactor(float t) noexcept {
+    if (t < 0.75f) return 3.16f * Pow4(t);
+    const float d = t - 0.875f;
+    return 8.0f * d * d + 0.875f;
+}
+
+inline float CubeInFactor(float t) noexcept { return Pow3(t); }
+inline float QuintInFactor(float t) noexcept { return Pow5(t); }
+inline float SeptInFactor(float t) noexcept { return Pow7(t); }
+inline float CubeOutFactor(float t) noexcept { return Pow3(t - 1.0f) + 1.0f; }
+inline float QuintOutFactor(float t) noexcept { return Pow5(t - 1.0f) + 1.0f; }
+inline float SeptOutFactor(float t) noexcept { return Pow7(t - 1.0f) + 1.0f; }
+inline float CubeInOutFactor(float u) noexcept { return u < 1.0f ? Pow3(u) : Pow3(u - 2.0f) + 2.0f; }
+inline float QuintInOutFactor(float u) noexcept { return u < 1.0f ? Pow5(u) : Pow5(u - 2.0f) + 2.0f; }
+inline float SeptInOutFactor(float u) noexcept { return u < 1.0f ? Pow7(u) : Pow7(u - 2.0f) + 2.0f; }
+// The soft ease-outs open with a steep power curve, whose exponent runs opposite to the name.
+inline float CubeSoftOutFactor(float u) noexcept {
+    return u < 0.559f ? 16.0f * Pow7(u) : 0.5772f * Pow3(u - 2.0f) + 2.0f;
+}
+inline float QuintSoftOutFactor(float u) noexcept {
+    return u < 0.497f ? 16.0f * Pow5(u) : 0.1975f * Pow5(u - 2.0f) + 2.0f;
+}
+inline float SeptSoftOutFactor(float u) noexcept {
+    return u < 0.341f ? 16.0f * Pow3(u) : 0.03948f * Pow7(u - 2.0f) + 2.0f;
+}
+
+inline float Linear(float s, float e, float time, float d) noexcept { return OnUnit<LinearFactor>(s, e, time, d); }
+inline float Overshoot(float s, float e, float time, float d) noexcept { return OnUnit<OvershootFactor>(s, e, time, d); }
+inline float Bounce(float s, float e, float time, float d) noexcept { return OnUnit<BounceFactor>(s, e, time, d); }
+inline float CubeIn(float s, float e, float time, float d) noexcept { return OnUnit<CubeInFactor>(s, e, time, d); }
+inline float QuintIn(float s, float e, float time, float d) noexcept { return OnUnit<QuintInFactor>(s, e, time, d); }
+inline float SeptIn(float s, float e, float time, float d) noexcept { return OnUnit<SeptInFactor>(s, e, time, d); }
+inline float CubeOut(float s, float e, float time, float d) noexcept { return OnUnit<CubeOutFactor>(s, e, time, d); }
+inline float QuintOut(float s, float e, float time, float d) noexcept { return OnUnit<QuintOutFactor>(s, e, time, d); }
+inline float SeptOut(float s, float e, float time, float d) noexcept { return OnUnit<SeptOutFactor>(s, e, time, d); }
+inline float CubeInOut(float s, float e, float time, float d) noexcept {
+    return OnHalves<CubeInOutFactor>(s, e, time, d);
+}
+inline float QuintInOut(float s, float e, float time, float d) noexcept {
+    return OnHalves<QuintInOutFactor>(s, e, time, d);
+}
+inline float SeptInOut(float s, float e, float time, float d) noexcept {
+    return OnHalves<SeptInOutFactor>(s, e, time, d);
+}
+inline float CubeSoftOut(float s, float e, float time, float d) noexcept {
+    return OnHalves<CubeSoftOutFactor>(s, e, time, d);
+}
+inline float QuintSoftOut(float s, float e, float time, float d) noexcept {
+    return OnHalves<QuintSoftOutFactor>(s, e, time, d);
+}
+inline float SeptSoftOut(float s, float e, float time, float d) noexcept {
+    return OnHalves<SeptSoftOutFactor>(s, e, time, d);
+}
+
+/// See BaseTween::Estimate.
+inline float Estimate(TweenType type, float startValue, float endValue, float time, float duration,
+                      const engine::AnimationCurve* curve) {
+    switch (type) {
+    case TweenType::Custom:
+        if (curve == nullptr) throw std::invalid_argument("a Custom tween needs an animation curve");
+        return startValue + (endValue - startValue) * curve->Evaluate(time / duration);
+    case TweenType::Linear: return Linear(startValue, endValue, time, duration);
+    case TweenType::Overshoot: return Overshoot(startValue, endValue, time, duration);
+    case TweenType::Bounce: return Bounce(startValue, endValue, time, duration);
+    case TweenType::EaseInCubed: return CubeIn(startValue, endValue, time, duration);
+    case TweenType::EaseInQuint: return QuintIn(startValue, endValue, time, duration);
+    case TweenType::EaseInSept: return SeptIn(startValue, endValue, time, duration);
+    case TweenType::EaseOutCubed: return CubeOut(startValue, endValue, time, duration);
+    case TweenType::EaseOutQuint: return QuintOut(startValue, endValue, time, duration);
+    case TweenType::EaseOutSept: return SeptOut(startValue, endValue, time, duration);
+    case TweenType::EaseInOutCubed: return CubeInOut(startValue, endValue, time, duration);
+    case TweenType::EaseInOutQuint: return QuintInOut(startValue, endValue, time, duration);
+    case TweenType::EaseInOutSept: return SeptInOut(startValue, endValue, time, duration);
+    case TweenType::SoftEaseOutCubed: return CubeSoftOut(startValue, endValue, time, duration);
+    case TweenType::SoftEaseOutQuint: return QuintSoftOut(startValue, endValue, time, duration);
+    case TweenType::SoftEaseOutSept: return SeptSoftOut(startValue, endValue, time, duration);
+    }
+    return 0.0f;
+}
+
+}  // namespace Corvane::Tools::Tween::Easing

@@ -1,0 +1,180 @@
+#pragma once
+// One running animation of one value, as the runner (Tween) drives it: the delay, the clock it is
+// measured on, the easing kind and curve, the completion callback and the id the runner knows it by.
+// The value-typed part (getters, update action, start and target values) is TypedProcessTween<T>.
+//
+// States: pooled (id -1) -> waiting (delay > 0) -> running -> finished, and back to pooled. A
+// process is configured from scratch by Initialize each time the runner hands it out.
+//
+// Errors raised by the callables are C++ exceptions. A getter or the update action that throws
+// drops the process silently (no callback); an error while handing out the final value is ignored.
+// An exception from the completion callback passes on to the caller of StopTween, after the process
+// has left the runner's active list and gone back to its pool.
+//
+// A process that is handed back to the runner while one of its own callables is still running (an
+// update action that stops its own tween, say) reaches the pool only when that call returns, so a
+// tween started from inside the call never reuses it and overwrites the callable under its feet.
+
+#include "tools/tween/BaseTween.h"
+#include "tools/tween/TweenComponents.h"
+#include "tools/tween/TweenType.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Corvane::Tools::Tween {
+
+class Tween;
+template <typename T>
+class TweenQueue;
+
+/// Called once when a tween completes (or is stopped with its callback requested).
+using Callback = std::function<void()>;
+/// Receives every new value of a tween.
+template <typename T>
+using UpdateAction = std::function<void(T)>;
+/// Supplies a start or target value when a tween starts.
+template <typename T>
+using Getter = std::function<T()>;
+
+class ProcessTween {
+public:
+    virtual ~ProcessTween() = default;
+    ProcessTween(const ProcessTween&) = delete;
+    ProcessTween& operator=(const ProcessTween&) = delete;
+
+    /// The id the runner knows this process by; -1 while it is not in use.
+    [[nodiscard]] std::int32_t tweenId() const noexcept { return m_TweenId; }
+    [[nodiscard]] ValueKind kind() const noexcept { return m_Kind; }
+
+    /// Configures the process. With delay > 0 it waits; otherwise it starts at once (which may drop
+    /// it, see StartTween).
+    void Initialize(float duration, float delay, TweenType tweenType, Callback callback, CurvePtr curve,
+                    bool scaledTime, std::int32_t id);
+    /// Advances the process by one frame, on the engine's clock. The runner does the same once per
+    /// frame for every active process, with the clock read once for its whole walk.
+    virtual void UpdateTween();
+    /// Ends the process now: the callback first when `callback` is true and one is set, then the
+    /// process goes back to the runner. No final value is handed out.
+    void StopTween(bool callback);
+
+    /// How many process objects were ever constructed (for the benchmark's steady-stream check).
+    [[nodiscard]] static std::uint64_t constructedCount() noexcept { return s_Constructed; }
+
+protected:
+    /// `runner` owns the process and takes it back into its pool; null for a process outside any runner.
+    ProcessTween(ValueKind kind, Tween* runner) noexcept;
+
+    virtual void OnUpdateValue() = 0;
+    virtual void OnFinalUpdateValue() = 0;
+    /// Records the start time on the tween's clock; the typed processes also read the getters.
+    virtual void StartTween();
+
+    /// Gives the process back without its callback (id -1, out of the active list, into the pool).
+    void Drop();
+
+    /// The clock readings of one frame.
+    struct FrameNow {
+        double time;          // scaled game clock
+        double unscaledTime;  // real-time clock
+        float deltaTime;
+        float unscaledDeltaTime;
+        [[nodiscard]] static FrameNow Read() noexcept;
+    };
+    /// The per-frame step for a typed process `self`, whose final value hooks are called directly.
+    template <typename Self>
+    void AdvanceAs(Self& self, const FrameNow& now);
+
+    [[nodiscard]] float elapsed() const noexcept { return m_DeltaTime; }
+    [[nodiscard]] float duration() const noexcept { return m_Duration; }
+    [[nodiscard]] TweenType tweenType() const noexcept { return m_TweenType; }
+    [[nodiscard]] const engine::AnimationCurve* curve() const noexcept { return m_CustomCurve.get(); }
+
+    /// Marks a stretch in which the process runs callables of its owner (see the header paragraph).
+    class CallScope {
+    public:
+        explicit CallScope(ProcessTween& process) noexcept : m_Process(process) { ++m_Process.m_CallDepth; }
+        ~CallScope() {
+            if (--m_Process.m_CallDepth == 0 && m_Process.m_ReleasePending) m_Process.FinishRelease();
+        }
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+
+    private:
+        ProcessTween& m_Process;
+    };
+
+private:
+    friend class Tween;
+    template <typename T>
+    friend class TweenQueue;
+
+    /// One frame's step; the typed process runs AdvanceAs with itself.
+    virtual void Advance(const FrameNow& now) = 0;
+    [[nodiscard]] double ClockNow() const noexcept;
+    /// Hands a process that was released during one of its calls to its pool, now that the call is over.
+    void FinishRelease() noexcept;
+    /// The id check guards against a callable that already stopped (and maybe restarted) this process.
+    void FinishStop(std::int32_t id);
+
+    // What every frame reads comes first, so that a step touches as few cache lines as it can.
+    std::int32_t m_TweenId = -1;
+    bool m_Active = false;
+    bool m_WaitingForDelay = false;
+    bool m_ScaledTime = false;
+    bool m_ReleasePending = false;  // handed back during one of its own calls (see CallScope)
+    double m_StartTime = 0.0;  // clock reading at start; double so that long sessions keep frame precision
+    float m_DeltaTime = 0.0f;  // elapsed since m_StartTime
+    float m_Duration = 0.0f;
+    float m_Delay = 0.0f;
+    TweenType m_TweenType = TweenType::EaseOutQuint;
+    int m_CallDepth = 0;
+    CurvePtr m_CustomCurve;
+    // Read once per tween.
+    Callback m_Callback;
+    Tween* m_Runner;
+    ValueKind m_Kind;
+    bool m_Pooled = false;
+
+    static inline std::uint64_t s_Constructed = 0;
+};
+
+template <typename Self>
+void ProcessTween::AdvanceAs(Self& self, const FrameNow& now) {
+    if (!m_Active) return;
+    CallScope scope(*this);
+    const std::int32_t id = m_TweenId;
+
+    if (m_WaitingForDelay) {
+        m_Delay -= m_ScaledTime ? now.deltaTime : now.unscaledDeltaTime;
+        // The elapsed time counts from this frame: StartTween reads the clock now, and no value is
+        // handed out until the next frame.
+        if (m_Delay <= 0.0f) {
+            StartTween();
+            m_WaitingForDelay = false;
+        }
+        return;
+    }
+
+    m_DeltaTime = static_cast<float>((m_ScaledTime ? now.time : now.unscaledTime) - m_StartTime);
+    if (m_DeltaTime < m_Duration) {
+        try {
+            self.Self::OnUpdateValue();
+        } catch (...) {
+            // An error while easing or handing out a value ends the tween silently.
+            if (m_TweenId == id) Drop();
+        }
+        return;
+    }
+
+    try {
+        self.Self::OnFinalUpdateValue();
+    } catch (...) {
+        // The final value is best effort: the tween still finishes and calls back.
+    }
+    if (m_TweenId != id) return;  // the update action stopped this tween itself
+    m_Active = false;
+    StopTween(true);
+}
+
+}  // namespace Corvane::Tools::Tween

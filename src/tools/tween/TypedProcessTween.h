@@ -1,0 +1,99 @@
+#pragma once
+// The tween process of one value type T: reads its start and target values from two getters when
+// it starts (after its delay), eases each float component with BaseTween::Estimate every frame and
+// hands the assembled value to the update action; the last value handed out is the target exactly.
+// The seven kinds the runner pools are named below (ProcessTweenFloat, ProcessTweenInt, ...). The
+// integer kind eases in float on the converted start and target and rounds only what it hands out.
+
+#include "tools/tween/Easing.h"
+#include "tools/tween/ProcessTween.h"
+#include "tools/tween/TweenComponents.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace Corvane::Tools::Tween {
+
+template <typename T>
+class TypedProcessTween final : public ProcessTween {
+    static_assert(kIsTweenable<T>, "TweenComponents<T> says how T is eased");
+    using Components = TweenComponents<T>;
+
+public:
+    explicit TypedProcessTween(Tween* runner) noexcept : ProcessTween(Components::kind, runner) {}
+
+    /// Stores the callables, then configures the process as ProcessTween::Initialize does.
+    void Initialize(UpdateAction<T> updateValue, Getter<T> getStartValue, Getter<T> getTargetValue, float duration,
+                    float delay, TweenType tweenType, Callback callback, CurvePtr curve, bool scaledTime,
+                    std::int32_t id) {
+        m_GetStartValue = std::move(getStartValue);
+        m_GetTargetValue = std::move(getTargetValue);
+        m_UpdateValue = std::move(updateValue);
+        ProcessTween::Initialize(duration, delay, tweenType, std::move(callback), std::move(curve), scaledTime, id);
+    }
+
+protected:
+    void StartTween() override {
+        if (!m_UpdateValue) {
+            Drop();
+            return;
+        }
+        ProcessTween::StartTween();
+        const std::int32_t id = tweenId();
+        try {
+            // An empty getter throws std::bad_function_call, which drops the process like any error.
+            m_StartValue = m_GetStartValue();
+            m_TargetValue = m_GetTargetValue();
+        } catch (...) {
+            if (tweenId() == id) Drop();
+        }
+    }
+
+    void OnUpdateValue() override {
+        if (!m_UpdateValue) {
+            Drop();
+            return;
+        }
+        const auto start = Components::Split(m_StartValue);
+        const auto target = Components::Split(m_TargetValue);
+        typename Components::Parts eased{};
+        for (std::size_t i = 0; i < eased.size(); ++i) {
+            eased[i] = Easing::Estimate(tweenType(), start[i], target[i], elapsed(), duration(), curve());
+        }
+        m_UpdateValue(Components::Join(eased));
+    }
+
+    void OnFinalUpdateValue() override {
+        if (m_UpdateValue) m_UpdateValue(m_TargetValue);
+    }
+
+private:
+    friend class ProcessTween;  // AdvanceAs calls the value hooks directly
+    // Flattened: the frame step, the easing and the value hooks become one straight function.
+    [[gnu::flatten]] void Advance(const FrameNow& now) override { AdvanceAs(*this, now); }
+
+    // The per-frame fields first; the getters are read only at start.
+    UpdateAction<T> m_UpdateValue;
+    T m_StartValue{};
+    T m_TargetValue{};
+    Getter<T> m_GetStartValue;
+    Getter<T> m_GetTargetValue;
+};
+
+using ProcessTweenFloat = TypedProcessTween<float>;
+using ProcessTweenInt = TypedProcessTween<std::int32_t>;
+using ProcessTweenVector2 = TypedProcessTween<engine::Vector2>;
+using ProcessTweenVector3 = TypedProcessTween<engine::Vector3>;
+using ProcessTweenVector4 = TypedProcessTween<engine::Vector4>;
+using ProcessTweenColor = TypedProcessTween<engine::Color>;
+using ProcessTweenQuaternion = TypedProcessTween<engine::Quaternion>;
+
+extern template class TypedProcessTween<float>;
+extern template class TypedProcessTween<std::int32_t>;
+extern template class TypedProcessTween<engine::Vector2>;
+extern template class TypedProcessTween<engine::Vector3>;
+extern template class TypedProcessTween<engine::Vector4>;
+extern template class TypedProcessTween<engine::Color>;
+extern template class TypedProcessTween<engine::Quaternion>;
+
+}  // namespace Corvane::Tools::Tween

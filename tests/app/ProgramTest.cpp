@@ -1,0 +1,92 @@
+#include "app/Program.h"
+#include "scene/DemoScene.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace app {
+namespace {
+
+// A fresh temporary directory per test, with the script files written into it.
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("kariera-program-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    ~ProgramTest() override { std::filesystem::remove_all(dir_); }
+
+    std::string Script(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name) << text;
+        return (dir_ / name).string();
+    }
+    int Run(std::vector<std::string> args) {
+        out_.str({});
+        err_.str({});
+        Program program(scene::BuildDemoScene);
+        return program.Run(args, out_, err_);
+    }
+
+    std::filesystem::path dir_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+TEST_F(ProgramTest, HeadlessRunPrintsOnlyDumpsAndKeepsItsStore) {
+    const std::string script = Script("ok.script", "press Demo/ButtonPress\ndump state\n");
+    const std::string data = (dir_ / "data" / "nested").string();
+    EXPECT_EQ(Run({"--headless", "--script", script, "--data-dir", data, "--seed", "3", "--lang", "ru"}), 0)
+        << err_.str();
+    EXPECT_EQ(out_.str(), "{\n  \"input\": \"\",\n  \"language\": \"ru\",\n  \"popups\": 0,\n  \"presses\": 1\n}\n");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / "settings.sqlite"));
+}
+
+TEST_F(ProgramTest, FailuresGiveOneLineAndTheirStatus) {
+    const std::string data = (dir_ / "data").string();
+    const std::string badLine = Script("bad.script", "frames 1\n\npress Demo/Nothing\ndump state\n");
+    const std::string badSyntax = Script("syntax.script", "dump state\nframes many\n");
+    std::ofstream(dir_ / "blocker") << "a file where the data directory should be";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const Case table[] = {
+        {{"--headless", "--script", badLine, "--data-dir", data}, 1, badLine + ":3: no such object 'Demo/Nothing'\n"},
+        {{"--headless", "--script", badSyntax, "--data-dir", data}, 1, badSyntax + ":2: 'many' is not a number\n"},
+        {{"--headless", "--script", (dir_ / "none.script").string(), "--data-dir", data},
+         1,
+         "kariera: cannot read the script '" + (dir_ / "none.script").string() + "'\n"},
+        {{"--headless", "--script", badLine, "--data-dir", data, "--lang", "xx"},
+         2,
+         "kariera: no language 'xx' (there are: en, ru)\n"},
+        {{"--frobnicate"}, 2, "kariera: unknown option '--frobnicate' (see kariera --help)\n"},
+        {{"--headless"}, 2, "kariera: --headless needs --script FILE (the lines to run) (see kariera --help)\n"},
+    };
+    for (const Case& row : table) {
+        EXPECT_EQ(Run(row.args), row.status) << row.args.back();
+        EXPECT_EQ(err_.str(), row.err);
+        EXPECT_EQ(out_.str(), "");  // a syntax error stops before the first dump; a failing line after it
+    }
+    const std::string good = Script("good.script", "frames 1\n");
+    EXPECT_EQ(Run({"--headless", "--script", good, "--data-dir", (dir_ / "blocker" / "data").string()}), 1);
+    EXPECT_NE(err_.str().find("kariera: cannot create directory"), std::string::npos) << err_.str();
+}
+
+TEST_F(ProgramTest, HelpAndVersionGoToStandardOutput) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_NE(out_.str().find("--headless"), std::string::npos);
+    EXPECT_EQ(err_.str(), "");
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(out_.str(), "kariera " KARIERA_TEST_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,219 @@
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/InputField.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "scene/DemoScene.h"
+#include "services/Localization.h"
+#include "services/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace app {
+namespace {
+
+// Records, every frame, whether the primary pointer is held.
+class PointerProbe final : public engine::Component {
+public:
+    std::vector<bool> held;
+
+protected:
+    void Update() override { held.push_back(engine::Input::GetMouseButton(0)); }
+};
+
+// The real demo scene with the real language files and an in-memory store.
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    ScriptRunnerTest() {
+        localization_.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets" / "lang");
+        services::Localization::SetInstance(&localization_);
+        services::SettingsStore::SetInstance(&store_);
+        hooks_ = scene::BuildDemoScene(scene_);
+        runner_ = std::make_unique<ScriptRunner>(scene_, *hooks_, out_,
+                                                 ScriptRunner::Settings{KARIERA_BINARY_DIR, KARIERA_SOURCE_DIR});
+    }
+    ~ScriptRunnerTest() override {
+        runner_.reset();
+        hooks_.reset();
+        services::Localization::SetInstance(nullptr);
+        services::SettingsStore::SetInstance(nullptr);
+    }
+
+    // Runs a script; the failure as "LINE: why", or "" when every line ran.
+    std::string Run(std::string_view script) {
+        const ParsedScript parsed = ScriptParser::Parse(script);
+        if (parsed.error) return "parse " + std::to_string(parsed.error->line) + ": " + parsed.error->why;
+        if (auto failure = runner_->RunAll(parsed.commands)) {
+            return std::to_string(failure->line) + ": " + failure->why;
+        }
+        return {};
+    }
+    nlohmann::json State() const { return hooks_->DumpState(); }
+    std::string TakeOutput() {
+        std::string text = out_.str();
+        out_.str({});
+        return text;
+    }
+
+    services::Localization localization_;
+    services::SettingsStore store_;
+    engine::Scene scene_;
+    std::unique_ptr<scene::SceneHooks> hooks_;
+    std::ostringstream out_;
+    std::unique_ptr<ScriptRunner> runner_;
+};
+
+TEST_F(ScriptRunnerTest, PressTypeAndSetChangeTheDemo) {
+    EXPECT_EQ(Run("frames 1\npress Demo/ButtonPress\npress Demo/ButtonPress\ntype Demo/Input 1x2-3\nframes 1"), "");
+    EXPECT_EQ(State()["presses"], 2);
+    EXPECT_EQ(State()["input"], "123");  // the integer filter drops what is not a digit or a leading '-'
+    EXPECT_EQ(scene_.Find("Demo/Counter")->GetComponent<engine::Text>()->text(), "Presses: 2");
+    EXPECT_EQ(scene_.Find("Demo/Amount")->GetComponent<engine::Text>()->text(), "123 M");
+
+    EXPECT_EQ(Run("type Demo/Input -7\nset presses -2147483648"), "");
+    EXPECT_EQ(State()["input"], "-7");  // typing replaces what was there
+    EXPECT_EQ(scene_.Find("Demo/Counter")->GetComponent<engine::Text>()->text(), "Presses: -2147483648");
+    EXPECT_EQ(Run("set presses 2147483648"), "1: value 2147483648 does not fit 'presses' (a 32-bit number)");
+    EXPECT_EQ(Run("set lives 3"), "1: unknown state name 'lives'");
+}
+
+TEST_F(ScriptRunnerTest, TypingEndsTheEditOnce) {
+    auto* field = scene_.Find("Demo/Input")->GetComponent<engine::InputField>();
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
+    EXPECT_EQ(Run("type Demo/Input 42"), "");
+    EXPECT_EQ(ended, std::vector<std::string>{"42"});
+}
+
+TEST_F(ScriptRunnerTest, DumpsScreenStateAndTree) {
+    EXPECT_EQ(Run("frames 1\npress Demo/ButtonPress\ndump screen\ndump state"), "");
+    EXPECT_EQ(TakeOutput(),
+              "Demo/Title: Kariera\n"
+              "Demo/Counter: Presses: 1\n"
+              "Demo/ButtonPress/Label: Press me\n"
+              "Demo/Input/Text:\n"
+              "Demo/Input/Placeholder: Type a number\n"
+              "Demo/Amount:\n"
+              "Demo/ButtonPopup/Label: Show message\n"
+              "Demo/ButtonLanguage/Label: Русский\n"
+              "{\n"
+              "  \"input\": \"\",\n"
+              "  \"language\": \"en\",\n"
+              "  \"popups\": 0,\n"
+              "  \"presses\": 1\n"
+              "}\n");
+
+    scene_.Find("Demo/Title")->SetActive(false);
+    EXPECT_EQ(Run("dump tree"), "");
+    const std::string tree = TakeOutput();
+    EXPECT_NE(tree.find("Canvas [on]\n  Demo [on]\n    Background [on] Image\n    Title [off] Text\n"),
+              std::string::npos)
+        << tree;
+    EXPECT_NE(tree.find("    ButtonPress [on] Image Button\n      Label [on] Text\n"), std::string::npos) << tree;
+}
+
+TEST_F(ScriptRunnerTest, PopupBlocksTheWindowUntilItsOkButton) {
+    EXPECT_EQ(Run("frames 1\npress Demo/ButtonPopup\nframes 1"), "");
+    EXPECT_EQ(State()["popups"], 1);
+    EXPECT_EQ(Run("press Demo/ButtonLanguage"), "1: 'Demo/ButtonLanguage' is covered by 'Popups/Popup/Backdrop'");
+    EXPECT_EQ(Run("press Demo/ButtonPress"), "1: 'Demo/ButtonPress' is covered by 'Popups/Popup/Panel'");
+    EXPECT_EQ(Run("type Demo/Input 5"), "1: 'Demo/Input' is covered by 'Popups/Popup/Panel'");
+    EXPECT_EQ(State()["presses"], 0);
+
+    EXPECT_EQ(Run("press Popups/Popup/ButtonOk"), "");
+    EXPECT_EQ(State()["popups"], 0);  // destroyed at the end of this frame: no longer counted
+    EXPECT_EQ(Run("frames 1"), "");
+    EXPECT_EQ(scene_.Find("Popups/Popup"), nullptr);
+    EXPECT_EQ(Run("press Popups/Popup/ButtonOk"), "1: no such object 'Popups/Popup/ButtonOk'");
+    EXPECT_EQ(Run("press Demo/ButtonPress"), "");
+    EXPECT_EQ(State()["presses"], 1);
+}
+
+TEST_F(ScriptRunnerTest, LanguageButtonRefreshesEveryLabelAndOpenPopups) {
+    EXPECT_EQ(Run("frames 1\npress Demo/ButtonPress\npress Demo/ButtonPopup\nframes 1"), "");
+    // The popup covers the language button; switch by code as the button would.
+    localization_.SetLanguage("ru");
+    EXPECT_EQ(State()["language"], "ru");
+    EXPECT_EQ(scene_.Find("Demo/Counter")->GetComponent<engine::Text>()->text(), "Нажатий: 1");
+    EXPECT_EQ(scene_.Find("Popups/Popup/Label")->GetComponent<engine::Text>()->text(), "Привет! Это окно сообщения.");
+    EXPECT_EQ(Run("press Popups/Popup/ButtonOk\nframes 1\npress Demo/ButtonLanguage"), "");
+    EXPECT_EQ(State()["language"], "en");
+    EXPECT_EQ(scene_.Find("Demo/ButtonLanguage/Label")->GetComponent<engine::Text>()->text(), "Русский");
+}
+
+TEST_F(ScriptRunnerTest, EachRefusalNamesItsLine) {
+    engine::GameObject* extra = scene_.CreateObject("Extra", &scene_.canvas());
+    extra->transform().Place({0.5f, 0.0f}, {100, 40}, {-200, 150});
+    extra->AddComponent<engine::Image>();
+    auto* toggle = extra->AddComponent<engine::Toggle>();
+    scene_.Find("Demo/ButtonPress")->GetComponent<engine::Button>()->interactable = false;
+    scene_.Find("Demo/ButtonPopup")->SetActive(false);
+
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    const Case table[] = {
+        {"frames 1\n\npress Demo/Nope", "3: no such object 'Demo/Nope'"},
+        {"press Demo/ButtonPopup", "1: 'Demo/ButtonPopup' is hidden"},
+        {"press Demo/ButtonPopup/Label", "1: 'Demo/ButtonPopup/Label' is hidden"},
+        {"press Demo/ButtonPress", "1: 'Demo/ButtonPress' is not interactable"},
+        {"press Demo/Title", "1: 'Demo/Title' is not a button or toggle"},
+        {"toggle Demo/Title on", "1: 'Demo/Title' is not a toggle"},
+        {"type Demo/ButtonLanguage 3", "1: 'Demo/ButtonLanguage' is not an input field"},
+        {"# set up\nset presses x", "parse 2: 'x' is not a number"},
+        {"frames 1\nwalk", "parse 2: unknown command 'walk'"},
+        {"set popups 2", "1: 'popups' counts the open popups and cannot be set"},
+    };
+    for (const Case& row : table) EXPECT_EQ(Run(row.script), row.failure) << row.script;
+
+    EXPECT_EQ(Run("toggle Extra on\ntoggle Extra on"), "");
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_EQ(Run("press Extra"), "");  // a press flips a toggle
+    EXPECT_FALSE(toggle->isOn());
+    toggle->interactable = false;
+    EXPECT_EQ(Run("toggle Extra on"), "1: 'Extra' is not interactable");
+}
+
+TEST_F(ScriptRunnerTest, RunStopsAtTheFailingLine) {
+    EXPECT_EQ(Run("press Demo/ButtonPress\npress Demo/Missing\npress Demo/ButtonPress"),
+              "2: no such object 'Demo/Missing'");
+    EXPECT_EQ(State()["presses"], 1);
+}
+
+TEST_F(ScriptRunnerTest, FramesAndWaitStepSixtiethsOfUnscaledTime) {
+    scene_.SetTimeScale(0.0f);
+    EXPECT_EQ(Run("frames 3"), "");
+    EXPECT_EQ(scene_.clock().frameCount, 3u);
+    EXPECT_EQ(Run("wait 0.5"), "");
+    EXPECT_EQ(scene_.clock().frameCount, 33u);
+    EXPECT_NEAR(scene_.clock().unscaledTime, 33.0 / 60.0, 1e-5);
+    EXPECT_EQ(scene_.clock().time, 0.0);  // game time stood still
+}
+
+TEST_F(ScriptRunnerTest, TouchHoldsThePointerForOneFrame) {
+    auto* probe = scene_.CreateObject("Probe")->AddComponent<PointerProbe>();
+    EXPECT_EQ(Run("frames 2\ntouch\nframes 2"), "");
+    ASSERT_GE(probe->held.size(), 4u);
+    const std::vector<bool> last4(probe->held.end() - 4, probe->held.end());
+    EXPECT_EQ(last4, (std::vector<bool>{false, true, false, false}));
+}
+
+TEST_F(ScriptRunnerTest, SeedMakesDrawsRepeat) {
+    EXPECT_EQ(Run("seed 7"), "");
+    const int first = engine::Random::Range(0, 1000000);
+    EXPECT_EQ(Run("seed 7"), "");
+    EXPECT_EQ(engine::Random::Range(0, 1000000), first);
+}
+
+}  // namespace
+}  // namespace app

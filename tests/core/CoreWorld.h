@@ -1,0 +1,224 @@
+#pragma once
+// A small but real game scene for the core's tests: the GamePlay singleton with its top panel and
+// year bar, the eight windows and their components, WindowControls, the popup container and the
+// message-popup template, over the real language files and a settings store in a fresh temporary
+// directory. Also a scripted random source that records every draw.
+
+#include "core/GamePlay.h"
+#include "core/popupShtrafUI.h"
+#include "economy/UIMenuBank.h"
+#include "economy/UIMenuBirja.h"
+#include "economy/UIMenuBuisnes.h"
+#include "economy/UIMenuFinance.h"
+#include "economy/UIMenuLichImush.h"
+#include "economy/UIMenuObshestvo.h"
+#include "economy/UIMenuPodchinennie.h"
+#include "engine/Engine.h"
+#include "navigation/StartGameMenu.h"
+#include "navigation/StringExtensions.h"
+#include "navigation/WindowControls.h"
+#include "platform/rotateOnce.h"
+#include "services/Localization.h"
+#include "services/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace kariera::testing {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kariera-core-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary directory";
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// Returns queued values in order; once the queue is empty, a value that is not the minimum (so a
+/// misfortune roll misses). Records every integer range asked for.
+class ScriptedRandom final : public engine::RandomSource {
+public:
+    ScriptedRandom() { engine::Random::SetSource(this); }
+    ~ScriptedRandom() override { engine::Random::SetSource(nullptr); }
+    ScriptedRandom(const ScriptedRandom&) = delete;
+    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+
+    std::int32_t Range(std::int32_t lo, std::int32_t hi) override {
+        calls.emplace_back(lo, hi);
+        if (!queue.empty()) {
+            const std::int32_t v = queue.front();
+            queue.pop_front();
+            return v;
+        }
+        return hi - lo > 1 ? lo + 1 : lo;
+    }
+    float Range(float lo, float) override { return lo; }
+
+    std::deque<std::int32_t> queue;
+    std::vector<std::pair<std::int32_t, std::int32_t>> calls;
+};
+
+class CoreWorld {
+public:
+    CoreWorld() {
+        engine::Log::SetStderrEnabled(false);
+        lang.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
+        services::Localization::SetInstance(&lang);
+        services::SettingsStore::SetInstance(&store);
+        engine::Time::SetLocalYearOverride(2030);
+
+        engine::GameObject& canvas = scene.canvas();
+        {
+            engine::Scene::BuildScope scope(scene);
+            panelTop = scene.CreateObject("PanelTop", &canvas);
+            panelBottom = scene.CreateObject("PanelBottom", &canvas);
+            textMoney = scene.CreateObject("Money", panelTop)->AddComponent<engine::Text>();
+            textGems = scene.CreateObject("Gems", panelTop)->AddComponent<engine::Text>();
+            textYear = scene.CreateObject("Year", panelTop)->AddComponent<engine::Text>();
+            engine::GameObject* bar = scene.CreateObject("YearBar", panelTop);
+            bar->transform().sizeDelta = {400.0f, 20.0f};
+            yearBar = bar->AddComponent<engine::Image>();
+            yearBar->type = engine::Image::Type::Filled;
+            star = scene.CreateObject("Star", bar);
+            star->AddComponent<rotateOnce>();
+
+            mainWindow = Window("Main");
+            financeWindow = Window("Finance");
+            finance = financeWindow->AddComponent<UIMenuFinance>();
+            finance->PopupNewYear = scene.CreateObject("PopupNewYear", financeWindow);
+            bankWindow = Window("Bank");
+            bank = bankWindow->AddComponent<UIMenuBank>();
+            birjaWindow = Window("Birja");
+            birja = birjaWindow->AddComponent<UIMenuBirja>();
+            buisnesWindow = Window("Buisnes");
+            buisnes = buisnesWindow->AddComponent<UIMenuBuisnes>();
+            imushWindow = Window("LichImush");
+            imush = imushWindow->AddComponent<UIMenuLichImush>();
+            podchWindow = Window("Podchinennie");
+            podch = podchWindow->AddComponent<UIMenuPodchinennie>();
+            obshWindow = Window("Obshestvo");
+            obsh = obshWindow->AddComponent<UIMenuObshestvo>();
+            startWindow = Window("StartMenu");
+            startMenu = startWindow->AddComponent<StartGameMenu>();
+            startMenu->panelNewGame = scene.CreateObject("PanelNewGame", startWindow);
+            startMenu->panelLoadGame = scene.CreateObject("PanelLoadGame", startWindow);
+            startMenu->CaptionText = scene.CreateObject("Caption", startWindow)->AddComponent<engine::Text>();
+            languageMenu = Window("LanguageMenu");
+            splash = Window("Splash");
+
+            auto* controls = scene.CreateObject("WindowControls", &canvas)->AddComponent<WindowControls>();
+            controls->windowMain = mainWindow;
+            controls->windowFinance = financeWindow;
+            controls->windowObshestvo = obshWindow;
+            controls->windowLichImush = imushWindow;
+            controls->windowPodchinennie = podchWindow;
+            controls->windowBuisnes = buisnesWindow;
+            controls->windowBirja = birjaWindow;
+            controls->windowBank = bankWindow;
+            controls->panelTop = panelTop;
+            controls->panelBottom = panelBottom;
+
+            popups = scene.CreateObject("Popups", &canvas);
+            popups->transform().Stretch();
+
+            gp = scene.CreateObject("GamePlay")->AddComponent<GamePlay>();
+            gp->SplashMenu = splash;
+            gp->LanguageMenu = languageMenu;
+            gp->FirstMenu = startWindow;
+            gp->containerPopup = popups;
+            gp->windowShtraf = engine::Prefab{"Popup", [](engine::GameObject& root) {
+                                                  auto* ui = root.AddComponent<popupShtrafUI>();
+                                                  engine::Scene& s = root.scene();
+                                                  ui->messageText = s.CreateObject("Message", &root)->AddComponent<engine::Text>();
+                                                  auto* ok = s.CreateObject("Ok", &root)->AddComponent<engine::Button>();
+                                                  ok->onClick.AddListener([ui] { ui->OnButtonOk(); });
+                                              }};
+            gp->textMoney = textMoney;
+            gp->textGems = textGems;
+            gp->textYear = textYear;
+            gp->imgYearProgress = yearBar;
+            gp->imgYearProgressStar = star;
+            gp->part_StartGameMenu = startMenu;
+            gp->part_Finance = finance;
+            gp->part_Obshestvo = obsh;
+            gp->part_Imushestvo = imush;
+            gp->part_Podchinennie = podch;
+            gp->part_Buisnes = buisnes;
+            gp->part_Birja = birja;
+            gp->part_Bank = bank;
+        }
+        Frame();
+    }
+    ~CoreWorld() {
+        services::Localization::SetInstance(nullptr);
+        services::SettingsStore::SetInstance(nullptr);
+        engine::Time::SetLocalYearOverride(std::nullopt);
+    }
+    CoreWorld(const CoreWorld&) = delete;
+    CoreWorld& operator=(const CoreWorld&) = delete;
+
+    void Frame(float seconds = 1.0f / 60.0f) { scene.Step(seconds); }
+
+    /// The open message popups, bottom first.
+    [[nodiscard]] std::vector<std::string> PopupTexts() const {
+        std::vector<std::string> out;
+        for (const auto& child : popups->children()) {
+            if (child->destroyPending()) continue;
+            if (auto* ui = child->GetComponent<popupShtrafUI>(); ui && ui->messageText) out.push_back(ui->messageText->text());
+        }
+        return out;
+    }
+
+    /// The text of `key` with its placeholders filled.
+    [[nodiscard]] static std::string T(std::string_view key, std::vector<std::string> args = {}) {
+        return args.empty() ? Localize(key) : services::FormatPattern(Localize(key), args);
+    }
+
+    TempDir dir;
+    services::SettingsStore store{dir.path() / "settings.db"};
+    services::Localization lang;
+    engine::Scene scene;
+
+    engine::GameObject *panelTop{}, *panelBottom{}, *star{}, *popups{};
+    engine::Text *textMoney{}, *textGems{}, *textYear{};
+    engine::Image* yearBar{};
+    engine::GameObject *mainWindow{}, *financeWindow{}, *bankWindow{}, *birjaWindow{}, *buisnesWindow{}, *imushWindow{},
+        *podchWindow{}, *obshWindow{}, *startWindow{}, *languageMenu{}, *splash{};
+    GamePlay* gp{};
+    UIMenuFinance* finance{};
+    UIMenuBank* bank{};
+    UIMenuBirja* birja{};
+    UIMenuBuisnes* buisnes{};
+    UIMenuLichImush* imush{};
+    UIMenuPodchinennie* podch{};
+    UIMenuObshestvo* obsh{};
+    StartGameMenu* startMenu{};
+
+private:
+    engine::GameObject* Window(const std::string& name) {
+        engine::GameObject* w = scene.CreateObject(name, &scene.canvas());
+        w->SetActive(false);
+        return w;
+    }
+};
+
+}  // namespace kariera::testing

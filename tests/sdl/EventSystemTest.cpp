@@ -1,0 +1,223 @@
+#include "engine/Button.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Button;
+using engine::GameObject;
+using engine::Key;
+using engine::KeyRole;
+using engine::Vector2;
+
+// Canvas points: the canvas's lower left is (0, 0), its centre (270, 480).
+constexpr Vector2 kCentre{270, 480};
+
+class EventSystemTest : public ::testing::Test {
+protected:
+    GameObject* Block(GameObject* parent, const std::string& name, Vector2 size, Vector2 position) {
+        GameObject* object = scene.CreateObject(name, parent ? parent : &scene.canvas());
+        object->transform().Place({0.5f, 0.5f}, size, position);
+        object->AddComponent<engine::Image>();
+        return object;
+    }
+    Button* MakeButton(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
+                       KeyRole role = KeyRole::None) {
+        auto* button = Block(parent, name, size, position)->AddComponent<Button>();
+        button->keyRole = role;
+        button->onClick.Connect([this, name] { clicks.push_back(name); });
+        return button;
+    }
+    // A full-screen backdrop that takes every click, with a panel: what every popup lies on.
+    GameObject* Popup(const std::string& name) {
+        GameObject* popup = scene.CreateObject(name, &scene.canvas());
+        popup->transform().Stretch();
+        Block(popup, "Backdrop", {540, 960}, {0, 0});
+        Block(popup, "Panel", {400, 300}, {0, 0});
+        return popup;
+    }
+    void Click(Vector2 at) {
+        events.PointerDown(at);
+        events.PointerUp(at);
+    }
+
+    engine::Scene scene;
+    engine::EventSystem events{scene};
+    std::vector<std::string> clicks;
+};
+
+TEST_F(EventSystemTest, PopupBackdropTakesClicksMeantForTheWindowBehind) {
+    MakeButton(nullptr, "WindowButton", {200, 80}, {0, -300});
+    const Vector2 onWindowButton = kCentre + Vector2{0, -300};
+    Click(onWindowButton);
+    ASSERT_EQ(clicks, std::vector<std::string>{"WindowButton"});
+
+    GameObject* popup = Popup("Popup");
+    MakeButton(popup, "PopupOk", {160, 60}, {0, -80});
+    clicks.clear();
+    Click(onWindowButton);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(events.SelectableAt(onWindowButton), nullptr);
+    EXPECT_EQ(events.Raycast(onWindowButton)->gameObject().name(), "Backdrop");
+
+    Click(kCentre + Vector2{0, -80});
+    EXPECT_EQ(clicks, std::vector<std::string>{"PopupOk"});
+
+    popup->SetActive(false);  // a hidden popup no longer blocks
+    clicks.clear();
+    Click(onWindowButton);
+    EXPECT_EQ(clicks, std::vector<std::string>{"WindowButton"});
+}
+
+TEST_F(EventSystemTest, TopmostWidgetDecidesAndBlocksWhenNotInteractable) {
+    MakeButton(nullptr, "Below", {300, 100}, {0, 0});
+    Button* above = MakeButton(nullptr, "Above", {300, 100}, {0, 0});
+    Click(kCentre);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Above"});
+
+    above->interactable = false;
+    clicks.clear();
+    Click(kCentre);
+    EXPECT_TRUE(clicks.empty()) << "a disabled button still covers the one below it";
+
+    // A label on the button (not a raycast target by default) does not get in the way; a child
+    // image that is one passes the click up to the button it belongs to.
+    above->interactable = true;
+    GameObject* icon = Block(&above->gameObject(), "Icon", {50, 50}, {0, 0});
+    icon->AddComponent<engine::Text>();
+    Click(kCentre);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Above"});
+}
+
+TEST_F(EventSystemTest, ReleaseElsewhereCancelsAndPressedFollowsThePointer) {
+    Button* button = MakeButton(nullptr, "Button", {200, 80}, {0, 0});
+    events.PointerDown(kCentre);
+    EXPECT_TRUE(button->pressed);
+    events.PointerMove(kCentre + Vector2{0, 200});
+    EXPECT_FALSE(button->pressed);
+    events.PointerMove(kCentre);
+    EXPECT_TRUE(button->pressed);
+    events.PointerUp(kCentre + Vector2{0, 200});
+    EXPECT_FALSE(button->pressed);
+    EXPECT_TRUE(clicks.empty());
+
+    // Destroyed while held: the release finds nothing to press, and nothing dangles.
+    events.PointerDown(kCentre);
+    engine::Destroy(&button->gameObject());
+    scene.Step(1.0f / 60);
+    events.PointerUp(kCentre);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(EventSystemTest, HitTestFollowsRotationAndScale) {
+    GameObject* parent = scene.CreateObject("Turned", &scene.canvas());
+    parent->transform().Place({0.5f, 0.5f}, {10, 10}, {0, 0});
+    parent->transform().localRotation = engine::RotationZ(90);
+    parent->transform().localScale = {2, 2, 1};
+    MakeButton(parent, "Bar", {100, 20}, {0, 0});  // 200 wide, 40 high before turning: now upright
+    Click(kCentre + Vector2{0, 90});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Bar"});
+    clicks.clear();
+    Click(kCentre + Vector2{90, 0});
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(EventSystemTest, TogglesFlipOnClick) {
+    auto* toggle = Block(nullptr, "Toggle", {100, 100}, {0, 0})->AddComponent<engine::Toggle>();
+    Click(kCentre);
+    EXPECT_TRUE(toggle->isOn());
+    Click(kCentre);
+    EXPECT_FALSE(toggle->isOn());
+}
+
+struct KeyCase {
+    const char* name;
+    bool popupOpen;
+    bool popupHasButtons;
+    Key key;
+    std::vector<std::string> pressed;
+};
+
+class KeyRoles : public EventSystemTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyRoles, PressTheTopmostReachableButtonOfTheRole) {
+    const KeyCase& c = GetParam();
+    MakeButton(nullptr, "Exit", {100, 60}, {-200, 420}, KeyRole::Cancel);
+    MakeButton(nullptr, "Step", {200, 80}, {0, -400}, KeyRole::Confirm);
+    Button* hidden = MakeButton(nullptr, "HiddenExit", {100, 60}, {200, 420}, KeyRole::Cancel);
+    hidden->gameObject().SetActive(false);
+    if (c.popupOpen) {
+        GameObject* popup = Popup("Popup");
+        if (c.popupHasButtons) {
+            MakeButton(popup, "PopupOk", {150, 60}, {-90, -100}, KeyRole::Confirm);
+            MakeButton(popup, "PopupCancel", {150, 60}, {90, -100}, KeyRole::Cancel);
+        }
+    }
+    const bool acted = events.KeyDown(c.key);
+    EXPECT_EQ(clicks, c.pressed);
+    EXPECT_EQ(acted, !c.pressed.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyRoles,
+    ::testing::Values(KeyCase{"EnterInWindow", false, false, Key::Enter, {"Step"}},
+                      KeyCase{"EscapeLeavesWindow", false, false, Key::Escape, {"Exit"}},
+                      KeyCase{"EnterConfirmsPopup", true, true, Key::Enter, {"PopupOk"}},
+                      KeyCase{"EscapeCancelsPopup", true, true, Key::Escape, {"PopupCancel"}},
+                      KeyCase{"EscapeBlockedByPopupWithoutCancel", true, false, Key::Escape, {}},
+                      KeyCase{"EnterBlockedByPopupWithoutOk", true, false, Key::Enter, {}},
+                      KeyCase{"BackspaceWithoutFieldDoesNothing", false, false, Key::Backspace, {}}),
+    [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+
+TEST_F(EventSystemTest, TypedTextGoesToTheFocusedFieldThroughItsFilter) {
+    GameObject* object = Block(nullptr, "Amount", {300, 70}, {0, 0});
+    auto* field = object->AddComponent<engine::InputField>();
+    field->contentType = engine::InputField::ContentType::IntegerNumber;
+    std::vector<std::string> ended;
+    field->onEndEdit.Connect([&](const std::string& text) { ended.push_back(text); });
+
+    events.TextInput("5");
+    EXPECT_EQ(field->text(), "") << "nothing is focused yet";
+
+    Click(kCentre);
+    ASSERT_EQ(events.focused(), field);
+    EXPECT_TRUE(field->focused);
+    events.TextInput("-12a3b-4");
+    EXPECT_EQ(field->text(), "-1234");
+    EXPECT_TRUE(events.KeyDown(Key::Backspace));
+    EXPECT_EQ(field->text(), "-123");
+
+    Click(kCentre + Vector2{0, 300});  // elsewhere: editing ends
+    EXPECT_EQ(events.focused(), nullptr);
+    EXPECT_FALSE(field->focused);
+    EXPECT_EQ(ended, std::vector<std::string>{"-123"});
+    events.TextInput("9");
+    EXPECT_FALSE(events.KeyDown(Key::Backspace));
+    EXPECT_EQ(field->text(), "-123");
+}
+
+TEST_F(EventSystemTest, EnterEndsEditingThenConfirms) {
+    MakeButton(nullptr, "Ok", {200, 80}, {0, -300}, KeyRole::Confirm);
+    auto* field = Block(nullptr, "Field", {300, 70}, {0, 0})->AddComponent<engine::InputField>();
+    std::vector<std::string> ended;
+    field->onEndEdit.Connect([&](const std::string& text) { ended.push_back(text); });
+    Click(kCentre);
+    events.TextInput("Привет");
+    EXPECT_EQ(field->text(), "Привет");
+    EXPECT_TRUE(events.KeyDown(Key::Enter));
+    EXPECT_EQ(ended, std::vector<std::string>{"Привет"});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Ok"});
+    EXPECT_EQ(events.focused(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,390 @@
+#include "PixelProbe.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/Log.h"
+#include "engine/RawImage.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/SdlBackend.h"
+#include "scene/DemoScene.h"
+#include "services/Localization.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::sdl::OffscreenRenderer;
+using engine::sdl::Pixmap;
+using test::PixelProbe;
+
+constexpr Color kBackground = Color::FromRgba8(0x20, 0x28, 0x38);
+constexpr Color kLabelPink = Color::FromRgba8(0xFF, 0x30, 0xA0);  // used by nothing else
+constexpr Color kGreen = Color::FromRgba8(0x20, 0xC0, 0x40);
+constexpr Color kPanel = Color::FromRgba8(0xF0, 0xF0, 0xF0);
+constexpr Color kMagenta = Color::FromRgba8(0xFF, 0x00, 0xFF);
+
+/// A fresh directory under the system's temporary directory, removed at the end.
+class TempDir {
+public:
+    TempDir() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("kariera-sdl-") + info->name() + "-" + std::to_string(::getpid());
+        for (char& ch : name) {
+            if (ch == '/') ch = '_';
+        }
+        path_ = fs::temp_directory_path() / name;
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!std::getenv("KARIERA_KEEP_TEST_FILES")) fs::remove_all(path_, ec);  // kept to look at the pictures
+    }
+    [[nodiscard]] const fs::path& path() const noexcept { return path_; }
+
+private:
+    fs::path path_;
+};
+
+GameObject* Block(engine::Scene& scene, GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
+                  Color color) {
+    GameObject* object = scene.CreateObject(name, parent ? parent : &scene.canvas());
+    object->transform().Place({0.5f, 0.5f}, size, position);
+    object->AddComponent<engine::Image>()->SetColor(color);
+    return object;
+}
+
+engine::Text* Label(engine::Scene& scene, GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
+                    const std::string& text, Color color, int fontSize = 32) {
+    GameObject* object = scene.CreateObject(name, parent ? parent : &scene.canvas());
+    object->transform().Place({0.5f, 0.5f}, size, position);
+    auto* label = object->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetColor(color);
+    label->SetFontSize(fontSize);
+    return label;
+}
+
+GameObject* Background(engine::Scene& scene) {
+    GameObject* object = scene.CreateObject("Background", &scene.canvas());
+    object->transform().Stretch();
+    object->AddComponent<engine::Image>()->SetColor(kBackground);
+    return object;
+}
+
+/// A full-screen backdrop that dims the window, a light panel and an OK button: the last sibling.
+GameObject* Popup(engine::Scene& scene) {
+    GameObject* popup = scene.CreateObject("Popup", &scene.canvas());
+    popup->transform().Stretch();
+    Block(scene, popup, "Backdrop", {540, 960}, {0, 0}, Color::FromRgba8(0, 0, 0, 0x99));
+    Block(scene, popup, "Panel", {400, 240}, {0, 0}, kPanel);
+    return popup;
+}
+
+int DistinctColours(const Pixmap& image) {
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        colours.insert(static_cast<std::uint32_t>(image.rgba[i]) << 16 | image.rgba[i + 1] << 8 | image.rgba[i + 2]);
+        if (colours.size() > 64) break;
+    }
+    return static_cast<int>(colours.size());
+}
+
+// --- every screen renders: later windows of the game join this table ---
+
+struct LabelCheck {
+    std::string path;
+    bool exclusiveColour;  // nothing else on the screen has the label's colour
+};
+
+struct Screen {
+    std::string name;
+    std::function<std::vector<LabelCheck>(engine::Scene&)> build;
+};
+
+std::vector<LabelCheck> BuildWindow(engine::Scene& scene, bool withPopup) {
+    GameObject* window = scene.CreateObject("Window", &scene.canvas());
+    window->transform().Stretch();
+    Background(scene)->SetParent(window, false);
+    Label(scene, window, "Title", {480, 80}, {0, 380}, "Kariera 100<color=#FFCD00FF>$</color>", kLabelPink, 48);
+    Block(scene, window, "Button", {300, 80}, {0, -300}, kGreen)->AddComponent<engine::Button>();
+    if (!withPopup) return {{"Window/Title", true}};
+    GameObject* popup = Popup(scene);
+    Label(scene, popup, "Message", {360, 80}, {0, 40}, "Не хватает денег", Color::Black(), 28);
+    return {{"Popup/Message", false}};
+}
+
+std::vector<LabelCheck> BuildDemo(engine::Scene& scene) {
+    auto& localization = services::Localization::Instance();
+    localization.LoadDirectory(fs::path(KARIERA_SOURCE_DIR) / "assets" / "lang");
+    localization.SetLanguage("en");
+    static std::unique_ptr<scene::SceneHooks> hooks;  // lives while the test's scene does
+    hooks = scene::BuildDemoScene(scene);
+    scene.Step(1.0f / 60);
+    return {{"Demo/Title", false}, {"Demo/Counter", false}};
+}
+
+class Screens : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(Screens, RenderToPngShowsTheScreenAndItsLabels) {
+    TempDir dir;
+    engine::Scene scene;
+    const std::vector<LabelCheck> labels = GetParam().build(scene);
+    const fs::path file = dir.path() / (GetParam().name + ".png");
+    std::string error;
+    ASSERT_TRUE(engine::sdl::RenderToPng(scene, fs::path(KARIERA_SOURCE_DIR) / "assets", file, error)) << error;
+
+    const auto image = OffscreenRenderer::ReadPng(file);
+    ASSERT_TRUE(image.has_value());
+    ASSERT_EQ(image->width, 540);
+    ASSERT_EQ(image->height, 960);
+    EXPECT_GT(DistinctColours(*image), 8) << "the frame looks blank";
+
+    const PixelProbe probe{*image};
+    for (const LabelCheck& check : labels) {
+        SCOPED_TRACE(check.path);
+        GameObject* object = scene.Find(check.path);
+        ASSERT_NE(object, nullptr);
+        const auto* text = object->GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        ASSERT_FALSE(text->text().empty());
+        const engine::Rect rect = object->transform().worldRect();
+        EXPECT_GT(probe.Count(text->color(), rect), 20) << "the label draws inside its rectangle";
+        if (check.exclusiveColour) {
+            EXPECT_EQ(probe.Count(text->color(), rect, false), 0) << "and nowhere else";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, Screens,
+                         ::testing::Values(Screen{"Window", [](engine::Scene& s) { return BuildWindow(s, false); }},
+                                           Screen{"WindowWithPopup", [](engine::Scene& s) { return BuildWindow(s, true); }},
+                                           Screen{"Demo", BuildDemo}),
+                         [](const ::testing::TestParamInfo<Screen>& param) { return param.param.name; });
+
+// --- what the drawing must get right ---
+
+class RenderTest : public ::testing::Test {
+protected:
+    Pixmap Frame() {
+        renderer.Render(scene, true);
+        return renderer.Pixels();
+    }
+
+    TempDir dir;
+    engine::Scene scene;
+    OffscreenRenderer renderer{dir.path()};
+};
+
+TEST_F(RenderTest, CyrillicAndDollarDrawGlyphsOfTheirOwn) {
+    Background(scene);
+    auto* label = Label(scene, nullptr, "Label", {500, 100}, {0, 0}, "Privet, mir", kLabelPink);
+    const Pixmap latin = Frame();
+    label->SetText("Привет, мир");
+    const Pixmap cyrillic = Frame();
+    label->SetText("$");
+    const Pixmap dollar = Frame();
+
+    const int latinInk = PixelProbe{latin}.CountAll(kLabelPink);
+    const int cyrillicInk = PixelProbe{cyrillic}.CountAll(kLabelPink);
+    EXPECT_GT(latinInk, 100);
+    EXPECT_GT(cyrillicInk, 100) << "Cyrillic letters are drawn, not left out";
+    EXPECT_GT(PixelProbe{dollar}.CountAll(kLabelPink), 20);
+    EXPECT_NE(latin.rgba, cyrillic.rgba);
+}
+
+TEST_F(RenderTest, HiddenObjectsAndTheirChildrenDrawNothing) {
+    Background(scene);
+    GameObject* parent = Block(scene, nullptr, "Parent", {200, 200}, {0, 0}, kGreen);
+    Label(scene, parent, "Child", {200, 60}, {0, 0}, "Visible", kLabelPink);
+    {
+        const Pixmap shown = Frame();
+        EXPECT_GT(PixelProbe{shown}.CountAll(kGreen), 1000);
+        EXPECT_GT(PixelProbe{shown}.CountAll(kLabelPink), 20);
+    }
+    parent->SetActive(false);
+    const Pixmap hidden = Frame();
+    EXPECT_EQ(PixelProbe{hidden}.CountAll(kGreen), 0);
+    EXPECT_EQ(PixelProbe{hidden}.CountAll(kLabelPink), 0);
+}
+
+TEST_F(RenderTest, PopupIsDrawnOverItsWindow) {
+    Background(scene);
+    Block(scene, nullptr, "WindowBlock", {500, 500}, {0, 0}, kGreen);
+    const Pixmap before = Frame();
+    Popup(scene);
+    const Pixmap after = Frame();
+    const Vector2 centre{270, 480};
+    const Vector2 besidePanel{270, 480 + 200};  // on the window's block, outside the panel
+    EXPECT_TRUE(Approximately(PixelProbe{before}.At(centre), kGreen));
+    EXPECT_EQ(PixelProbe{after}.At(centre), kPanel);
+    const Color dimmed = PixelProbe{after}.At(besidePanel);
+    EXPECT_LT(dimmed.g, kGreen.g * 0.7f) << "the backdrop dims the window";
+    EXPECT_GT(dimmed.g, dimmed.r) << "and the window still shows through";
+}
+
+TEST_F(RenderTest, LabelsStayInsideTheirRectWhenWrapped) {
+    Background(scene);
+    auto* label = Label(scene, nullptr, "Long", {200, 400}, {0, 0},
+                        "Кредит выдан на пять лет под двенадцать процентов годовых", kLabelPink, 24);
+    label->SetAlignment(engine::TextAnchor::UpperLeft);
+    const Pixmap frame = Frame();
+    const engine::Rect rect = label->transform().worldRect();
+    const PixelProbe probe{frame};
+    EXPECT_EQ(probe.Count(kLabelPink, rect, false), 0);
+    // Several lines: ink reaches well below the first line.
+    const engine::Rect lowerPart{rect.x, rect.y, rect.width, rect.height - 90};
+    EXPECT_GT(probe.Count(kLabelPink, lowerPart), 20);
+}
+
+TEST_F(RenderTest, RichTextColoursAndSizes) {
+    Background(scene);
+    Label(scene, nullptr, "Money", {500, 120}, {0, 0}, "<size=60>1000</size><color=#20C040FF>$</color>", kLabelPink, 20);
+    const Pixmap frame = Frame();
+    const PixelProbe probe{frame};
+    EXPECT_GT(probe.CountAll(kLabelPink), 200);
+    EXPECT_GT(probe.CountAll(kGreen), 20);
+}
+
+TEST_F(RenderTest, FillAmountRotationAndScaleShapeTheImage) {
+    Background(scene);
+    GameObject* bar = Block(scene, nullptr, "Bar", {400, 40}, {0, 300}, kGreen);
+    auto* image = bar->GetComponent<engine::Image>();
+    image->type = engine::Image::Type::Filled;
+    image->SetFillAmount(0.25f);
+    GameObject* turned = Block(scene, nullptr, "Turned", {200, 20}, {0, -200}, kLabelPink);
+    turned->transform().localRotation = engine::RotationZ(90);
+    turned->transform().localScale = {1.5f, 1.0f, 1.0f};
+
+    const Pixmap frame = Frame();
+    const PixelProbe probe{frame};
+    // The bar covers 70..470 x 760..800 on the canvas: only its left quarter (70..170) shows.
+    EXPECT_GT(probe.Count(kGreen, {70, 762, 98, 36}), 3000);
+    EXPECT_EQ(probe.Count(kGreen, {172, 762, 296, 36}), 0);
+    // Turned upright and stretched along its own x: 20 wide, 300 high around (270, 280).
+    EXPECT_GT(probe.Count(kLabelPink, {262, 135, 16, 290}), 4000);
+    EXPECT_EQ(probe.Count(kLabelPink, {150, 270, 100, 20}), 0);
+}
+
+TEST_F(RenderTest, SpritesDrawAndBadFilesShowAPlaceholderWithOneError) {
+    fs::create_directories(dir.path() / "sprites");
+    std::ofstream(dir.path() / "sprites" / "gem.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' "
+           "fill='#20C040'/></svg>";
+    std::ofstream(dir.path() / "sprites" / "broken.png") << "not a picture";
+    std::ofstream(dir.path() / "sprites" / "broken.svg") << "<<< not svg";
+    Background(scene);
+    Block(scene, nullptr, "Gem", {100, 100}, {-150, 300}, Color::White())
+        ->GetComponent<engine::Image>()
+        ->SetSprite({"sprites/gem.svg"});
+    const char* bad[] = {"sprites/missing.svg", "sprites/missing.svg", "sprites/broken.png", "sprites/broken.svg"};
+    float y = 100;
+    for (const char* path : bad) {
+        Block(scene, nullptr, "Bad", {100, 100}, {0, y}, Color::White())->GetComponent<engine::Image>()->SetSprite({path});
+        y -= 120;
+    }
+
+    engine::LogCapture log;
+    const Pixmap frame = Frame();
+    Frame();
+    const PixelProbe probe{frame};
+    EXPECT_GT(probe.Count(kGreen, {70, 730, 100, 100}), 8000) << "the SVG fills its rectangle";
+    for (int i = 0; i < 4; ++i) {
+        const float top = 100 - 120.0f * i;
+        EXPECT_GT(probe.Count(kMagenta, {220, 480 + top - 50, 100, 100}), 100) << "placeholder " << i;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "missing.svg"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "broken.png"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "broken.svg"), 1);
+}
+
+TEST_F(RenderTest, WidgetLooksFollowTheirState) {
+    Background(scene);
+    GameObject* object = Block(scene, nullptr, "Button", {200, 80}, {0, 200}, Color::White());
+    auto* button = object->AddComponent<engine::Button>();
+    auto* toggle = Block(scene, nullptr, "Toggle", {60, 60}, {0, 0}, kBackground)->AddComponent<engine::Toggle>();
+    GameObject* fieldObject = Block(scene, nullptr, "Field", {300, 60}, {0, -200}, kPanel);
+    auto* field = fieldObject->AddComponent<engine::InputField>();
+    auto* fieldText = Label(scene, fieldObject, "Text", {300, 60}, {0, 0}, "", Color::Black(), 28);
+    fieldText->SetAlignment(engine::TextAnchor::MiddleLeft);
+    field->textComponent = fieldText;
+
+    const Vector2 onButton{270, 680};
+    const Pixmap normal = Frame();
+    button->pressed = true;
+    const Pixmap pressed = Frame();
+    button->pressed = false;
+    button->interactable = false;
+    const Pixmap disabled = Frame();
+    EXPECT_EQ(PixelProbe{normal}.At(onButton), Color::White());
+    EXPECT_LT(PixelProbe{pressed}.At(onButton).r, 0.9f);
+    EXPECT_NE(PixelProbe{pressed}.At(onButton), PixelProbe{disabled}.At(onButton));
+
+    const engine::Rect toggleRect = toggle->transform().worldRect();
+    const engine::Rect fieldRect = fieldObject->transform().worldRect();
+    const int offInk = PixelProbe{normal}.Count(Color::White(), toggleRect);
+    toggle->SetIsOnWithoutNotify(true);
+    field->SetText("42");
+    const Pixmap unfocused = Frame();
+    field->focused = true;
+    const Pixmap focused = Frame();
+    EXPECT_GT(offInk, 500) << "an empty check box";
+    EXPECT_LT(PixelProbe{unfocused}.Count(Color::White(), toggleRect), offInk) << "the mark covers part of the box";
+    EXPECT_GT(PixelProbe{focused}.Count(Color::Black(), fieldRect), PixelProbe{unfocused}.Count(Color::Black(), fieldRect))
+        << "a caret";
+}
+
+TEST_F(RenderTest, RawImageShowsItsPixels) {
+    Background(scene);
+    auto* raw = scene.CreateObject("Avatar", &scene.canvas())->AddComponent<engine::RawImage>();
+    raw->transform().Place({0.5f, 0.5f}, {100, 100}, {0, 0});
+    engine::RawImage::Texture texture{2, 1, {0x20, 0xC0, 0x40, 0xFF, 0xFF, 0x30, 0xA0, 0xFF}};
+    raw->SetTexture(texture);
+    const Pixmap frame = Frame();
+    EXPECT_TRUE(Approximately(PixelProbe{frame}.At({240, 480}), kGreen));
+    EXPECT_TRUE(Approximately(PixelProbe{frame}.At({300, 480}), kLabelPink));
+}
+
+TEST_F(RenderTest, LabelsRenderOnlyWhenTheirLookChanges) {
+    Background(scene);
+    std::vector<engine::Text*> labels;
+    for (int i = 0; i < 10; ++i) {
+        labels.push_back(Label(scene, nullptr, "L" + std::to_string(i), {500, 40}, {0, 400.0f - i * 60.0f},
+                               "Label " + std::to_string(i), kLabelPink, 24));
+    }
+    EXPECT_TRUE(renderer.Render(scene));
+    EXPECT_EQ(renderer.labelRenders(), 10u);
+    EXPECT_FALSE(renderer.Render(scene)) << "nothing changed: nothing to draw";
+    EXPECT_EQ(renderer.labelRenders(), 10u);
+
+    labels[3]->SetText("Changed");
+    EXPECT_TRUE(renderer.Render(scene));
+    EXPECT_EQ(renderer.labelRenders(), 11u);
+
+    labels[4]->SetColor({kLabelPink.r, kLabelPink.g, kLabelPink.b, 0.5f});  // a fade: drawn again, not rendered
+    EXPECT_TRUE(renderer.Render(scene));
+    EXPECT_EQ(renderer.labelRenders(), 11u);
+
+    labels[5]->SetText(labels[5]->text());
+    EXPECT_FALSE(renderer.Render(scene));
+    EXPECT_EQ(renderer.labelRenders(), 11u);
+}
+
+}  // namespace
