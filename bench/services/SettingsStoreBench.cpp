@@ -38,7 +38,7 @@ void BM_Save41Keys(benchmark::State& state) {
     if (!store.persistent()) state.SkipWithError("no file store");
     const auto keys = SaveKeys();
     std::int32_t value = 0;
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         ++value;
         services::SettingsStore::Transaction batch(store);
         for (const auto& key : keys) store.SetInt(key, value);
@@ -55,7 +55,7 @@ void BM_Load41Keys(benchmark::State& state) {
         services::SettingsStore::Transaction batch(store);
         for (const auto& key : keys) store.SetInt(key, 7);
     }
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         std::int32_t sum = 0;
         for (const auto& key : keys) sum += store.GetInt(key);
         benchmark::DoNotOptimize(sum);
@@ -73,7 +73,7 @@ void BM_Load41KeysInOneTransaction(benchmark::State& state) {
         services::SettingsStore::Transaction batch(store);
         for (const auto& key : keys) store.SetInt(key, 7);
     }
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         services::SettingsStore::Transaction batch(store);
         std::int32_t sum = 0;
         for (const auto& key : keys) sum += store.GetInt(key);

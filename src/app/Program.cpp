@@ -4,7 +4,6 @@
 #include "app/CommandLine.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
-#include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/sdl/SdlBackend.h"
@@ -138,8 +137,8 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
             err << options.script->string() << ':' << failure->line << ": " << failure->why << '\n';
             status = kFailure;
         }
-        // The end of a run is the end of the program, as when the window closes.
-        engine::Application::quitting().Emit();
+        // The end of a run is the end of the program, as when the window closes: the quitting
+        // signal, then OnApplicationQuit to every component.
         scene.Quit();
     } else {
         engine::sdl::WindowOptions window;

@@ -216,7 +216,7 @@ void GamePlay::NextProgress() {
         currentYear += 1;
         currentVozrast += 1;
         const std::int32_t n = gems + (good ? 3 : 1);
-        if (n < 7) gems = n;
+        if (n <= 7) gems = n;
     }
 
     old_progress_pos = curr_progress_pos;

@@ -15,13 +15,10 @@ void Animator::ResetTrigger(const std::string& /*name*/) {
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-    auto [it, inserted] = bools_.try_emplace(name, false);
-    if (!inserted && it->second == value) return;
-    if (inserted && !value) return;  // unset reads as false: no change
-    it->second = value;
+    bools_[name] = value;
     auto h = boolHandlers_.find(name);
     if (h == boolHandlers_.end() || !h->second) return;
-    const std::function<void(bool)> handler = h->second;
+    const std::function<void(bool)> handler = h->second;  // a handler may replace itself
     handler(value);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // An animation controller reduced to its parameters: triggers and bools. What a parameter animates
 // is attached by the scene as a handler (a tween, a show/hide, a pulse), so the game only fires
-// parameters, as it would on any engine.
+// parameters, as it would on any engine. A bool's handler runs on every SetBool, also with the value
+// it already has, so handlers apply a state (a component that re-applies its look when enabled
+// gets it back); a trigger's handler runs each time it fires.
 //
 //   anim->OnTrigger("Show", [go] { go->SetActive(true); });
 //   anim->OnBool("Open", [cell](bool open) { ... });

@@ -14,12 +14,17 @@ void AudioSource::SetVolume(float volume) {
     Audio::device().SetVolume(voice_, volume_);
 }
 
+// Play, PlayOneShot and Stop change what the source sounds, so they stay non-const.
+
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void AudioSource::Play() { Audio::device().Play(voice_, clip, volume_, loop); }
 
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
     Audio::device().PlayOneShot(voice_, oneShot, volume_ * Clamp01(volumeScale));
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void AudioSource::Stop() { Audio::device().Stop(voice_); }
 
 bool AudioSource::isPlaying() const { return Audio::device().IsPlaying(voice_); }

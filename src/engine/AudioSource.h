@@ -18,7 +18,7 @@ public:
     [[nodiscard]] float volume() const noexcept { return volume_; }
     void SetVolume(float volume);
     void Play();
-    void PlayOneShot(const AudioClip& clip, float volumeScale = 1.0f);
+    void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1.0f);
     void Stop();
     [[nodiscard]] bool isPlaying() const;
 

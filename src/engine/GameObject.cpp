@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace engine {
 
@@ -42,7 +43,7 @@ GameObject* GameObject::Find(std::string_view path) const noexcept {
         const std::string_view name = path.substr(0, slash);
         if (name.empty()) return nullptr;
         const GameObject* next = nullptr;
-        for (auto& child : at->children_) {
+        for (const auto& child : at->children_) {
             if (child->name_ == name) {
                 next = child.get();
                 break;
@@ -60,9 +61,9 @@ std::string GameObject::Path() const {
     for (const GameObject* o = this; o; o = o->parent_) chain.push_back(o);
     if (chain.back() == &scene_->canvas()) chain.pop_back();
     std::string path;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    for (const GameObject* o : chain | std::views::reverse) {
         if (!path.empty()) path += '/';
-        path += (*it)->name_;
+        path += o->name_;
     }
     return path;
 }

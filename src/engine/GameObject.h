@@ -68,7 +68,7 @@ public:
     /// The first component of type T (or derived from it), or null.
     template <typename T>
     [[nodiscard]] T* GetComponent() const noexcept {
-        for (auto& c : components_) {
+        for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         }
         return nullptr;
@@ -77,7 +77,7 @@ public:
     template <typename T>
     [[nodiscard]] T* GetComponentInChildren() const noexcept {
         if (auto* t = GetComponent<T>()) return t;
-        for (auto& child : children_) {
+        for (const auto& child : children_) {
             if (auto* t = child->template GetComponentInChildren<T>()) return t;
         }
         return nullptr;

@@ -26,6 +26,7 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
     }
     auto& sinks = Sinks();
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as a sink may attach another while writing
     for (std::size_t i = 0; i < sinks.size(); ++i) sinks[i]->Write(level, text);
 }
 

@@ -59,17 +59,17 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
     const bool stillEmitting = emitting_ && (looping || now < emitStarted_ + static_cast<double>(duration));
     if (stillEmitting || particleCount() > 0) return true;
     if (!withChildren) return false;
-    for (auto& child : gameObject().children()) {
+    for (const auto& child : gameObject().children()) {
         if (AnyAlive(*child)) return true;
     }
     return false;
 }
 
 bool ParticleSystem::AnyAlive(const GameObject& object) {
-    for (auto& c : object.components()) {
-        if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get()); ps && ps->IsAlive(false)) return true;
+    for (const auto& c : object.components()) {
+        if (const auto* ps = dynamic_cast<const ParticleSystem*>(c.get()); ps && ps->IsAlive(false)) return true;
     }
-    for (auto& child : object.children()) {
+    for (const auto& child : object.children()) {
         if (AnyAlive(*child)) return true;
     }
     return false;

@@ -33,14 +33,14 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 23> kNamedColors{{
-    {"aqua", 0x00, 0xFF, 0xFF},      {"black", 0x00, 0x00, 0x00},    {"blue", 0x00, 0x00, 0xFF},
-    {"brown", 0xA5, 0x2A, 0x2A},     {"cyan", 0x00, 0xFF, 0xFF},     {"darkblue", 0x00, 0x00, 0xA0},
-    {"fuchsia", 0xFF, 0x00, 0xFF},   {"green", 0x00, 0x80, 0x00},    {"grey", 0x80, 0x80, 0x80},
-    {"gray", 0x80, 0x80, 0x80},      {"lightblue", 0xAD, 0xD8, 0xE6}, {"lime", 0x00, 0xFF, 0x00},
-    {"magenta", 0xFF, 0x00, 0xFF},   {"maroon", 0x80, 0x00, 0x00},   {"navy", 0x00, 0x00, 0x80},
-    {"olive", 0x80, 0x80, 0x00},     {"orange", 0xFF, 0xA5, 0x00},   {"purple", 0x80, 0x00, 0x80},
-    {"red", 0xFF, 0x00, 0x00},       {"silver", 0xC0, 0xC0, 0xC0},   {"teal", 0x00, 0x80, 0x80},
-    {"white", 0xFF, 0xFF, 0xFF},     {"yellow", 0xFF, 0xFF, 0x00},
+    {"aqua", 0x00, 0xFF, 0xFF},    {"black", 0x00, 0x00, 0x00},     {"blue", 0x00, 0x00, 0xFF},
+    {"brown", 0xA5, 0x2A, 0x2A},   {"cyan", 0x00, 0xFF, 0xFF},      {"darkblue", 0x00, 0x00, 0xA0},
+    {"fuchsia", 0xFF, 0x00, 0xFF}, {"green", 0x00, 0x80, 0x00},     {"grey", 0x80, 0x80, 0x80},
+    {"gray", 0x80, 0x80, 0x80},    {"lightblue", 0xAD, 0xD8, 0xE6}, {"lime", 0x00, 0xFF, 0x00},
+    {"magenta", 0xFF, 0x00, 0xFF}, {"maroon", 0x80, 0x00, 0x00},    {"navy", 0x00, 0x00, 0x80},
+    {"olive", 0x80, 0x80, 0x00},   {"orange", 0xFF, 0xA5, 0x00},    {"purple", 0x80, 0x00, 0x80},
+    {"red", 0xFF, 0x00, 0x00},     {"silver", 0xC0, 0xC0, 0xC0},    {"teal", 0x00, 0x80, 0x80},
+    {"white", 0xFF, 0xFF, 0xFF},   {"yellow", 0xFF, 0xFF, 0x00},
 }};
 
 enum class TagKind { Color, Size, Bold, Italic };
@@ -83,22 +83,22 @@ std::optional<OpenTag> ParseOpening(std::string_view body) noexcept {
     if (!kind) return std::nullopt;
     const bool hasValue = eq != std::string_view::npos;
     switch (*kind) {
-    case TagKind::Bold:
-    case TagKind::Italic:
-        if (hasValue) return std::nullopt;
-        return OpenTag{*kind, {}, 0};
-    case TagKind::Color: {
-        if (!hasValue) return std::nullopt;
-        auto color = ParseColor(Unquote(body.substr(eq + 1)));
-        if (!color) return std::nullopt;
-        return OpenTag{*kind, *color, 0};
-    }
-    case TagKind::Size: {
-        if (!hasValue) return std::nullopt;
-        auto size = ParseSize(Unquote(body.substr(eq + 1)));
-        if (!size) return std::nullopt;
-        return OpenTag{*kind, {}, *size};
-    }
+        case TagKind::Bold:
+        case TagKind::Italic:
+            if (hasValue) return std::nullopt;
+            return OpenTag{*kind, {}, 0};
+        case TagKind::Color: {
+            if (!hasValue) return std::nullopt;
+            auto color = ParseColor(Unquote(body.substr(eq + 1)));
+            if (!color) return std::nullopt;
+            return OpenTag{*kind, *color, 0};
+        }
+        case TagKind::Size: {
+            if (!hasValue) return std::nullopt;
+            auto size = ParseSize(Unquote(body.substr(eq + 1)));
+            if (!size) return std::nullopt;
+            return OpenTag{*kind, {}, *size};
+        }
     }
     return std::nullopt;
 }
@@ -112,10 +112,18 @@ public:
         TextRun style;
         for (const OpenTag& tag : stack) {
             switch (tag.kind) {
-            case TagKind::Color: style.color = tag.color; break;
-            case TagKind::Size: style.size = tag.size; break;
-            case TagKind::Bold: style.bold = true; break;
-            case TagKind::Italic: style.italic = true; break;
+                case TagKind::Color:
+                    style.color = tag.color;
+                    break;
+                case TagKind::Size:
+                    style.size = tag.size;
+                    break;
+                case TagKind::Bold:
+                    style.bold = true;
+                    break;
+                case TagKind::Italic:
+                    style.italic = true;
+                    break;
             }
         }
         if (!runs_.empty()) {

@@ -27,7 +27,7 @@ Scene::~Scene() {
     in.tearingDown = true;
     // OnDisable/OnDestroy may make or destroy objects: repeat until nothing is left.
     for (int round = 0; round < 64 && !roots_.empty(); ++round) {
-        for (auto& root : roots_) {
+        for (const auto& root : roots_) {
             if (!root->destroyPending_) in.QueueDestroy(*root);
         }
         FlushDestroyed();
@@ -74,7 +74,7 @@ GameObject* Scene::Find(std::string_view path) const noexcept {
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     if (first.empty()) return nullptr;
-    for (auto& root : roots_) {
+    for (const auto& root : roots_) {
         if (root->name() != first) continue;
         return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
     }
@@ -110,10 +110,10 @@ void Scene::Quit() {
     // Taken first: a quit handler may change the tree.
     std::vector<Ref<Component>> all;
     auto collect = [&all](auto& self, const GameObject& o) -> void {
-        for (auto& c : o.components()) all.emplace_back(c.get());
-        for (auto& child : o.children()) self(self, *child);
+        for (const auto& c : o.components()) all.emplace_back(c.get());
+        for (const auto& child : o.children()) self(self, *child);
     };
-    for (auto& root : roots_) collect(collect, *root);
+    for (const auto& root : roots_) collect(collect, *root);
     for (auto& ref : all) {
         Component* c = ref.get();
         // Never-awoken components (on windows never shown) were not set up, so they are left out.

@@ -99,7 +99,9 @@ void Scene::Internals::ActivateTree(GameObject& o) {
 void Scene::Internals::DeactivateTree(GameObject& o) {
     if (!o.activeInHierarchy_) return;
     o.activeInHierarchy_ = false;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as callbacks may add to it
     for (std::size_t i = 0; i < o.children_.size(); ++i) DeactivateTree(*o.children_[i]);
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as callbacks may add to it
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
         Disable(c);
@@ -182,6 +184,7 @@ void Scene::Internals::RunDelayed() {
     for (std::size_t i = 0; i < n; ++i) {
         Delayed& d = delayed[i];
         if (!d.live || !TimeReached(now, d.due, d.scheduledAt)) continue;
+        if (d.owner && d.owner->owner_->destroyPending_) continue;  // cancelled when it is freed
         std::function<void()> call = std::move(d.call);
         d.live = false;
         delayedDirty = true;
@@ -197,7 +200,7 @@ void Scene::Internals::RunRoutines() {
     const std::size_t n = routines.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry& e = routines[i];
-        if (!e.live) continue;
+        if (!e.live || e.owner->owner_->destroyPending_) continue;  // a destroyed object's routines stop
         const RoutineWait& w = e.handle.promise().wait;
         bool due = false;
         switch (w.kind) {
@@ -285,6 +288,7 @@ void Scene::Internals::Stop(std::uint64_t id) {
 
 void Scene::Internals::StopRoutines(Component& owner) {
     if (owner.routineCount_ == 0) return;
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as callbacks may add to it
     for (std::size_t i = 0; i < routines.size(); ++i) {
         if (routines[i].live && routines[i].owner == &owner) Kill(routines[i]);
     }
@@ -340,7 +344,9 @@ void Scene::Internals::Free(GameObject& o) {
 }
 
 void Scene::Internals::SendDestroy(GameObject& o) {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as callbacks may add to it
     for (std::size_t i = 0; i < o.children_.size(); ++i) SendDestroy(*o.children_[i]);
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as callbacks may add to it
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
         if (c.awoken_) Call(c, &Component::OnDestroy, "OnDestroy");

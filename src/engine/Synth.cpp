@@ -28,13 +28,17 @@ float EnvelopeLevel(const Synth::Envelope& env, float t, float duration) noexcep
 float Oscillator(Synth::Waveform wave, double phase, std::uint32_t& noise) noexcept {
     const double p = phase - std::floor(phase);
     switch (wave) {
-    case Synth::Waveform::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * p));
-    case Synth::Waveform::Square: return p < 0.5 ? 0.8f : -0.8f;
-    case Synth::Waveform::Triangle: return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
-    case Synth::Waveform::Sawtooth: return static_cast<float>(2.0 * p - 1.0) * 0.8f;
-    case Synth::Waveform::Noise:
-        noise = noise * 1664525u + 1013904223u;  // a fixed generator: every run sounds the same
-        return static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1.0f;
+        case Synth::Waveform::Sine:
+            return static_cast<float>(std::sin(2.0 * std::numbers::pi * p));
+        case Synth::Waveform::Square:
+            return p < 0.5 ? 0.8f : -0.8f;
+        case Synth::Waveform::Triangle:
+            return static_cast<float>(p < 0.5 ? 4.0 * p - 1.0 : 3.0 - 4.0 * p);
+        case Synth::Waveform::Sawtooth:
+            return static_cast<float>(2.0 * p - 1.0) * 0.8f;
+        case Synth::Waveform::Noise:
+            noise = noise * 1664525u + 1013904223u;  // a fixed generator: every run sounds the same
+            return static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1.0f;
     }
     return 0.0f;
 }

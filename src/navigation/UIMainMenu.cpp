@@ -8,7 +8,7 @@
 #include "navigation/WinControl.h"
 #include "services/SettingsStore.h"
 
-#include <cstdio>
+#include <string>
 
 namespace kariera {
 
@@ -24,9 +24,8 @@ void UIMainMenu::Start() {
 void UIMainMenu::RefreshUI() {
     if (CaptionText) CaptionText->SetText(Localize("OficeCaption"));
     for (std::size_t i = 0; i < Btn.size(); ++i) {
-        char key[16];
-        std::snprintf(key, sizeof key, "OficeBtn%02zu", i + 1);
-        if (Btn[i]) Btn[i]->SetText(Localize(key));
+        const std::string number = std::to_string(i + 1);
+        if (Btn[i]) Btn[i]->SetText(Localize("OficeBtn" + std::string(number.size() < 2 ? "0" : "") + number));
     }
     if (BtnNext) BtnNext->SetText(Localize("OficeBtnNext"));
 }

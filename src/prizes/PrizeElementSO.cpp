@@ -85,14 +85,14 @@ private:
 std::optional<PrizeElementSO> ReadEntry(const json& entry, std::string_view source, std::string_view name) {
     EntryCheck check(source, name);
     if (!entry.is_object()) {
-        engine::Log::Error(fmt::format("Призы: {}: приз \"{}\" должен быть объектом JSON, а не {}", source, name,
-                                       entry.dump()));
+        engine::Log::Error(
+            fmt::format("Призы: {}: приз \"{}\" должен быть объектом JSON, а не {}", source, name, entry.dump()));
         return std::nullopt;
     }
     for (const auto& [key, value] : entry.items()) {
         if (std::find(kFields.begin(), kFields.end(), key) == kFields.end()) {
-            engine::Log::Warning(fmt::format("Призы: {}: у приза \"{}\" неизвестное поле \"{}\" пропущено", source,
-                                             name, key));
+            engine::Log::Warning(
+                fmt::format("Призы: {}: у приза \"{}\" неизвестное поле \"{}\" пропущено", source, name, key));
         }
     }
     for (std::string_view field : kFields) {
@@ -149,13 +149,13 @@ PrizeCatalogue ParsePrizeCatalogue(std::string_view text, std::string_view sourc
     try {
         root = json::parse(text);
     } catch (const json::exception& e) {
-        engine::Log::Error(fmt::format("Призы: {} не является правильным JSON ({}); все призы пустые", source,
-                                       e.what()));
+        engine::Log::Error(
+            fmt::format("Призы: {} не является правильным JSON ({}); все призы пустые", source, e.what()));
         return catalogue;
     }
     if (!root.is_object()) {
-        engine::Log::Error(fmt::format("Призы: в {} должен быть объект JSON с призами по именам; все призы пустые",
-                                       source));
+        engine::Log::Error(
+            fmt::format("Призы: в {} должен быть объект JSON с призами по именам; все призы пустые", source));
         return catalogue;
     }
     for (const auto& [key, value] : root.items()) {

@@ -40,9 +40,8 @@ public:
 
 /// The thirteen prizes of a catalogue, by the name of the GamePlay field that holds each.
 inline constexpr std::array<std::string_view, 13> kPrizeNames{
-    "prizeEmpty",     "prizeMoney",     "prizeAction", "prizeApartment", "prizeCar",
-    "prizeVilla",     "prizeYacht",     "prizePlane",  "prizeBar",       "prizeRestaurant",
-    "prizeStore",     "prizeHotel",     "prizeFactory"};
+    "prizeEmpty", "prizeMoney", "prizeAction",     "prizeApartment", "prizeCar",   "prizeVilla",  "prizeYacht",
+    "prizePlane", "prizeBar",   "prizeRestaurant", "prizeStore",     "prizeHotel", "prizeFactory"};
 
 /// Prizes by name. Entries keep their addresses while the catalogue lives (also when it is moved).
 using PrizeCatalogue = std::map<std::string, PrizeElementSO, std::less<>>;

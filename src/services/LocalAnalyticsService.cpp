@@ -59,7 +59,7 @@ void LocalAnalyticsService::LogAppEvent(std::string_view name, std::optional<dou
         if (!failureLogged_) {
             engine::Log::Error("Analytics: cannot write to " + file_.string() +
                                "; events that cannot be written are dropped");
-            
+            failureLogged_ = true;
         }
     }
 }

@@ -100,7 +100,8 @@ void Localization::LoadDirectory(const std::filesystem::path& directory) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path());
+        std::error_code typeError;  // an unreadable entry is skipped, not the whole folder
+        if (it->path().extension() == ".json" && it->is_regular_file(typeError)) files.push_back(it->path());
     }
     if (ec) {
         engine::Log::Error("Localization: cannot read the language folder " + directory.string() + ": " + ec.message());

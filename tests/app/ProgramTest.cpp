@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "engine/Application.h"
 #include "scene/DemoScene.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,17 @@ TEST_F(ProgramTest, HeadlessRunPrintsOnlyDumpsAndKeepsItsStore) {
         << err_.str();
     EXPECT_EQ(out_.str(), "{\n  \"input\": \"\",\n  \"language\": \"ru\",\n  \"popups\": 0,\n  \"presses\": 1\n}\n");
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data) / "settings.sqlite"));
+}
+
+TEST_F(ProgramTest, HeadlessRunEndsWithOneQuitPassedOrFailed) {
+    int quits = 0;
+    engine::Connection counting = engine::Application::quitting().Connect([&quits] { ++quits; });
+    const std::string data = (dir_ / "data").string();
+    EXPECT_EQ(Run({"--headless", "--script", Script("a.script", "frames 2\n"), "--data-dir", data}), 0);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(Run({"--headless", "--script", Script("b.script", "press Nothing\n"), "--data-dir", data}), 1);
+    EXPECT_EQ(quits, 2);
+    counting.Disconnect();
 }
 
 TEST_F(ProgramTest, FailuresGiveOneLineAndTheirStatus) {

@@ -184,6 +184,11 @@ TEST_F(ScriptRunnerTest, EachRefusalNamesItsLine) {
     EXPECT_EQ(Run("toggle Extra on"), "1: 'Extra' is not interactable");
 }
 
+TEST_F(ScriptRunnerTest, ScreenshotThatCannotBeWrittenFailsItsLine) {
+    const std::string failure = Run("frames 1\nscreenshot /dev/null/shot.png");
+    EXPECT_EQ(failure.rfind("2: screenshot '/dev/null/shot.png' failed: ", 0), 0u) << failure;
+}
+
 TEST_F(ScriptRunnerTest, RunStopsAtTheFailingLine) {
     EXPECT_EQ(Run("press Demo/ButtonPress\npress Demo/Missing\npress Demo/ButtonPress"),
               "2: no such object 'Demo/Missing'");

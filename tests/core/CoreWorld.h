@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "navigation/StartGameMenu.h"
 #include "navigation/StringExtensions.h"
+#include "navigation/WinControl.h"
 #include "navigation/WindowControls.h"
 #include "platform/rotateOnce.h"
 #include "services/Localization.h"

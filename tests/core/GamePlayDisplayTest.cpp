@@ -3,6 +3,8 @@
 #include "CoreWorld.h"
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <locale>
 
 namespace kariera::testing {
@@ -23,21 +25,38 @@ TEST(DrawMoney, PlainUpToAMillionAndTwoDecimalsAbove) {
     for (const auto& c : cases) EXPECT_EQ(GamePlay::DrawMoney(c.value), c.expected) << c.value;
 }
 
+// A decimal-comma locale: an installed one, else one compiled into a temporary directory when the
+// machine has localedef and the locale sources.
+const char* UseDecimalCommaLocale(const TempDir& dir) {
+    for (const char* name : {"de_DE.UTF-8", "ru_RU.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "ru_RU.utf8"}) {
+        if (std::setlocale(LC_ALL, name)) return name;
+    }
+    const std::string target = (dir.path() / "de_DE.UTF-8").string();
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + target + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return nullptr;
+    ::setenv("LOCPATH", dir.path().c_str(), 1);
+    return std::setlocale(LC_ALL, "de_DE.UTF-8") ? "de_DE.UTF-8" : nullptr;
+}
+
 TEST(DrawMoney, KeepsTheDotUnderADecimalCommaLocale) {
     CoreWorld world;
-    const char* chosen = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "ru_RU.UTF-8", "fr_FR.UTF-8", "de_DE", "ru_RU"}) {
-        if (std::setlocale(LC_ALL, name)) {
-            chosen = name;
-            break;
-        }
+    TempDir localeDir;
+    const char* chosen = UseDecimalCommaLocale(localeDir);
+    if (!chosen) {
+        ::unsetenv("LOCPATH");
+        GTEST_SKIP() << "no decimal-comma locale is installed or can be built (see `locale -a`)";
     }
-    if (!chosen) GTEST_SKIP() << "no decimal-comma locale is installed (see `locale -a`)";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.2f", 1.5);
+    EXPECT_STREQ(probe, "1,50") << "the locale " << chosen << " should use a decimal comma";
     const std::locale previous = std::locale::global(std::locale(chosen));
     const std::string result = GamePlay::DrawMoney(1500000);
+    const std::string another = GamePlay::DrawMoney(-1234567);
     std::locale::global(previous);
     std::setlocale(LC_ALL, "C");
+    ::unsetenv("LOCPATH");
     EXPECT_EQ(result, "1.50" + Localize("Money.M"));
+    EXPECT_EQ(another, "-1.23" + Localize("Money.M"));
 }
 
 TEST(TopPanel, RedrawsChangedValuesWithRedForDebtAndNoGems) {
@@ -88,6 +107,51 @@ TEST(StatusNames, FollowTheKeysWithTheTopNameTwiceAndClampOutOfRange) {
     EXPECT_EQ(gp.GetStatusNameCurrent(), Localize("YouStatus5"));
     gp.statusId = -3;
     EXPECT_EQ(gp.GetStatusNameCurrent(), Localize("YouStatus1"));
+}
+
+TEST(PlayAudioButton, PlaysTheClipOfEachIdOnceAndStopsWhatWasPlaying) {
+    CoreWorld world;
+    engine::Audio::SetDevice(nullptr);
+    engine::SilentAudioDevice& device = engine::Audio::silentDevice();
+    GamePlay& gp = *world.gp;
+    gp.gameObject().AddComponent<engine::AudioSource>();
+    const struct {
+        engine::AudioClip GamePlay::*clip;
+        int id;
+    } clips[] = {
+        {&GamePlay::btn01, 0},
+        {&GamePlay::btn02, 1},
+        {&GamePlay::btn03, 2},
+        {&GamePlay::btn04, 3},
+        {&GamePlay::snd_prizeStartRoll, 10},
+        {&GamePlay::snd_prizeFill, 11},
+        {&GamePlay::snd_prizeEmpty, 12},
+        {&GamePlay::snd_prizeBest, 13},
+        {&GamePlay::btn99, 99},
+    };
+    for (const auto& c : clips) gp.*c.clip = engine::AudioClip{"clip" + std::to_string(c.id), 5.0f};
+    gp.InitNewGame();  // takes the sound player from its own object
+    ASSERT_NE(gp.audio_src, nullptr);
+
+    const auto oneShots = [&device] {
+        std::vector<std::string> out;
+        for (const auto& call : device.calls()) {
+            if (call.what == "oneshot") out.push_back(call.clip);
+        }
+        return out;
+    };
+    for (const auto& c : clips) {
+        device.ClearCalls();
+        gp.PlayAudioButton(c.id);
+        EXPECT_EQ(oneShots(), std::vector<std::string>{"clip" + std::to_string(c.id)});
+    }
+    ASSERT_TRUE(gp.audio_src->isPlaying());
+    for (const int other : {5, -1, 100}) {
+        device.ClearCalls();
+        gp.PlayAudioButton(other);
+        EXPECT_TRUE(oneShots().empty()) << other;
+    }
+    EXPECT_FALSE(gp.audio_src->isPlaying());
 }
 
 TEST(GamePlaySingleton, ASecondOneRemovesItsOwnObjectAndLeavesTheFirst) {

@@ -25,15 +25,17 @@ class Runner : public Component {
 public:
     std::vector<double> resumedAt;  // game time of every resumption
     bool framesGone = false;
-    bool* gone = &framesGone;  // where WaitTwice reports its frame freed
+    // Where WaitTwice reports; a test that destroys the runner points them outside it.
+    std::vector<double>* out = &resumedAt;
+    bool* gone = &framesGone;
 
     Routine WaitTwice(float seconds) {
         FrameGuard guard{gone};
-        resumedAt.push_back(-1.0);  // marks the run up to the first wait
+        out->push_back(-1.0);  // marks the run up to the first wait
         co_await WaitForSeconds{seconds};
-        resumedAt.push_back(Time::timeAsDouble());
+        out->push_back(Time::timeAsDouble());
         co_await WaitForSeconds{seconds};
-        resumedAt.push_back(Time::timeAsDouble());
+        out->push_back(Time::timeAsDouble());
     }
     Routine Realtime(float seconds) {
         co_await WaitForSecondsRealtime{seconds};
@@ -88,12 +90,16 @@ TEST_F(Routines, StopWhenTheObjectIsHiddenOrDestroyed) {
     Steps(4, 0.25f);
     EXPECT_EQ(runner->resumedAt.size(), 1u);  // never resumed
 
+    // Destroyed during a frame in which its wait is due: it does not resume, and goes with the host.
     bool goneWithHost = false;
+    std::vector<double> resumed;
     runner->gone = &goneWithHost;
-    runner->StartCoroutine(runner->WaitTwice(0.5f));
+    runner->out = &resumed;
+    runner->StartCoroutine(runner->WaitTwice(0.25f));
     Destroy(host);
     scene.Step(0.25f);
     EXPECT_TRUE(goneWithHost);
+    EXPECT_EQ(resumed, (std::vector<double>{-1.0}));
 }
 
 TEST_F(Routines, StopByHandleOrAll) {

@@ -1,12 +1,12 @@
 #include "platform/AdsHeader.h"
 
+#include "TempDir.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "services/AdvertService.h"
 #include "services/LocalAdvertService.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 

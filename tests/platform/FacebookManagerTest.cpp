@@ -1,12 +1,12 @@
 #include "platform/FacebookManager.h"
 
+#include "TempDir.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "services/AnalyticsService.h"
 #include "services/LocalAnalyticsService.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+#include "TempDir.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -8,7 +9,6 @@
 #include "engine/Text.h"
 #include "services/LocalAdvertService.h"
 #include "services/Localization.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "services/LocalAnalyticsService.h"
 
-#include "engine/Log.h"
 #include "TempDir.h"
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #include "prizes/PrizeElementSO.h"
 
+#include "TempDir.h"
 #include "engine/Log.h"
 #include "services/Localization.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -125,9 +125,9 @@ TEST_F(PrizeCatalogueTest, BadEntryIsLoggedWithFileEntryAndFieldAndBecomesTheEmp
         const PrizeCatalogue catalogue = ParsePrizeCatalogue(root.dump(), "test-prizes.json");
         bool named = false;
         for (const auto& line : log.lines()) {
-            named = named || (line.level == engine::LogLevel::Error && line.text.find("test-prizes.json") != std::string::npos &&
-                              line.text.find("prizeBar") != std::string::npos &&
-                              line.text.find(c.field) != std::string::npos);
+            named = named ||
+                    (line.level == engine::LogLevel::Error && line.text.find("test-prizes.json") != std::string::npos &&
+                     line.text.find("prizeBar") != std::string::npos && line.text.find(c.field) != std::string::npos);
         }
         EXPECT_TRUE(named) << "no error line naming the file, the entry and the field";
         EXPECT_TRUE(IsEmptyPrize(catalogue.find("prizeBar")->second));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,8 @@ struct KeyCase {
     std::vector<std::string> pressed;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
 class KeyRoles : public EventSystemTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyRoles, PressTheTopmostReachableButtonOfTheRole) {
@@ -168,16 +171,16 @@ TEST_P(KeyRoles, PressTheTopmostReachableButtonOfTheRole) {
     EXPECT_EQ(acted, !c.pressed.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyRoles,
-    ::testing::Values(KeyCase{"EnterInWindow", false, false, Key::Enter, {"Step"}},
-                      KeyCase{"EscapeLeavesWindow", false, false, Key::Escape, {"Exit"}},
-                      KeyCase{"EnterConfirmsPopup", true, true, Key::Enter, {"PopupOk"}},
-                      KeyCase{"EscapeCancelsPopup", true, true, Key::Escape, {"PopupCancel"}},
-                      KeyCase{"EscapeBlockedByPopupWithoutCancel", true, false, Key::Escape, {}},
-                      KeyCase{"EnterBlockedByPopupWithoutOk", true, false, Key::Enter, {}},
-                      KeyCase{"BackspaceWithoutFieldDoesNothing", false, false, Key::Backspace, {}}),
-    [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyRoles,
+                         ::testing::Values(KeyCase{"EnterInWindow", false, false, Key::Enter, {"Step"}},
+                                           KeyCase{"EscapeLeavesWindow", false, false, Key::Escape, {"Exit"}},
+                                           KeyCase{"EnterConfirmsPopup", true, true, Key::Enter, {"PopupOk"}},
+                                           KeyCase{"EscapeCancelsPopup", true, true, Key::Escape, {"PopupCancel"}},
+                                           KeyCase{"EscapeBlockedByPopupWithoutCancel", true, false, Key::Escape, {}},
+                                           KeyCase{"EnterBlockedByPopupWithoutOk", true, false, Key::Enter, {}},
+                                           KeyCase{
+                                               "BackspaceWithoutFieldDoesNothing", false, false, Key::Backspace, {}}),
+                         [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
 
 TEST_F(EventSystemTest, TypedTextGoesToTheFocusedFieldThroughItsFilter) {
     GameObject* object = Block(nullptr, "Amount", {300, 70}, {0, 0});

@@ -16,13 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -119,6 +120,8 @@ struct Screen {
     std::function<std::vector<LabelCheck>(engine::Scene&)> build;
 };
 
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
 std::vector<LabelCheck> BuildWindow(engine::Scene& scene, bool withPopup) {
     GameObject* window = scene.CreateObject("Window", &scene.canvas());
     window->transform().Stretch();
@@ -175,7 +178,8 @@ TEST_P(Screens, RenderToPngShowsTheScreenAndItsLabels) {
 
 INSTANTIATE_TEST_SUITE_P(Game, Screens,
                          ::testing::Values(Screen{"Window", [](engine::Scene& s) { return BuildWindow(s, false); }},
-                                           Screen{"WindowWithPopup", [](engine::Scene& s) { return BuildWindow(s, true); }},
+                                           Screen{"WindowWithPopup",
+                                                  [](engine::Scene& s) { return BuildWindow(s, true); }},
                                            Screen{"Demo", BuildDemo}),
                          [](const ::testing::TestParamInfo<Screen>& param) { return param.param.name; });
 
@@ -256,7 +260,8 @@ TEST_F(RenderTest, LabelsStayInsideTheirRectWhenWrapped) {
 
 TEST_F(RenderTest, RichTextColoursAndSizes) {
     Background(scene);
-    Label(scene, nullptr, "Money", {500, 120}, {0, 0}, "<size=60>1000</size><color=#20C040FF>$</color>", kLabelPink, 20);
+    Label(scene, nullptr, "Money", {500, 120}, {0, 0}, "<size=60>1000</size><color=#20C040FF>$</color>", kLabelPink,
+          20);
     const Pixmap frame = Frame();
     const PixelProbe probe{frame};
     EXPECT_GT(probe.CountAll(kLabelPink), 200);
@@ -297,7 +302,9 @@ TEST_F(RenderTest, SpritesDrawAndBadFilesShowAPlaceholderWithOneError) {
     const char* bad[] = {"sprites/missing.svg", "sprites/missing.svg", "sprites/broken.png", "sprites/broken.svg"};
     float y = 100;
     for (const char* path : bad) {
-        Block(scene, nullptr, "Bad", {100, 100}, {0, y}, Color::White())->GetComponent<engine::Image>()->SetSprite({path});
+        Block(scene, nullptr, "Bad", {100, 100}, {0, y}, Color::White())
+            ->GetComponent<engine::Image>()
+            ->SetSprite({path});
         y -= 120;
     }
 
@@ -347,7 +354,8 @@ TEST_F(RenderTest, WidgetLooksFollowTheirState) {
     const Pixmap focused = Frame();
     EXPECT_GT(offInk, 500) << "an empty check box";
     EXPECT_LT(PixelProbe{unfocused}.Count(Color::White(), toggleRect), offInk) << "the mark covers part of the box";
-    EXPECT_GT(PixelProbe{focused}.Count(Color::Black(), fieldRect), PixelProbe{unfocused}.Count(Color::Black(), fieldRect))
+    EXPECT_GT(PixelProbe{focused}.Count(Color::Black(), fieldRect),
+              PixelProbe{unfocused}.Count(Color::Black(), fieldRect))
         << "a caret";
 }
 
@@ -385,6 +393,23 @@ TEST_F(RenderTest, LabelsRenderOnlyWhenTheirLookChanges) {
     labels[5]->SetText(labels[5]->text());
     EXPECT_FALSE(renderer.Render(scene));
     EXPECT_EQ(renderer.labelRenders(), 11u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesktopIcon, LoadsAsASpriteWithoutErrors) {
+    engine::Scene scene;
+    GameObject* icon = Block(scene, nullptr, "Icon", {256, 256}, {0, 0}, Color::White());
+    icon->GetComponent<engine::Image>()->SetSprite({"desktop/kariera.svg"});
+    engine::LogCapture log;
+    OffscreenRenderer renderer(fs::path(KARIERA_SOURCE_DIR) / "assets");
+    renderer.Render(scene, true);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    const Pixmap frame = renderer.Pixels();
+    EXPECT_GT(PixelProbe{frame}.Count(Color::FromRgba8(0xFF, 0xCD, 0x00), icon->transform().worldRect()), 1000);
+    EXPECT_EQ(PixelProbe{frame}.CountAll(kMagenta), 0);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ struct PixelProbe {
 
     [[nodiscard]] bool Near(int x, int y, engine::Color c) const {
         const std::uint8_t* p = image.at(x, y);
-        auto close = [&](std::uint8_t value, float wanted) { return std::abs(value - static_cast<int>(wanted * 255.0f + 0.5f)) <= tolerance; };
+        auto close = [&](std::uint8_t value, float wanted) {
+            return std::abs(value - static_cast<int>(wanted * 255.0f + 0.5f)) <= tolerance;
+        };
         return close(p[0], c.r) && close(p[1], c.g) && close(p[2], c.b);
     }
 

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Case {
     std::string markup;
     std::vector<Expected> runs;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.markup; }
 
 constexpr Color kRed = Color::FromRgba8(0xFF, 0x00, 0x00);
 constexpr Color kGold = Color::FromRgba8(0xFF, 0xCD, 0x00);
@@ -53,29 +56,29 @@ TEST_P(RichTextCases, SplitsIntoStyledRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, RichTextCases,
-    ::testing::Values(
-        Case{"plain", "Cash 100", {{"Cash 100"}}},
-        Case{"empty", "", {}},
-        Case{"money", "100<color=#FFCD00FF>$</color>", {{"100"}, {"$", kGold}}},
-        Case{"six digit colour and name", "<color=#ff0000>a</color><color=red>b</color>", {{"ab", kRed}}},
-        Case{"eight digit alpha", "<color=#0000FF80>x</color>", {{"x", kHalfBlue}}},
-        Case{"nesting", "<size=14>a<color=red>b<b>c</b></color>d</size>e",
-             {{"a", {}, 14}, {"b", kRed, 14}, {"c", kRed, 14, true}, {"d", {}, 14}, {"e"}}},
-        Case{"inner size wins", "<size=10><size=20>a</size>b</size>", {{"a", {}, 20}, {"b", {}, 10}}},
-        Case{"italic", "<i>x</i>", {{"x", {}, 0, false, true}}},
-        Case{"unknown tag is text", "<blink>x</blink>", {{"<blink>x</blink>"}}},
-        Case{"malformed colour is text", "<color=#12>x</color>", {{"<color=#12>x</color>"}}},
-        Case{"bad hex digit is text", "<color=#GG0000>x", {{"<color=#GG0000>x"}}},
-        Case{"size out of range is text", "<size=0>a<size=99999>b", {{"<size=0>a<size=99999>b"}}},
-        Case{"stray closing tag is text", "a</color>b", {{"a</color>b"}}},
-        Case{"unclosed runs to the end", "<color=red>abc", {{"abc", kRed}}},
-        Case{"unterminated tag is text", "a<color=red", {{"a<color=red"}}},
-        Case{"lone angle brackets", "1 < 2 > 0", {{"1 < 2 > 0"}}},
-        Case{"tag after a stray bracket", "<<b>x</b>", {{"<"}, {"x", {}, 0, true}}},
-        Case{"quoted value", "<color=\"red\">x</color>", {{"x", kRed}}},
-        Case{"closing of another kind leaves the inner open", "<b><i>x</b>y</i>",
-             {{"x", {}, 0, true, true}, {"y", {}, 0, false, true}}},
-        Case{"Cyrillic", "<color=red>Привет</color>, мир", {{"Привет", kRed}, {", мир"}}}),
+    ::testing::Values(Case{"plain", "Cash 100", {{"Cash 100"}}}, Case{"empty", "", {}},
+                      Case{"money", "100<color=#FFCD00FF>$</color>", {{"100"}, {"$", kGold}}},
+                      Case{"six digit colour and name", "<color=#ff0000>a</color><color=red>b</color>", {{"ab", kRed}}},
+                      Case{"eight digit alpha", "<color=#0000FF80>x</color>", {{"x", kHalfBlue}}},
+                      Case{"nesting",
+                           "<size=14>a<color=red>b<b>c</b></color>d</size>e",
+                           {{"a", {}, 14}, {"b", kRed, 14}, {"c", kRed, 14, true}, {"d", {}, 14}, {"e"}}},
+                      Case{"inner size wins", "<size=10><size=20>a</size>b</size>", {{"a", {}, 20}, {"b", {}, 10}}},
+                      Case{"italic", "<i>x</i>", {{"x", {}, 0, false, true}}},
+                      Case{"unknown tag is text", "<blink>x</blink>", {{"<blink>x</blink>"}}},
+                      Case{"malformed colour is text", "<color=#12>x</color>", {{"<color=#12>x</color>"}}},
+                      Case{"bad hex digit is text", "<color=#GG0000>x", {{"<color=#GG0000>x"}}},
+                      Case{"size out of range is text", "<size=0>a<size=99999>b", {{"<size=0>a<size=99999>b"}}},
+                      Case{"stray closing tag is text", "a</color>b", {{"a</color>b"}}},
+                      Case{"unclosed runs to the end", "<color=red>abc", {{"abc", kRed}}},
+                      Case{"unterminated tag is text", "a<color=red", {{"a<color=red"}}},
+                      Case{"lone angle brackets", "1 < 2 > 0", {{"1 < 2 > 0"}}},
+                      Case{"tag after a stray bracket", "<<b>x</b>", {{"<"}, {"x", {}, 0, true}}},
+                      Case{"quoted value", "<color=\"red\">x</color>", {{"x", kRed}}},
+                      Case{"closing of another kind leaves the inner open",
+                           "<b><i>x</b>y</i>",
+                           {{"x", {}, 0, true, true}, {"y", {}, 0, false, true}}},
+                      Case{"Cyrillic", "<color=red>Привет</color>, мир", {{"Привет", kRed}, {", мир"}}}),
     [](const ::testing::TestParamInfo<Case>& param) {
         std::string name;
         for (const char* p = param.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';

@@ -112,8 +112,8 @@ TEST(Synth, WavHeaderDescribesTheSamples) {
 
 TEST(SoundRecipes, EveryGameSoundIsMadeFromTheShippedRecipes) {
     engine::LogCapture log;
-    const auto recipes =
-        engine::sdl::SoundRecipes::Load(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets" / "sounds" / "sounds.json");
+    const auto recipes = engine::sdl::SoundRecipes::Load(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets" /
+                                                         "sounds" / "sounds.json");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     std::map<std::string, std::vector<std::int16_t>> rendered;
     for (const auto& recipe : recipes) rendered[recipe.name] = Synth::Render(recipe);
@@ -128,7 +128,8 @@ TEST(SoundRecipes, EveryGameSoundIsMadeFromTheShippedRecipes) {
     }
     EXPECT_NE(rendered["btn01"], rendered["btn02"]);
     EXPECT_NE(rendered["btn03"], rendered["btn04"]);
-    const auto bed = std::find_if(recipes.begin(), recipes.end(), [](const auto& r) { return r.name == "clipRollProcess"; });
+    const auto bed =
+        std::find_if(recipes.begin(), recipes.end(), [](const auto& r) { return r.name == "clipRollProcess"; });
     EXPECT_TRUE(bed->loop);
     EXPECT_GE(Synth::Length(*bed), 1.5f);
 }

@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -101,6 +103,26 @@ TEST_F(WindowRun, MuteKeepsTheSilentDevice) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(silent);
+}
+
+TEST_F(WindowRun, WithoutAnAudioDeviceTheGameRunsMutedAndSaysSoOnce) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    engine::LogCapture log;
+    bool silent = false;
+    const int status = engine::sdl::RunWindow(scene, options, [&] {
+        silent = &engine::Audio::device() == &engine::Audio::silentDevice();
+        engine::Application::Quit();
+    });
+    if (saved) {
+        ::setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
+    } else {
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(silent);
+    EXPECT_EQ(log.CountContaining("runs muted"), 1);
 }
 
 }  // namespace

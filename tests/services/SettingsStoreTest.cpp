@@ -124,7 +124,7 @@ TEST(SettingsStore, TransactionsCommitOrRollBackAsScopes) {
             }
         };
         try {
-            SavesOnUnwind saver{store};
+            SavesOnUnwind saver{store};  // NOLINT(clang-analyzer-deadcode.DeadStores): works in its destructor
             throw std::runtime_error("leaving");
         } catch (const std::runtime_error&) {
         }

@@ -38,28 +38,31 @@ FontLibrary::~FontLibrary() {
 }
 
 std::string FontLibrary::FindFontFile(const std::string& pattern) {
+    // A configuration of our own, freed afterwards: the lookup leaves no global state behind.
     std::string result;
-    if (!FcInit()) return result;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return result;
     FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (!query) return result;
-    FcConfigSubstitute(nullptr, query, FcMatchPattern);
-    FcDefaultSubstitute(query);
-    FcResult outcome = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, query, &outcome);
-    if (match) {
-        FcChar8* file = nullptr;
-        FcChar8* family = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
-            result = reinterpret_cast<const char*>(file);
+    if (query) {
+        FcConfigSubstitute(config, query, FcMatchPattern);
+        FcDefaultSubstitute(query);
+        FcResult outcome = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(config, query, &outcome)) {
+            FcChar8* file = nullptr;
+            FcChar8* family = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+                result = reinterpret_cast<const char*>(file);
+            }
+            // fontconfig always answers with something; only DejaVu has the glyphs we rely on.
+            if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family &&
+                std::string(reinterpret_cast<const char*>(family)).find("DejaVu") == std::string::npos) {
+                result.clear();
+            }
+            FcPatternDestroy(match);
         }
-        // fontconfig always answers with something; only DejaVu has the glyphs we rely on.
-        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family &&
-            std::string(reinterpret_cast<const char*>(family)).find("DejaVu") == std::string::npos) {
-            result.clear();
-        }
-        FcPatternDestroy(match);
+        FcPatternDestroy(query);
     }
-    FcPatternDestroy(query);
+    FcConfigDestroy(config);
     return result;
 }
 
@@ -74,8 +77,9 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool bold, bool italic) {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     } else if (!reportedMissing_) {
         reportedMissing_ = true;
-        Log::Error(file.empty() ? std::string("no DejaVu Sans font found (install fonts-dejavu-core); labels are not drawn")
-                                : "cannot open font " + file + ": " + TTF_GetError());
+        Log::Error(file.empty()
+                       ? std::string("no DejaVu Sans font found (install fonts-dejavu-core); labels are not drawn")
+                       : "cannot open font " + file + ": " + TTF_GetError());
     }
     fonts_.emplace(key, font);  // a failure is remembered too: each size is tried once
     return font;

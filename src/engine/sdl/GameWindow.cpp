@@ -28,7 +28,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kIdleWaitMs = 100;          // at idle the scene still steps ten times a second
+constexpr int kIdleWaitMs = 100;           // at idle the scene still steps ten times a second
 constexpr float kMaxFrameSeconds = 0.25f;  // a longer gap (a suspended machine) counts as this
 constexpr int kDefaultFrameRate = 60;
 
@@ -49,7 +49,8 @@ bool SoftwareOnly() {
 void FitToDisplay(int& width, int& height) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    const float room = std::min(usable.w * 0.9f / static_cast<float>(width), usable.h * 0.9f / static_cast<float>(height));
+    const float room =
+        std::min(usable.w * 0.9f / static_cast<float>(width), usable.h * 0.9f / static_cast<float>(height));
     if (room < 1.0f) {
         width = std::max(WindowConfig::kMinSide, static_cast<int>(static_cast<float>(width) * room));
         height = std::max(WindowConfig::kMinSide, static_cast<int>(static_cast<float>(height) * room));
@@ -59,8 +60,7 @@ void FitToDisplay(int& width, int& height) {
 std::string Timestamp() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     char text[32];
@@ -72,8 +72,7 @@ std::string Timestamp() {
 
 }  // namespace
 
-GameWindow::GameWindow(Scene& scene, const WindowOptions& options)
-    : scene_(scene), options_(options), events_(scene) {}
+GameWindow::GameWindow(Scene& scene, const WindowOptions& options) : scene_(scene), options_(options), events_(scene) {}
 
 GameWindow::~GameWindow() { Close(); }
 
@@ -184,59 +183,71 @@ void GameWindow::SaveScreenshot() {
 void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
     const SDL_Keymod mods = static_cast<SDL_Keymod>(key.keysym.mod);
     switch (key.keysym.sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        if ((mods & KMOD_ALT) != 0) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if ((mods & KMOD_ALT) != 0) {
+                if (key.repeat == 0) ToggleFullscreen();
+            } else {
+                events_.KeyDown(Key::Enter);
+            }
+            break;
+        case SDLK_F11:
             if (key.repeat == 0) ToggleFullscreen();
-        } else {
-            events_.KeyDown(Key::Enter);
-        }
-        break;
-    case SDLK_F11:
-        if (key.repeat == 0) ToggleFullscreen();
-        break;
-    case SDLK_ESCAPE: events_.KeyDown(Key::Escape); break;
-    case SDLK_BACKSPACE: events_.KeyDown(Key::Backspace); break;
-    case SDLK_s:
-        if ((mods & KMOD_CTRL) != 0 && key.repeat == 0) screenshotWanted_ = true;
-        break;
-    default: break;
+            break;
+        case SDLK_ESCAPE:
+            events_.KeyDown(Key::Escape);
+            break;
+        case SDLK_BACKSPACE:
+            events_.KeyDown(Key::Backspace);
+            break;
+        case SDLK_s:
+            if ((mods & KMOD_CTRL) != 0 && key.repeat == 0) screenshotWanted_ = true;
+            break;
+        default:
+            break;
     }
 }
 
 bool GameWindow::Handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: quit_ = true; break;
-    case SDL_WINDOWEVENT:
-        redraw_ = true;  // resized, exposed, restored: draw again even if the scene did not change
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            const Vector2 p = ToCanvas(event.button.x, event.button.y);
-            pointerHeld_ = true;
-            Input::SetPrimaryPointer(true, p);
-            events_.PointerDown(p);
-            return true;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            redraw_ = true;  // resized, exposed, restored: draw again even if the scene did not change
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                const Vector2 p = ToCanvas(event.button.x, event.button.y);
+                pointerHeld_ = true;
+                Input::SetPrimaryPointer(true, p);
+                events_.PointerDown(p);
+                return true;
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                const Vector2 p = ToCanvas(event.button.x, event.button.y);
+                pointerHeld_ = false;
+                Input::SetPrimaryPointer(false, p);
+                events_.PointerUp(p);
+                return true;
+            }
+            break;
+        case SDL_MOUSEMOTION: {
+            const Vector2 p = ToCanvas(event.motion.x, event.motion.y);
+            Input::SetPrimaryPointer(pointerHeld_, p);
+            if (pointerHeld_) events_.PointerMove(p);
+            break;
         }
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            const Vector2 p = ToCanvas(event.button.x, event.button.y);
-            pointerHeld_ = false;
-            Input::SetPrimaryPointer(false, p);
-            events_.PointerUp(p);
-            return true;
-        }
-        break;
-    case SDL_MOUSEMOTION: {
-        const Vector2 p = ToCanvas(event.motion.x, event.motion.y);
-        Input::SetPrimaryPointer(pointerHeld_, p);
-        if (pointerHeld_) events_.PointerMove(p);
-        break;
-    }
-    case SDL_TEXTINPUT: events_.TextInput(event.text.text); break;
-    case SDL_KEYDOWN: HandleKey(event.key); break;
-    default: break;
+        case SDL_TEXTINPUT:
+            events_.TextInput(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(event.key);
+            break;
+        default:
+            break;
     }
     return false;
 }
@@ -291,7 +302,8 @@ int GameWindow::Run(const std::function<void()>& beforeFrame) {
         idle = !changed && !hadInput && !pointerHeld_;
         if (!idle) {
             const int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
-            const auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+            const auto next =
+                frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
             std::this_thread::sleep_until(next);
         }
     }

@@ -14,13 +14,16 @@ constexpr std::uint64_t kSweepEveryFrames = 600;
 
 int HorizontalAlign(TextAnchor anchor) noexcept {
     switch (anchor) {
-    case TextAnchor::UpperCenter:
-    case TextAnchor::MiddleCenter:
-    case TextAnchor::LowerCenter: return 1;
-    case TextAnchor::UpperRight:
-    case TextAnchor::MiddleRight:
-    case TextAnchor::LowerRight: return 2;
-    default: return 0;
+        case TextAnchor::UpperCenter:
+        case TextAnchor::MiddleCenter:
+        case TextAnchor::LowerCenter:
+            return 1;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return 2;
+        default:
+            return 0;
     }
 }
 

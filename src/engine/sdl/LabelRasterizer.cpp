@@ -121,7 +121,8 @@ void Composite(SDL_Surface* target, SDL_Surface* glyphs, int x, int y, SDL_Color
     for (int row = 0; row < glyphs->h; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= target->h) continue;
-        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + row * glyphs->pitch);
+        const auto* src =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(glyphs->pixels) + row * glyphs->pitch);
         auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + ty * target->pitch);
         for (int col = 0; col < glyphs->w; ++col) {
             const int tx = x + col;
@@ -159,7 +160,8 @@ RasterizedLabel LabelRasterizer::Render(const LabelStyle& style) {
 
     LineBuilder builder(style.wrapWidth, baseFont);
     for (const TextRun& run : runs) {
-        TTF_Font* font = fonts_.Get(pixels(run.size > 0 ? run.size : style.fontSize), style.bold || run.bold, run.italic);
+        TTF_Font* font =
+            fonts_.Get(pixels(run.size > 0 ? run.size : style.fontSize), style.bold || run.bold, run.italic);
         if (!font) continue;
         SDL_Color color = style.color;
         if (run.color) {
@@ -217,10 +219,11 @@ RasterizedLabel LabelRasterizer::Render(const LabelStyle& style) {
         const int x0 = lineX(line);
         for (const Fragment& fragment : line.fragments) {
             if (fragment.text.find_first_not_of(' ') == std::string::npos) continue;  // spaces draw nothing
-            SurfacePtr glyphs(TTF_RenderUTF8_Blended(fragment.font, fragment.text.c_str(), SDL_Color{255, 255, 255, 255}));
+            SurfacePtr glyphs(
+                TTF_RenderUTF8_Blended(fragment.font, fragment.text.c_str(), SDL_Color{255, 255, 255, 255}));
             if (!glyphs) continue;
-            Composite(out.surface.get(), glyphs.get(), x0 + fragment.x, top + line.ascent - TTF_FontAscent(fragment.font),
-                      fragment.color);
+            Composite(out.surface.get(), glyphs.get(), x0 + fragment.x,
+                      top + line.ascent - TTF_FontAscent(fragment.font), fragment.color);
         }
         top += line.skip;
     }

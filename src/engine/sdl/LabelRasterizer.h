@@ -16,17 +16,17 @@ class FontLibrary;
 
 struct LabelStyle {
     std::string text;
-    int fontSize = 24;            // canvas units, as the label and its <size> tags give it
-    float pixelsPerUnit = 1.0f;   // the drawable's scale: sizes and widths are rasterised at it
+    int fontSize = 24;           // canvas units, as the label and its <size> tags give it
+    float pixelsPerUnit = 1.0f;  // the drawable's scale: sizes and widths are rasterised at it
     bool bold = false;
     bool richText = true;
     SDL_Color color{255, 255, 255, 255};  // the label's own colour, for text outside <color> tags
-    int wrapWidth = 0;                     // pixels; 0: lines break only at '\n'
-    int horizontalAlign = 0;               // 0 left, 1 centre, 2 right
+    int wrapWidth = 0;                    // pixels; 0: lines break only at '\n'
+    int horizontalAlign = 0;              // 0 left, 1 centre, 2 right
 
     friend bool operator==(const LabelStyle& a, const LabelStyle& b) noexcept {
-        return a.text == b.text && a.fontSize == b.fontSize && a.pixelsPerUnit == b.pixelsPerUnit && a.bold == b.bold && a.richText == b.richText &&
-               a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+        return a.text == b.text && a.fontSize == b.fontSize && a.pixelsPerUnit == b.pixelsPerUnit && a.bold == b.bold &&
+               a.richText == b.richText && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
                a.color.a == b.color.a && a.wrapWidth == b.wrapWidth && a.horizontalAlign == b.horizontalAlign;
     }
 };

@@ -176,9 +176,9 @@ void SceneRenderer::AddRawImage(const RawImage& raw, const glm::mat4& toWorld) {
         AddQuad(&entry.texture, toWorld, r.x, r.y, r.x + r.width, r.y + r.height, color);
     } else if (!raw.texture().rgba.empty() || raw.texture().width > 0) {
         // Pixels that do not match the stated size: shown as the placeholder.
-        const Texture& placeholder = sprites_.GetShape(renderer_, SpriteCache::Shape::Placeholder,
-                                                       Pixels(r.width, viewport_.scale),
-                                                       Pixels(r.height, viewport_.scale));
+        const Texture& placeholder =
+            sprites_.GetShape(renderer_, SpriteCache::Shape::Placeholder, Pixels(r.width, viewport_.scale),
+                              Pixels(r.height, viewport_.scale));
         AddQuad(&placeholder, toWorld, r.x, r.y, r.x + r.width, r.y + r.height, SDL_Color{255, 255, 255, 255});
     }
 }
@@ -228,10 +228,21 @@ void SceneRenderer::AddToggle(const GameObject& object, const Toggle& toggle, co
 }
 
 void SceneRenderer::Draw() {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Clearing costs a pass over every pixel: skip it when the first quad (a window's background)
+    // covers the whole target anyway.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const bool covered =
+        !quads_.empty() && !quads_[0].texture && quads_[0].color.a == 255 && quads_[0].corners[0].x <= 0.0f &&
+        quads_[0].corners[0].y <= 0.0f && quads_[0].corners[2].x >= static_cast<float>(width) &&
+        quads_[0].corners[2].y >= static_cast<float>(height) && Near(quads_[0].corners[0].y, quads_[0].corners[1].y) &&
+        Near(quads_[0].corners[0].x, quads_[0].corners[3].x);
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     for (const Quad& q : quads_) {
         const SDL_FPoint* c = q.corners;
         const bool upright = Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) &&
@@ -239,6 +250,8 @@ void SceneRenderer::Draw() {
         if (upright) {
             SDL_FRect dst{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
             if (!q.texture) {
+                // An opaque block replaces what is below it: no blending needed (much cheaper in software).
+                SDL_SetRenderDrawBlendMode(renderer_, q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer_, q.color.r, q.color.g, q.color.b, q.color.a);
                 SDL_RenderFillRectF(renderer_, &dst);
                 continue;
@@ -247,9 +260,11 @@ void SceneRenderer::Draw() {
                                static_cast<int>(std::lround(q.v0 * q.textureHeight)),
                                std::max(1, static_cast<int>(std::lround((q.u1 - q.u0) * q.textureWidth))),
                                std::max(1, static_cast<int>(std::lround((q.v1 - q.v0) * q.textureHeight)))};
-            if (std::fabs(dst.w - static_cast<float>(src.w)) < 0.75f && std::fabs(dst.h - static_cast<float>(src.h)) < 0.75f) {
+            if (std::fabs(dst.w - static_cast<float>(src.w)) < 0.75f &&
+                std::fabs(dst.h - static_cast<float>(src.h)) < 0.75f) {
                 // Drawn at its own size: snap to whole pixels so that it is copied, not resampled.
-                dst = SDL_FRect{std::round(dst.x), std::round(dst.y), static_cast<float>(src.w), static_cast<float>(src.h)};
+                dst = SDL_FRect{std::round(dst.x), std::round(dst.y), static_cast<float>(src.w),
+                                static_cast<float>(src.h)};
             }
             SDL_SetTextureColorMod(q.texture, q.color.r, q.color.g, q.color.b);
             SDL_SetTextureAlphaMod(q.texture, q.color.a);
@@ -264,6 +279,8 @@ void SceneRenderer::Draw() {
         if (q.texture) {
             SDL_SetTextureColorMod(q.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(q.texture, 255);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
         SDL_RenderGeometry(renderer_, q.texture, vertices, 4, kIndices, 6);
     }

@@ -3,9 +3,11 @@
 #include "engine/Log.h"
 #include "engine/sdl/FontLibrary.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace engine::sdl {
@@ -16,6 +18,8 @@ void SdlRuntime::EnsureLibraries() {
         if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
             Log::Error(std::string("SDL_image has no PNG support: ") + IMG_GetError());
         }
+        // SDL keeps its error text in thread-local storage that nothing frees at exit.
+        std::atexit([] { SDL_TLSCleanup(); });
         return true;
     }();
     (void)started;

@@ -36,31 +36,31 @@ std::string ShapeSvg(SpriteCache::Shape shape, int w, int h, int radius) {
     const float m = std::min(fw, fh);
     std::string body;
     switch (shape) {
-    case SpriteCache::Shape::Placeholder: {
-        const float s = std::max(1.0f, m * 0.04f);
-        body = "<rect x='" + Number(s / 2) + "' y='" + Number(s / 2) + "' width='" + Number(fw - s) + "' height='" +
-               Number(fh - s) + "' fill='#FF00FF' fill-opacity='0.3' stroke='#FF00FF' stroke-width='" + Number(s) +
-               "'/><path d='M0 0 L" + Number(fw) + " " + Number(fh) + " M" + Number(fw) + " 0 L0 " + Number(fh) +
-               "' stroke='#FF00FF' stroke-width='" + Number(s) + "'/>";
-        break;
-    }
-    case SpriteCache::Shape::CheckBox: {
-        const float s = std::max(1.0f, m * 0.08f);
-        body = "<rect x='" + Number(s / 2) + "' y='" + Number(s / 2) + "' width='" + Number(fw - s) + "' height='" +
-               Number(fh - s) + "' rx='" + Number(m * 0.15f) + "' fill='#FFFFFF' stroke='#5A5A5A' stroke-width='" +
-               Number(s) + "'/>";
-        break;
-    }
-    case SpriteCache::Shape::CheckMark:
-        body = "<path d='M" + Number(fw * 0.22f) + " " + Number(fh * 0.52f) + " L" + Number(fw * 0.42f) + " " +
-               Number(fh * 0.72f) + " L" + Number(fw * 0.78f) + " " + Number(fh * 0.3f) +
-               "' fill='none' stroke='#2E7D32' stroke-width='" + Number(std::max(1.0f, m * 0.14f)) +
-               "' stroke-linecap='round' stroke-linejoin='round'/>";
-        break;
-    case SpriteCache::Shape::RoundedBlock:
-        body = "<rect width='" + Number(fw) + "' height='" + Number(fh) + "' rx='" + Number(static_cast<float>(radius)) +
-               "' fill='#FFFFFF'/>";
-        break;
+        case SpriteCache::Shape::Placeholder: {
+            const float s = std::max(1.0f, m * 0.04f);
+            body = "<rect x='" + Number(s / 2) + "' y='" + Number(s / 2) + "' width='" + Number(fw - s) + "' height='" +
+                   Number(fh - s) + "' fill='#FF00FF' fill-opacity='0.3' stroke='#FF00FF' stroke-width='" + Number(s) +
+                   "'/><path d='M0 0 L" + Number(fw) + " " + Number(fh) + " M" + Number(fw) + " 0 L0 " + Number(fh) +
+                   "' stroke='#FF00FF' stroke-width='" + Number(s) + "'/>";
+            break;
+        }
+        case SpriteCache::Shape::CheckBox: {
+            const float s = std::max(1.0f, m * 0.08f);
+            body = "<rect x='" + Number(s / 2) + "' y='" + Number(s / 2) + "' width='" + Number(fw - s) + "' height='" +
+                   Number(fh - s) + "' rx='" + Number(m * 0.15f) + "' fill='#FFFFFF' stroke='#5A5A5A' stroke-width='" +
+                   Number(s) + "'/>";
+            break;
+        }
+        case SpriteCache::Shape::CheckMark:
+            body = "<path d='M" + Number(fw * 0.22f) + " " + Number(fh * 0.52f) + " L" + Number(fw * 0.42f) + " " +
+                   Number(fh * 0.72f) + " L" + Number(fw * 0.78f) + " " + Number(fh * 0.3f) +
+                   "' fill='none' stroke='#2E7D32' stroke-width='" + Number(std::max(1.0f, m * 0.14f)) +
+                   "' stroke-linecap='round' stroke-linejoin='round'/>";
+            break;
+        case SpriteCache::Shape::RoundedBlock:
+            body = "<rect width='" + Number(fw) + "' height='" + Number(fh) + "' rx='" +
+                   Number(static_cast<float>(radius)) + "' fill='#FFFFFF'/>";
+            break;
     }
     return "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) + "' height='" + std::to_string(h) +
            "' viewBox='0 0 " + std::to_string(w) + " " + std::to_string(h) + "'>" + body + "</svg>";
@@ -76,10 +76,14 @@ SDL_Surface* RasterizeSvg(const std::string& source, int w, int h) {
 
 const char* ShapeName(SpriteCache::Shape shape) {
     switch (shape) {
-    case SpriteCache::Shape::Placeholder: return "@placeholder";
-    case SpriteCache::Shape::CheckBox: return "@checkbox";
-    case SpriteCache::Shape::CheckMark: return "@checkmark";
-    case SpriteCache::Shape::RoundedBlock: return "@rounded";
+        case SpriteCache::Shape::Placeholder:
+            return "@placeholder";
+        case SpriteCache::Shape::CheckBox:
+            return "@checkbox";
+        case SpriteCache::Shape::CheckMark:
+            return "@checkmark";
+        case SpriteCache::Shape::RoundedBlock:
+            return "@rounded";
     }
     return "@";
 }

@@ -48,7 +48,7 @@ private:
 
     std::filesystem::path assetsDir_;
     std::map<std::string, Sizes, std::less<>> textures_;  // by path (or shape name), then size
-    std::map<std::string, std::string> svgSources_;  // file contents by path, read once
+    std::map<std::string, std::string> svgSources_;       // file contents by path, read once
     std::set<std::string> failed_;
     SDL_Renderer* renderer_ = nullptr;
     std::uint64_t frame_ = 0;

@@ -15,10 +15,20 @@ namespace Corvane::Tools::Tween::Easing {
 
 inline constexpr float kTwoPi = 6.2831855f;
 
+// Powers by repeated multiplication, squaring first so that fewer products wait on each other.
 constexpr float Pow3(float x) noexcept { return x * x * x; }
-constexpr float Pow4(float x) noexcept { return x * x * x * x; }
-constexpr float Pow5(float x) noexcept { return x * x * x * x * x; }
-constexpr float Pow7(float x) noexcept { return x * x * x * x * x * x * x; }
+constexpr float Pow4(float x) noexcept {
+    const float x2 = x * x;
+    return x2 * x2;
+}
+constexpr float Pow5(float x) noexcept {
+    const float x2 = x * x;
+    return x2 * x2 * x;
+}
+constexpr float Pow7(float x) noexcept {
+    const float x2 = x * x;
+    return x2 * x2 * x2 * x;
+}
 
 // Easings on t = time / duration in [0, 1]: startValue + (endValue - startValue) * factor(t).
 template <float (*Factor)(float) noexcept>
@@ -134,6 +144,47 @@ inline float Estimate(TweenType type, float startValue, float endValue, float ti
     case TweenType::SoftEaseOutSept: return SeptSoftOut(startValue, endValue, time, duration);
     }
     return 0.0f;
+}
+
+/// Estimate with the easing kind fixed at compile time.
+template <TweenType Type>
+inline float EstimateAs(float startValue, float endValue, float time, float duration,
+                        const engine::AnimationCurve* curve) {
+    if constexpr (Type == TweenType::Custom) {
+        return Estimate(Type, startValue, endValue, time, duration, curve);
+    } else if constexpr (Type == TweenType::Linear) {
+        return Linear(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::Overshoot) {
+        return Overshoot(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::Bounce) {
+        return Bounce(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::EaseInCubed) {
+        return CubeIn(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::EaseInQuint) {
+        return QuintIn(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::EaseInSept) {
+        return SeptIn(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::EaseOutCubed) {
+        return CubeOut(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::EaseOutQuint) {
+        return QuintOut(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::EaseOutSept) {
+        return SeptOut(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::EaseInOutCubed) {
+        return CubeInOut(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::EaseInOutQuint) {
+        return QuintInOut(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::EaseInOutSept) {
+        return SeptInOut(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::SoftEaseOutCubed) {
+        return CubeSoftOut(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::SoftEaseOutQuint) {
+        return QuintSoftOut(startValue, endValue, time, duration);
+    } else if constexpr (Type == TweenType::SoftEaseOutSept) {
+        return SeptSoftOut(startValue, endValue, time, duration);
+    } else {
+        return 0.0f;
+    }
 }
 
 }  // namespace Corvane::Tools::Tween::Easing

@@ -42,7 +42,9 @@ ProcessTween::FrameNow ProcessTween::FrameNow::Read() noexcept {
             engine::Time::unscaledDeltaTime()};
 }
 
-void ProcessTween::UpdateTween() { Advance(FrameNow::Read()); }
+void ProcessTween::UpdateTween() {
+    if (m_Active) m_Step(*this, FrameNow::Read());
+}
 
 void ProcessTween::StopTween(bool callback) {
     CallScope scope(*this);

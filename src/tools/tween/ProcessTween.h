@@ -81,9 +81,13 @@ protected:
         float unscaledDeltaTime;
         [[nodiscard]] static FrameNow Read() noexcept;
     };
-    /// The per-frame step for a typed process `self`, whose final value hooks are called directly.
-    template <typename Self>
-    void AdvanceAs(Self& self, const FrameNow& now);
+    /// One frame's step, as the typed process compiles it for its value type and easing kind.
+    using StepFunction = void (*)(ProcessTween& process, const FrameNow& now);
+    void SetStep(StepFunction step) noexcept { m_Step = step; }
+    /// The per-frame algorithm; `updateValue` and `finalUpdateValue` hand out the eased and the
+    /// final value (OnUpdateValue and OnFinalUpdateValue, inlined by the typed step).
+    template <typename UpdateValue, typename FinalUpdateValue>
+    void AdvanceAs(const FrameNow& now, UpdateValue updateValue, FinalUpdateValue finalUpdateValue);
 
     [[nodiscard]] float elapsed() const noexcept { return m_DeltaTime; }
     [[nodiscard]] float duration() const noexcept { return m_Duration; }
@@ -109,8 +113,6 @@ private:
     template <typename T>
     friend class TweenQueue;
 
-    /// One frame's step; the typed process runs AdvanceAs with itself.
-    virtual void Advance(const FrameNow& now) = 0;
     [[nodiscard]] double ClockNow() const noexcept;
     /// Hands a process that was released during one of its calls to its pool, now that the call is over.
     void FinishRelease() noexcept;
@@ -118,6 +120,7 @@ private:
     void FinishStop(std::int32_t id);
 
     // What every frame reads comes first, so that a step touches as few cache lines as it can.
+    StepFunction m_Step = nullptr;
     std::int32_t m_TweenId = -1;
     bool m_Active = false;
     bool m_WaitingForDelay = false;
@@ -139,8 +142,8 @@ private:
     static inline std::uint64_t s_Constructed = 0;
 };
 
-template <typename Self>
-void ProcessTween::AdvanceAs(Self& self, const FrameNow& now) {
+template <typename UpdateValue, typename FinalUpdateValue>
+void ProcessTween::AdvanceAs(const FrameNow& now, UpdateValue updateValue, FinalUpdateValue finalUpdateValue) {
     if (!m_Active) return;
     CallScope scope(*this);
     const std::int32_t id = m_TweenId;
@@ -159,7 +162,7 @@ void ProcessTween::AdvanceAs(Self& self, const FrameNow& now) {
     m_DeltaTime = static_cast<float>((m_ScaledTime ? now.time : now.unscaledTime) - m_StartTime);
     if (m_DeltaTime < m_Duration) {
         try {
-            self.Self::OnUpdateValue();
+            updateValue();
         } catch (...) {
             // An error while easing or handing out a value ends the tween silently.
             if (m_TweenId == id) Drop();
@@ -168,7 +171,7 @@ void ProcessTween::AdvanceAs(Self& self, const FrameNow& now) {
     }
 
     try {
-        self.Self::OnFinalUpdateValue();
+        finalUpdateValue();
     } catch (...) {
         // The final value is best effort: the tween still finishes and calls back.
     }

@@ -71,11 +71,12 @@ void Tween::Update() {
     // The clock stands still within a frame, so it is read once for the whole walk.
     const ProcessTween::FrameNow now = ProcessTween::FrameNow::Read();
     m_Walking = true;
-    for (m_WalkIndex = 0; m_WalkIndex < m_ActiveTweens.size(); ++m_WalkIndex) {
-        ProcessTween* tween = m_ActiveTweens[m_WalkIndex];
+    for (std::size_t i = 0; i < m_ActiveTweens.size(); ++i) {
+        ProcessTween* tween = m_ActiveTweens[i];
         if (tween == nullptr) continue;
+        m_WalkIndex = i;
         try {
-            tween->Advance(now);
+            tween->m_Step(*tween, now);
         } catch (const std::exception& error) {
             engine::Log::Error(std::string("Ошибка в обработчике завершения анимации: ") + error.what());
         } catch (...) {

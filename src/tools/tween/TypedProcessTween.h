@@ -9,6 +9,7 @@
 #include "tools/tween/ProcessTween.h"
 #include "tools/tween/TweenComponents.h"
 
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -20,7 +21,9 @@ class TypedProcessTween final : public ProcessTween {
     using Components = TweenComponents<T>;
 
 public:
-    explicit TypedProcessTween(Tween* runner) noexcept : ProcessTween(Components::kind, runner) {}
+    explicit TypedProcessTween(Tween* runner) noexcept : ProcessTween(Components::kind, runner) {
+        SetStep(&Step<kAnyType>);
+    }
 
     /// Stores the callables, then configures the process as ProcessTween::Initialize does.
     void Initialize(UpdateAction<T> updateValue, Getter<T> getStartValue, Getter<T> getTargetValue, float duration,
@@ -29,6 +32,7 @@ public:
         m_GetStartValue = std::move(getStartValue);
         m_GetTargetValue = std::move(getTargetValue);
         m_UpdateValue = std::move(updateValue);
+        SetStep(StepFor(tweenType));
         ProcessTween::Initialize(duration, delay, tweenType, std::move(callback), std::move(curve), scaledTime, id);
     }
 
@@ -49,7 +53,19 @@ protected:
         }
     }
 
-    void OnUpdateValue() override {
+    void OnUpdateValue() override { UpdateValueAs<kAnyType>(); }
+
+    void OnFinalUpdateValue() override {
+        if (m_UpdateValue) m_UpdateValue(m_TargetValue);
+    }
+
+private:
+    // The step is compiled once per easing kind (and once for a kind read at run time), so that the
+    // per-frame path is straight code without a virtual call or a switch.
+    static constexpr int kAnyType = -1;
+
+    template <int Type>
+    void UpdateValueAs() {
         if (!m_UpdateValue) {
             Drop();
             return;
@@ -58,19 +74,33 @@ protected:
         const auto target = Components::Split(m_TargetValue);
         typename Components::Parts eased{};
         for (std::size_t i = 0; i < eased.size(); ++i) {
-            eased[i] = Easing::Estimate(tweenType(), start[i], target[i], elapsed(), duration(), curve());
+            if constexpr (Type == kAnyType) {
+                eased[i] = Easing::Estimate(tweenType(), start[i], target[i], elapsed(), duration(), curve());
+            } else {
+                eased[i] = Easing::EstimateAs<static_cast<TweenType>(Type)>(start[i], target[i], elapsed(), duration(),
+                                                                           curve());
+            }
         }
         m_UpdateValue(Components::Join(eased));
     }
 
-    void OnFinalUpdateValue() override {
-        if (m_UpdateValue) m_UpdateValue(m_TargetValue);
+    template <int Type>
+    static void Step(ProcessTween& process, const FrameNow& now) {
+        auto& self = static_cast<TypedProcessTween&>(process);
+        self.AdvanceAs(
+            now, [&self] { self.template UpdateValueAs<Type>(); }, [&self] { self.TypedProcessTween::OnFinalUpdateValue(); });
     }
 
-private:
-    friend class ProcessTween;  // AdvanceAs calls the value hooks directly
-    // Flattened: the frame step, the easing and the value hooks become one straight function.
-    [[gnu::flatten]] void Advance(const FrameNow& now) override { AdvanceAs(*this, now); }
+    template <std::size_t... Types>
+    static constexpr std::array<StepFunction, sizeof...(Types)> MakeSteps(std::index_sequence<Types...>) {
+        return {&Step<static_cast<int>(Types)>...};
+    }
+
+    [[nodiscard]] static StepFunction StepFor(TweenType type) noexcept {
+        static constexpr auto steps = MakeSteps(std::make_index_sequence<16>{});
+        const auto index = static_cast<std::uint32_t>(type);
+        return index < steps.size() ? steps[index] : &Step<kAnyType>;
+    }
 
     // The per-frame fields first; the getters are read only at start.
     UpdateAction<T> m_UpdateValue;
