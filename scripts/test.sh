@@ -48,6 +48,15 @@ fail() {
 }
 banner() { printf '\n==== %s\n' "$*"; }
 
+# timed STAGE: runs a stage function and notes how long it took.
+stage_times=()
+timed() {
+    local start=$SECONDS status=0
+    "$1" || status=$?
+    stage_times+=("${1#stage_} $((SECONDS - start))s")
+    return "$status"
+}
+
 # run_ctest BUILD_DIR LABEL: runs the suite of BUILD_DIR and adds its counts to the totals.
 run_ctest() {
     local build_dir="$1" label="$2" log="$1/ctest.log"
@@ -196,10 +205,10 @@ if ! bash "$kariera_root/scripts/deps.sh" test; then
     exit 1
 fi
 
-stage_normal && stage_bench
+timed stage_normal && timed stage_bench
 if ((quick == 0)); then
-    stage_asan
-    stage_fuzz
+    timed stage_asan
+    timed stage_fuzz
 fi
 
 elapsed=$((SECONDS - started_at))
@@ -210,6 +219,8 @@ if ((${#failures[@]} > 0)); then
 fi
 joined="$(printf '%s, ' "${stage_results[@]}")"
 echo "${joined%, }"
+joined="$(printf '%s, ' "${stage_times[@]}")"
+echo "time: ${joined%, }"
 echo "$passed passed, $failed failed in $((elapsed / 60))m$((elapsed % 60))s"
 
 # Same format and rounding as CTest's own summary line, over every check above.

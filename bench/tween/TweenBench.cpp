@@ -70,12 +70,21 @@ struct OursSetup {
     }
 };
 
+// Nanoseconds per tween-step of `round`, timed around each call.
+template <typename Round>
+double TimeRounds(benchmark::State& state, Round round) {
+    std::chrono::duration<double, std::nano> total{0};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        round();
+        total += std::chrono::steady_clock::now() - start;
+    }
+    return total.count() / (double(state.iterations()) * kStepsPerRound);
+}
+
 void BM_OursFloatQuintOut(benchmark::State& state) {
     OursSetup setup;
-    for (auto _ : state) OursRound(setup.scene, setup.values);
-    state.counters["ns_per_tween_step"] =
-        benchmark::Counter(double(state.iterations()) * kStepsPerRound * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_tween_step"] = TimeRounds(state, [&] { OursRound(setup.scene, setup.values); });
 }
 BENCHMARK(BM_OursFloatQuintOut)->Unit(benchmark::kMicrosecond);
 
@@ -83,10 +92,7 @@ void BM_TweenyFloatQuintOut(benchmark::State& state) {
     std::vector<TweenyFloat> tweens;
     tweens.reserve(kTweens);
     std::vector<float> values(kTweens);
-    for (auto _ : state) TweenyRound(tweens, values);
-    state.counters["ns_per_tween_step"] =
-        benchmark::Counter(double(state.iterations()) * kStepsPerRound * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_tween_step"] = TimeRounds(state, [&] { TweenyRound(tweens, values); });
 }
 BENCHMARK(BM_TweenyFloatQuintOut)->Unit(benchmark::kMicrosecond);
 

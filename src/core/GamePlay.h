@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -48,19 +47,19 @@ public:
     std::int32_t statusId = 0;
     std::int32_t max_statusId = 4;
     engine::Ref<UIPrizeMashine> prizeMashine;
-    PrizeElementSO* prizeEmpty = nullptr;
-    PrizeElementSO* prizeMoney = nullptr;
-    PrizeElementSO* prizeAction = nullptr;
-    PrizeElementSO* prizeApartment = nullptr;
-    PrizeElementSO* prizeCar = nullptr;
-    PrizeElementSO* prizeVilla = nullptr;
-    PrizeElementSO* prizeYacht = nullptr;
-    PrizeElementSO* prizePlane = nullptr;
-    PrizeElementSO* prizeBar = nullptr;
-    PrizeElementSO* prizeRestaurant = nullptr;
-    PrizeElementSO* prizeStore = nullptr;
-    PrizeElementSO* prizeHotel = nullptr;
-    PrizeElementSO* prizeFactory = nullptr;
+    const PrizeElementSO* prizeEmpty = nullptr;
+    const PrizeElementSO* prizeMoney = nullptr;
+    const PrizeElementSO* prizeAction = nullptr;
+    const PrizeElementSO* prizeApartment = nullptr;
+    const PrizeElementSO* prizeCar = nullptr;
+    const PrizeElementSO* prizeVilla = nullptr;
+    const PrizeElementSO* prizeYacht = nullptr;
+    const PrizeElementSO* prizePlane = nullptr;
+    const PrizeElementSO* prizeBar = nullptr;
+    const PrizeElementSO* prizeRestaurant = nullptr;
+    const PrizeElementSO* prizeStore = nullptr;
+    const PrizeElementSO* prizeHotel = nullptr;
+    const PrizeElementSO* prizeFactory = nullptr;
     engine::Ref<engine::GameObject> SplashMenu;
     engine::Ref<engine::GameObject> FirstMenu;
     engine::Ref<engine::GameObject> LanguageMenu;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace engine {
 
@@ -61,9 +60,9 @@ std::string GameObject::Path() const {
     for (const GameObject* o = this; o; o = o->parent_) chain.push_back(o);
     if (chain.back() == &scene_->canvas()) chain.pop_back();
     std::string path;
-    for (const GameObject* o : chain | std::views::reverse) {
+    for (std::size_t i = chain.size(); i-- > 0;) {
         if (!path.empty()) path += '/';
-        path += o->name_;
+        path += chain[i]->name_;
     }
     return path;
 }

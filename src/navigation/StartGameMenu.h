@@ -5,7 +5,6 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-#include <array>
 
 namespace engine {
 class GameObject;

@@ -1,11 +1,11 @@
 // The money formatter, the top panel's redraw rules and the singleton's creation.
 
 #include "CoreWorld.h"
+#include "engine/AudioDevice.h"
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <locale>
 
 namespace kariera::testing {
 namespace {
@@ -25,36 +25,41 @@ TEST(DrawMoney, PlainUpToAMillionAndTwoDecimalsAbove) {
     for (const auto& c : cases) EXPECT_EQ(GamePlay::DrawMoney(c.value), c.expected) << c.value;
 }
 
+}  // namespace
+}  // namespace kariera::testing
+
+// glibc keeps its parsed copy of LOCPATH for the process, which the leak checker of the sanitizer
+// build reports; it is the C library's, not the game's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+
+namespace kariera::testing {
+namespace {
+
 // A decimal-comma locale: an installed one, else one compiled into a temporary directory when the
-// machine has localedef and the locale sources.
-const char* UseDecimalCommaLocale(const TempDir& dir) {
+// machine has localedef and the locale sources. LOCPATH stays set for the rest of the process:
+// glibc keeps its parsed copy, and only "C" is asked for afterwards, which needs no file.
+std::string UseDecimalCommaLocale(const TempDir& dir) {
     for (const char* name : {"de_DE.UTF-8", "ru_RU.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "ru_RU.utf8"}) {
         if (std::setlocale(LC_ALL, name)) return name;
     }
     const std::string target = (dir.path() / "de_DE.UTF-8").string();
     const std::string command = "localedef -i de_DE -f UTF-8 '" + target + "' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return nullptr;
+    if (std::system(command.c_str()) != 0) return {};
     ::setenv("LOCPATH", dir.path().c_str(), 1);
-    return std::setlocale(LC_ALL, "de_DE.UTF-8") ? "de_DE.UTF-8" : nullptr;
+    return std::setlocale(LC_ALL, "de_DE.UTF-8") ? "de_DE.UTF-8" : std::string();
 }
 
 TEST(DrawMoney, KeepsTheDotUnderADecimalCommaLocale) {
     CoreWorld world;
     TempDir localeDir;
-    const char* chosen = UseDecimalCommaLocale(localeDir);
-    if (!chosen) {
-        ::unsetenv("LOCPATH");
-        GTEST_SKIP() << "no decimal-comma locale is installed or can be built (see `locale -a`)";
-    }
+    const std::string chosen = UseDecimalCommaLocale(localeDir);
+    if (chosen.empty()) GTEST_SKIP() << "no decimal-comma locale is installed or can be built (see `locale -a`)";
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.2f", 1.5);
     EXPECT_STREQ(probe, "1,50") << "the locale " << chosen << " should use a decimal comma";
-    const std::locale previous = std::locale::global(std::locale(chosen));
     const std::string result = GamePlay::DrawMoney(1500000);
     const std::string another = GamePlay::DrawMoney(-1234567);
-    std::locale::global(previous);
     std::setlocale(LC_ALL, "C");
-    ::unsetenv("LOCPATH");
     EXPECT_EQ(result, "1.50" + Localize("Money.M"));
     EXPECT_EQ(another, "-1.23" + Localize("Money.M"));
 }

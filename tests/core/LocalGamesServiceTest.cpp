@@ -96,6 +96,50 @@ TEST(GamesConnector, TheScreensAreOverlaysWithACloseButton) {
     EXPECT_TRUE(scoreShown);
 }
 
+// Stands in for a platform games service whose avatar never arrives.
+class AvatarlessService final : public services::GamesService {
+public:
+    void Activate() override {}
+    void Authenticate(std::function<void(bool)> done) override { done(true); }
+    [[nodiscard]] bool authenticated() const override { return true; }
+    [[nodiscard]] std::string userName() const override { return "Ada"; }
+    [[nodiscard]] std::optional<Avatar> userImage() const override {
+        ++avatarAsks;
+        return std::nullopt;
+    }
+    void ReportProgress(const std::string&, double, std::function<void(bool)>) override {}
+    void ReportScore(std::int64_t, const std::string&, std::function<void(bool)>) override {}
+    void LoadScores(const std::string&, std::function<void(std::vector<Score>)> done) override { done({}); }
+    void ShowAchievementsUI() override {}
+    void ShowLeaderboardUI() override {}
+    mutable int avatarAsks = 0;
+};
+
+TEST(GamesConnector, DetailsThatNeverArriveAreAskedForAgainEverySixSeconds) {
+    CoreWorld world;
+    AvatarlessService service;
+    services::GamesService::SetInstance(&service);
+    engine::GameObject* holder = world.scene.CreateObject("Connector", &world.scene.canvas());
+    auto* connector = holder->AddComponent<GooglePlayConnector>();
+    connector->userIdText = world.scene.CreateObject("Name", holder)->AddComponent<engine::Text>();
+    connector->userImage = world.scene.CreateObject("Avatar", holder)->AddComponent<engine::RawImage>();
+    world.Frame();
+    ASSERT_TRUE(connector->logined);
+    const int asksAtSignIn = service.avatarAsks;
+    EXPECT_FALSE(connector->userImage->gameObject().activeSelf());
+    for (int i = 0; i < 55; ++i) world.Frame(0.1f);  // 5.5 s
+    EXPECT_EQ(service.avatarAsks, asksAtSignIn);
+    for (int i = 0; i < 10; ++i) world.Frame(0.1f);  // 6.5 s
+    EXPECT_EQ(service.avatarAsks, asksAtSignIn + 1);
+    EXPECT_TRUE(connector->userImage->gameObject().activeSelf());
+    EXPECT_TRUE(connector->userIdText->gameObject().activeSelf());
+    EXPECT_FALSE(connector->loadUserInfo);
+    for (int i = 0; i < 60; ++i) world.Frame(0.1f);  // 12.5 s
+    EXPECT_EQ(service.avatarAsks, asksAtSignIn + 2);
+    EXPECT_EQ(connector->social_userName, CoreWorld::T("GooglePlay.Default.Name"));
+    services::GamesService::SetInstance(nullptr);
+}
+
 TEST(LocalGamesService, TheAvatarIsTheSameForTheSameNameAndDiffersForAnother) {
     const auto a = services::LocalGamesService::MakeAvatar("Ada");
     ASSERT_EQ(a.rgba.size(), 64u * 64u * 4u);

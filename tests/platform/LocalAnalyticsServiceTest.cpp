@@ -7,11 +7,21 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
+
+// UTC with milliseconds, e.g. 2026-12-23T09:41:07.250Z ('9' stands for any digit).
+bool IsUtcTimestamp(const std::string& text) {
+    const std::string form = "9999-99-99T99:99:99.999Z";
+    if (text.size() != form.size()) return false;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (form[i] == '9' ? !digit : text[i] != form[i]) return false;
+    }
+    return true;
+}
 
 std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::vector<std::string> lines;
@@ -43,8 +53,7 @@ TEST(LocalAnalyticsService, AppendsOneJsonLinePerEventInOrder) {
     EXPECT_EQ(events[1].at("parameters").at("note"), "quote \" and\nnew line");
     EXPECT_EQ(events[1].at("parameters").at("session"), "00:00:01");
     EXPECT_EQ(events[2].at("name").get<std::string>().rfind("bad ", 0), 0u);
-    const std::regex utc(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z)");
-    for (const auto& e : events) EXPECT_TRUE(std::regex_match(e.at("time").get<std::string>(), utc)) << e.dump();
+    for (const auto& e : events) EXPECT_TRUE(IsUtcTimestamp(e.at("time").get<std::string>())) << e.dump();
 }
 
 TEST(LocalAnalyticsService, UnwritableFileIsLoggedOnceAndNeverStopsTheGame) {

@@ -32,6 +32,9 @@ fail() {
 
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
+# In a sanitizer build, X11's helpers (D-Bus, the GL driver) keep memory to the end of the process;
+# leak reports are left to the offscreen suite, every other check stays on.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export XDG_CONFIG_HOME="$work/config"
 "$program" --data-dir "$work/data" >"$work/out.log" 2>&1 &
 pid=$!

@@ -191,13 +191,18 @@ TEST_F(TweenProcess, ErrorsDuringTheRunDropSilentlyButAFailingFinalValueStillCal
             if (v == 1.0f) throw std::runtime_error("final value failed");
         },
         0.0f, 1.0f, 0.5f, 0.0f, [&] { ++finalCallbacks; }, false, TweenType::Linear);
+    int curvelessCallbacks = 0;
+    const int curveless = Tween::TweenFloatCustom([&](float v) { dropped.push_back(v); }, 0.0f, 1.0f, 1.0f, nullptr,
+                                                  0.0f, [&] { ++curvelessCallbacks; });
     Frames(12);
+    EXPECT_FALSE(Tween::TweenIsActive(curveless));
+    EXPECT_EQ(curvelessCallbacks, 0);
     EXPECT_EQ(dropped.size(), 2u);
     EXPECT_EQ(droppedCallbacks, 0);
     EXPECT_FALSE(Tween::TweenIsActive(failing));
     EXPECT_EQ(finalCallbacks, 1);
     EXPECT_EQ(Runner()->activeTweenCount(), 0);
-    EXPECT_EQ(Runner()->dormantTweenCount(), 2);
+    EXPECT_EQ(Runner()->dormantTweenCount(), 3);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -21,6 +21,7 @@
 #include <ctime>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace engine::sdl {
 
@@ -72,7 +73,8 @@ std::string Timestamp() {
 
 }  // namespace
 
-GameWindow::GameWindow(Scene& scene, const WindowOptions& options) : scene_(scene), options_(options), events_(scene) {}
+GameWindow::GameWindow(Scene& scene, WindowOptions options)
+    : scene_(scene), options_(std::move(options)), events_(scene) {}
 
 GameWindow::~GameWindow() { Close(); }
 
@@ -181,7 +183,7 @@ void GameWindow::SaveScreenshot() {
 }
 
 void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
-    const SDL_Keymod mods = static_cast<SDL_Keymod>(key.keysym.mod);
+    const auto mods = static_cast<SDL_Keymod>(key.keysym.mod);
     switch (key.keysym.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
@@ -264,13 +266,13 @@ int GameWindow::Run(const std::function<void()>& beforeFrame) {
     while (!quit_) {
         const auto frameStart = Clock::now();
         bool hadInput = false;
+        bool pointerChanged = false;
         SDL_Event event;
         if (idle && SDL_WaitEventTimeout(&event, kIdleWaitMs) != 0) {
             hadInput = true;
-            if (Handle(event)) idle = false;
+            pointerChanged = Handle(event);
         }
         // Events up to the next press or release: each of them gets a frame of its own.
-        bool pointerChanged = false;
         while (!quit_ && !pointerChanged && SDL_PollEvent(&event) != 0) {
             hadInput = true;
             pointerChanged = Handle(event);

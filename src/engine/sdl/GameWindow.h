@@ -28,7 +28,7 @@ class SoundBank;
 
 class GameWindow {
 public:
-    GameWindow(Scene& scene, const WindowOptions& options);
+    GameWindow(Scene& scene, WindowOptions options);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

@@ -29,11 +29,12 @@ SDL_Haptic* Device() {
 
 }  // namespace
 
-bool Rumble(int milliseconds, float amplitude) {
-    if (milliseconds <= 0) return false;
+bool Rumble(int milliseconds, int amplitude) {
+    if (milliseconds <= 0 || amplitude <= 0) return false;
     SDL_Haptic* haptic = Device();
     if (!haptic) return false;
-    return SDL_HapticRumblePlay(haptic, std::clamp(amplitude, 0.0f, 1.0f), static_cast<Uint32>(milliseconds)) == 0;
+    const float strength = static_cast<float>(std::min(amplitude, kMaxRumbleAmplitude)) / kMaxRumbleAmplitude;
+    return SDL_HapticRumblePlay(haptic, strength, static_cast<Uint32>(milliseconds)) == 0;
 }
 
 }  // namespace engine::sdl

@@ -5,7 +5,10 @@
 
 namespace engine::sdl {
 
-/// Rumbles for `milliseconds` at `amplitude` (0 to 1; clamped). Returns whether a device played it.
-bool Rumble(int milliseconds, float amplitude);
+inline constexpr int kMaxRumbleAmplitude = 255;
+
+/// Rumbles for `milliseconds` at `amplitude`, 1 to 255 as the game's vibration calls give it (the
+/// wheel uses 100); out-of-range values are clamped. Returns whether a device played it.
+bool Rumble(int milliseconds, int amplitude);
 
 }  // namespace engine::sdl

@@ -17,7 +17,7 @@ namespace engine::sdl {
 class SoundRecipes {
 public:
     /// Every well-formed recipe of the JSON text; `source` names it in error lines.
-    [[nodiscard]] static std::vector<Synth::Recipe> Parse(std::string_view json, std::string_view source);
+    [[nodiscard]] static std::vector<Synth::Recipe> Parse(std::string_view text, std::string_view source);
     /// The recipes of a file; a missing file is one error line and no recipes.
     [[nodiscard]] static std::vector<Synth::Recipe> Load(const std::filesystem::path& file);
 };

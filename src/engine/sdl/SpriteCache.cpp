@@ -31,8 +31,8 @@ std::string Number(float v) {
 
 /// SVG text of a built-in shape, in pixels of its own size.
 std::string ShapeSvg(SpriteCache::Shape shape, int w, int h, int radius) {
-    const float fw = static_cast<float>(w);
-    const float fh = static_cast<float>(h);
+    const auto fw = static_cast<float>(w);
+    const auto fh = static_cast<float>(h);
     const float m = std::min(fw, fh);
     std::string body;
     switch (shape) {
@@ -119,7 +119,7 @@ const Texture& SpriteCache::Placeholder(SDL_Renderer* renderer, int width, int h
 
 SDL_Surface* SpriteCache::LoadFile(const std::string& path, int width, int height) {
     const std::filesystem::path file = assetsDir_ / path;
-    if (!IsSvg(path)) return IMG_Load(file.string().c_str());
+    const bool svg = IsSvg(path);
     auto source = svgSources_.find(path);
     if (source == svgSources_.end()) {
         std::ifstream in(file, std::ios::binary);
@@ -129,7 +129,26 @@ SDL_Surface* SpriteCache::LoadFile(const std::string& path, int width, int heigh
         }
         std::ostringstream bytes;
         bytes << in.rdbuf();
+        if (!svg) {
+            // Pictures are SVG or PNG; anything else is refused before SDL_image guesses at it.
+            const std::string data = bytes.str();
+            static constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+            if (data.compare(0, 8, kPngSignature, 8) != 0) {
+                SDL_SetError("not a PNG file");
+                return nullptr;
+            }
+            SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+            SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            return surface;  // a PNG is loaded once, at its own size: its bytes need not be kept
+        }
         source = svgSources_.emplace(path, bytes.str()).first;
+    }
+    // SDL_image 2.6 leaks the parsed picture of an SVG it cannot use, so text that has no <svg>
+    // element at all is refused here.
+    if (source->second.find("<svg") == std::string::npos) {
+        SDL_SetError("not an SVG file");
+        return nullptr;
     }
     return RasterizeSvg(source->second, width, height);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Call-if-set helpers for the toolkit's callables: each does nothing for an empty callable.
+// Call-if-set helpers for the toolkit's callables (SmallFunction, std::function, Delegate, function
+// pointers): each does nothing for an empty callable.
 
-#include <functional>
-#include <type_traits>
+#include <utility>
 
 namespace Corvane::Tools::Tween {
 
@@ -10,13 +10,14 @@ class ActionExtension {
 public:
     ActionExtension() = delete;
 
-    static void InvokeIfNotNull(const std::function<void()>& action) {
+    template <typename Action>
+    static void InvokeIfNotNull(const Action& action) {
         if (action) action();
     }
 
-    template <typename T>
-    static void InvokeIfNotNull(const std::function<void(T)>& action, std::type_identity_t<T> parameter) {
-        if (action) action(std::move(parameter));
+    template <typename Action, typename Parameter>
+    static void InvokeIfNotNull(const Action& action, Parameter&& parameter) {
+        if (action) action(std::forward<Parameter>(parameter));
     }
 };
 

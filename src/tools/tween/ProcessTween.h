@@ -18,9 +18,9 @@
 #include "tools/tween/BaseTween.h"
 #include "tools/tween/TweenComponents.h"
 #include "tools/tween/TweenType.h"
+#include "tools/tween/SmallFunction.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace Corvane::Tools::Tween {
 
@@ -29,13 +29,13 @@ template <typename T>
 class TweenQueue;
 
 /// Called once when a tween completes (or is stopped with its callback requested).
-using Callback = std::function<void()>;
+using Callback = SmallFunction<void()>;
 /// Receives every new value of a tween.
 template <typename T>
-using UpdateAction = std::function<void(T)>;
+using UpdateAction = SmallFunction<void(T)>;
 /// Supplies a start or target value when a tween starts.
 template <typename T>
-using Getter = std::function<T()>;
+using Getter = SmallFunction<T()>;
 
 class ProcessTween {
 public:
@@ -84,10 +84,10 @@ protected:
     /// One frame's step, as the typed process compiles it for its value type and easing kind.
     using StepFunction = void (*)(ProcessTween& process, const FrameNow& now);
     void SetStep(StepFunction step) noexcept { m_Step = step; }
-    /// The per-frame algorithm; `updateValue` and `finalUpdateValue` hand out the eased and the
-    /// final value (OnUpdateValue and OnFinalUpdateValue, inlined by the typed step).
-    template <typename UpdateValue, typename FinalUpdateValue>
-    void AdvanceAs(const FrameNow& now, UpdateValue updateValue, FinalUpdateValue finalUpdateValue);
+    /// The per-frame algorithm for the typed process Self with easing kind Type: it hands out values
+    /// through Self's UpdateValueAs<Type>(elapsed) and OnFinalUpdateValue, called without dispatch.
+    template <typename Self, int Type>
+    [[gnu::always_inline]] inline void AdvanceAs(const FrameNow& now);
 
     [[nodiscard]] float elapsed() const noexcept { return m_DeltaTime; }
     [[nodiscard]] float duration() const noexcept { return m_Duration; }
@@ -142,8 +142,9 @@ private:
     static inline std::uint64_t s_Constructed = 0;
 };
 
-template <typename UpdateValue, typename FinalUpdateValue>
-void ProcessTween::AdvanceAs(const FrameNow& now, UpdateValue updateValue, FinalUpdateValue finalUpdateValue) {
+template <typename Self, int Type>
+void ProcessTween::AdvanceAs(const FrameNow& now) {
+    Self& self = static_cast<Self&>(*this);
     if (!m_Active) return;
     CallScope scope(*this);
     const std::int32_t id = m_TweenId;
@@ -159,10 +160,11 @@ void ProcessTween::AdvanceAs(const FrameNow& now, UpdateValue updateValue, Final
         return;
     }
 
-    m_DeltaTime = static_cast<float>((m_ScaledTime ? now.time : now.unscaledTime) - m_StartTime);
-    if (m_DeltaTime < m_Duration) {
+    const float elapsedTime = static_cast<float>((m_ScaledTime ? now.time : now.unscaledTime) - m_StartTime);
+    m_DeltaTime = elapsedTime;
+    if (elapsedTime < m_Duration) {
         try {
-            updateValue();
+            self.template UpdateValueAs<Type>(elapsedTime);
         } catch (...) {
             // An error while easing or handing out a value ends the tween silently.
             if (m_TweenId == id) Drop();
@@ -171,7 +173,7 @@ void ProcessTween::AdvanceAs(const FrameNow& now, UpdateValue updateValue, Final
     }
 
     try {
-        finalUpdateValue();
+        self.Self::OnFinalUpdateValue();
     } catch (...) {
         // The final value is best effort: the tween still finishes and calls back.
     }

@@ -66,9 +66,10 @@ void Tween::Update() {
         m_FirstFrame = false;
         return;
     }
-    // The length is re-read before every step: tweens started during the walk (by a completion
-    // callback, say) get their first update in this same walk.
-    // The clock stands still within a frame, so it is read once for the whole walk.
+    // The clock stands still within a frame, so it is read once for the whole walk. The length is
+    // re-read before every step: tweens started during the walk (by a completion callback, say) get
+    // their first update in this same walk. A tween that leaves during the walk leaves a null
+    // behind, so no entry shifts under the walk; the nulls are swept out after it.
     const ProcessTween::FrameNow now = ProcessTween::FrameNow::Read();
     m_Walking = true;
     for (std::size_t i = 0; i < m_ActiveTweens.size(); ++i) {

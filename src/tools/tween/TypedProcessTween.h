@@ -1,7 +1,8 @@
 #pragma once
 // The tween process of one value type T: reads its start and target values from two getters when
-// it starts (after its delay), eases each float component with BaseTween::Estimate every frame and
-// hands the assembled value to the update action; the last value handed out is the target exactly.
+// it starts (after its delay), eases each float component as BaseTween::Estimate does every frame
+// and hands the assembled value to the update action; the last value handed out is the target
+// exactly.
 // The seven kinds the runner pools are named below (ProcessTweenFloat, ProcessTweenInt, ...). The
 // integer kind eases in float on the converted start and target and rounds only what it hands out.
 
@@ -53,19 +54,21 @@ protected:
         }
     }
 
-    void OnUpdateValue() override { UpdateValueAs<kAnyType>(); }
+    void OnUpdateValue() override { UpdateValueAs<kAnyType>(elapsed()); }
 
     void OnFinalUpdateValue() override {
         if (m_UpdateValue) m_UpdateValue(m_TargetValue);
     }
 
 private:
+    friend class ProcessTween;  // AdvanceAs hands out values through UpdateValueAs
+
     // The step is compiled once per easing kind (and once for a kind read at run time), so that the
     // per-frame path is straight code without a virtual call or a switch.
     static constexpr int kAnyType = -1;
 
     template <int Type>
-    void UpdateValueAs() {
+    void UpdateValueAs(float elapsedTime) {
         if (!m_UpdateValue) {
             Drop();
             return;
@@ -75,10 +78,10 @@ private:
         typename Components::Parts eased{};
         for (std::size_t i = 0; i < eased.size(); ++i) {
             if constexpr (Type == kAnyType) {
-                eased[i] = Easing::Estimate(tweenType(), start[i], target[i], elapsed(), duration(), curve());
+                eased[i] = Easing::Estimate(tweenType(), start[i], target[i], elapsedTime, duration(), curve());
             } else {
-                eased[i] = Easing::EstimateAs<static_cast<TweenType>(Type)>(start[i], target[i], elapsed(), duration(),
-                                                                           curve());
+                eased[i] = Easing::EstimateAs<static_cast<TweenType>(Type)>(start[i], target[i], elapsedTime,
+                                                                           duration(), curve());
             }
         }
         m_UpdateValue(Components::Join(eased));
@@ -86,9 +89,7 @@ private:
 
     template <int Type>
     static void Step(ProcessTween& process, const FrameNow& now) {
-        auto& self = static_cast<TypedProcessTween&>(process);
-        self.AdvanceAs(
-            now, [&self] { self.template UpdateValueAs<Type>(); }, [&self] { self.TypedProcessTween::OnFinalUpdateValue(); });
+        static_cast<TypedProcessTween&>(process).template AdvanceAs<TypedProcessTween, Type>(now);
     }
 
     template <std::size_t... Types>
