@@ -4,7 +4,8 @@
 #   2. each benchmark program of that build, briefly, as a smoke run (timings never fail it);
 #   3. an AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/ and the whole suite again;
 #   4. the libFuzzer build (clang-16) in build-fuzz/ and a short run of each fuzz target on its corpus.
-# Every stage runs even when an earlier one failed; the exit status is 1 when anything failed.
+# A failed stage does not stop the later ones (only the benchmarks need the normal build); the
+# exit status is 1 when anything failed.
 # The last line has CTest's summary format and counts every check of every stage.
 #
 #   scripts/test.sh [--quick]      --quick: only stages 1 and 2
@@ -19,7 +20,7 @@ for arg in "$@"; do
     case "$arg" in
         --quick) quick=1 ;;
         -h | --help)
-            sed -n '2,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+            sed -n '2,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
             exit 0
             ;;
         *)
@@ -30,6 +31,10 @@ for arg in "$@"; do
 done
 
 fuzz_seconds="${KARIERA_FUZZ_SECONDS:-25}"
+if [[ ! "$fuzz_seconds" =~ ^[1-9][0-9]*$ ]]; then
+    echo "test.sh: KARIERA_FUZZ_SECONDS must be a whole number of seconds, not '$fuzz_seconds'" >&2
+    exit 2
+fi
 started_at=$SECONDS
 
 # Headless: no window, no sound device.

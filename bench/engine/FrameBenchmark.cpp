@@ -98,14 +98,17 @@ void RunFrames(benchmark::State& state, engine::Scene& scene) {
 }
 
 void BM_SettledFrame(benchmark::State& state) {
+    const std::uint64_t start = g_allocations;
     engine::Scene scene;
     BuildScene(scene);
+    // Shows the counter at work: building the scene allocates thousands of times.
+    state.counters["allocs_to_build"] = static_cast<double>(g_allocations - start);
     int objects = 0;
     auto count = [&objects](auto& self, const engine::GameObject& o) -> void {
         ++objects;
-        for (auto& c : o.children()) self(self, *c);
+        for (const auto& c : o.children()) self(self, *c);
     };
-    for (auto& c : scene.canvas().children()) count(count, *c);
+    for (const auto& c : scene.canvas().children()) count(count, *c);
     state.counters["objects"] = objects;
     RunFrames(state, scene);
 }

@@ -90,6 +90,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
+    if (it == from.end()) return;  // not owned by the scene (never happens for scene-made objects)
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
     parent_ = parent;

@@ -69,11 +69,13 @@ void AdsHeader::RewardedVideoAdStartedEvent() {}
 
 void AdsHeader::RewardedVideoAdEndedEvent() {}
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it runs the caller's callback
 void AdsHeader::RewardedVideoAdRewardedEvent(const services::AdvertPlacement& /*placement*/) {
     // A copy: the callback may make a new request, which replaces the stored pair while it runs.
     if (Callback ok = OnRewardedOk) ok();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it runs the caller's callback
 void AdsHeader::RewardedVideoAdShowFailedEvent(const services::AdvertError& /*error*/) {
     if (Callback cancel = OnRewardedError) cancel();
 }

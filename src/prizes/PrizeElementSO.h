@@ -49,6 +49,6 @@ using PrizeCatalogue = std::map<std::string, PrizeElementSO, std::less<>>;
 /// Reads the catalogue from `file`; never throws.
 [[nodiscard]] PrizeCatalogue LoadPrizeCatalogue(const std::filesystem::path& file);
 /// Reads the catalogue from JSON text; `source` names it in log lines.
-[[nodiscard]] PrizeCatalogue ParsePrizeCatalogue(std::string_view json, std::string_view source);
+[[nodiscard]] PrizeCatalogue ParsePrizeCatalogue(std::string_view text, std::string_view source);
 
 }  // namespace kariera

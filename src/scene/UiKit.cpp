@@ -1,5 +1,6 @@
 #include "scene/UiKit.h"
 
+#include "core/GamePlay.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -12,6 +13,13 @@
 namespace scene::ui {
 
 using engine::GameObject;
+
+std::function<void()> Sounded(int sound, std::function<void()> action) {
+    return [sound, action = std::move(action)] {
+        if (auto* gp = kariera::GamePlay::Instance()) gp->PlayAudioButton(sound);
+        if (action) action();
+    };
+}
 
 GameObject* Node(GameObject& parent, std::string name, const Place& place) {
     GameObject* object = parent.scene().CreateObject(std::move(name), &parent);

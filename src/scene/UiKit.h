@@ -76,6 +76,15 @@ struct Insets {
     float top = 0.0f;
 };
 
+// --- bindings ---
+/// Button sounds of GamePlay.PlayAudioButton.
+inline constexpr int kSoundTap = 0;
+inline constexpr int kSoundStep = 1;
+inline constexpr int kSoundConfirm = 2;
+inline constexpr int kSoundBack = 3;
+/// `action` preceded by the button sound `sound`.
+[[nodiscard]] std::function<void()> Sounded(int sound, std::function<void()> action);
+
 // --- widgets ---
 /// An empty object placed in its parent.
 engine::GameObject* Node(engine::GameObject& parent, std::string name, const Place& place);

@@ -6,9 +6,10 @@
 // make the SDK unsupported, so that the game's failure paths can be played.
 //
 // Events of one show, each delivered on the main thread by the overlay's per-frame update (never
-// inside the call that caused them): opened, started, then either ended and rewarded when the
-// countdown runs out, and closed when the player closes; or only closed when the player closes
-// early. A show that cannot happen sends only showFailed. availabilityChanged follows Init.
+// inside the call that caused them): opened and started; then ended and rewarded when the countdown
+// runs out; then closed when the player closes the video. A video closed before its end sends
+// closed and nothing more. A show that cannot happen sends only showFailed. availabilityChanged
+// follows Init. (With no scene there are no frames to wait for, and events are delivered at once.)
 // The countdown runs on unscaled time, so a paused game does not stop it.
 
 #include "engine/Object.h"

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -147,6 +148,20 @@ TEST_F(Routines, GameTimeWaitsPauseAtTimeScaleZeroRealtimeWaitsDoNot) {
     EXPECT_EQ(runner->resumedAt, (std::vector<double>{-1.0, 0.25, 0.25}));
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.25f);
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.125f);
+}
+
+TEST_F(Routines, ABadTimeScaleOrFrameStepPausesInsteadOfPoisoningTheClock) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float bad : {-1.0f, nan, inf}) {
+        scene.SetTimeScale(bad);
+        EXPECT_EQ(Time::timeScale(), 0.0f) << bad;
+    }
+    scene.SetTimeScale(1.0f);
+    for (float bad : {-1.0f, nan, inf}) scene.Step(bad);
+    EXPECT_EQ(Time::timeAsDouble(), 0.0);
+    EXPECT_EQ(Time::unscaledTimeAsDouble(), 0.0);
+    EXPECT_EQ(Time::frameCount(), 3u);
 }
 
 TEST_F(DelayedCalls, DoNotRunWhileTheTimeScaleIsZero) {

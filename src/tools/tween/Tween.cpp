@@ -95,8 +95,9 @@ void Tween::Update() {
 void Tween::OnApplicationQuit() { m_ReadyToKill = true; }
 
 template <typename T>
-std::int32_t Tween::Start(UpdateAction<T> updateValue, Getter<T> startValue, Getter<T> targetValue, float duration,
-                          float delay, TweenType tweenType, Callback callback, CurvePtr curve, bool scaledTime) {
+std::int32_t Tween::Start(UpdateAction<T>&& updateValue, Getter<T>&& startValue, Getter<T>&& targetValue,
+                          float duration, float delay, TweenType tweenType, Callback&& callback, CurvePtr curve,
+                          bool scaledTime) {
     Tween& runner = instance();
     TypedProcessTween<T>* tween = runner.QueueOf<T>().GetTween();
     const std::int32_t id = runner.NextId();
@@ -160,8 +161,8 @@ void Tween::ReturnToPool(ProcessTween* tween) noexcept {
 }
 
 #define CORVANE_TWEEN_INSTANTIATE(T)                                                                        \
-    template std::int32_t Tween::Start<T>(UpdateAction<T>, Getter<T>, Getter<T>, float, float, TweenType, \
-                                          Callback, CurvePtr, bool);
+    template std::int32_t Tween::Start<T>(UpdateAction<T>&&, Getter<T>&&, Getter<T>&&, float, float, TweenType, \
+                                          Callback&&, CurvePtr, bool);
 CORVANE_TWEEN_INSTANTIATE(float)
 CORVANE_TWEEN_INSTANTIATE(std::int32_t)
 CORVANE_TWEEN_INSTANTIATE(engine::Vector2)

@@ -177,8 +177,8 @@ private:
     [[nodiscard]] static Tween& instance();
     /// Starts a tween from its getters; every starting form ends here.
     template <typename T>
-    static std::int32_t Start(UpdateAction<T> updateValue, Getter<T> startValue, Getter<T> targetValue,
-                              float duration, float delay, TweenType tweenType, Callback callback, CurvePtr curve,
+    static std::int32_t Start(UpdateAction<T>&& updateValue, Getter<T>&& startValue, Getter<T>&& targetValue,
+                              float duration, float delay, TweenType tweenType, Callback&& callback, CurvePtr curve,
                               bool scaledTime);
     static std::int32_t Unsupported();
 

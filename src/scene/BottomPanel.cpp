@@ -1,0 +1,38 @@
+// The bottom panel: the games-service player (avatar, name, the connected mark) and the game's name.
+
+#include "engine/GameObject.h"
+#include "engine/RawImage.h"
+#include "platform/GooglePlayConnector.h"
+#include "scene/SceneParts.h"
+#include "scene/UiKit.h"
+
+namespace scene {
+
+using namespace ui;
+
+void BuildBottomPanel(engine::GameObject& parent, SceneParts& parts) {
+    engine::GameObject* panel = Node(parent, "PanelBottom", {kBottom, {540, 76}, {0, 0}});
+    FillPanel(*panel, "Background", kBar);
+    Panel(*panel, "Rule", {kTop, {540, 3}, {0, 0}}, kGold, 0);
+
+    engine::GameObject* avatar = Node(*panel, "Avatar", {kLeft, {50, 50}, {18, -2}});
+    auto* picture = avatar->AddComponent<engine::RawImage>();
+    picture->raycastTarget = false;
+    engine::Text* name =
+        Label(*panel, "PlayerName", {kLeft, {250, 40}, {80, -2}}, {22, kText, true, engine::TextAnchor::MiddleLeft});
+    engine::GameObject* connected =
+        &ImageBox(*panel, "Connected", {kLeft, {22, 22}, {60, 14}}, "sprites/ui/connected.svg")->gameObject();
+    connected->SetActive(false);
+    Label(*panel, "GameName", {kRight, {180, 40}, {-18, -2}}, {20, kGold, true, engine::TextAnchor::MiddleRight},
+          "Game.Title");
+
+    kariera::GooglePlayConnector& connector = *parts.connector;
+    connector.userIdText = name;
+    connector.userImage = picture;
+    connector.ImageConnected = connected;
+
+    panel->SetActive(false);
+    parts.panelBottom = panel;
+}
+
+}  // namespace scene

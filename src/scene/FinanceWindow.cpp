@@ -1,0 +1,61 @@
+// The finance window: the year and status lines, the six rows of the balance sheet, the worth with
+// a running credit, the exit button, and the annual report popup with its pay and refuse buttons
+// over a backdrop that keeps the rest of the window out of reach until the year is settled.
+
+#include "economy/UIMenuFinance.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "scene/SceneParts.h"
+#include "scene/ShowCounter.h"
+#include "scene/UiKit.h"
+#include "scene/WindowFrame.h"
+
+namespace scene {
+
+using namespace ui;
+
+void BuildFinanceWindow(engine::GameObject& parent, SceneParts& parts) {
+    WindowFrame frame = BuildWindowFrame(parent, "Finance", {});
+    engine::GameObject& window = *frame.window;
+    auto* finance = window.AddComponent<kariera::UIMenuFinance>();
+    finance->CaptionText = frame.caption;
+    finance->LngbuttonExit = frame.exitLabel;
+    finance->buttonExit = frame.exit;
+    frame.exit->onClick.AddListener(Sounded(kSoundBack, [finance] { finance->OnButtonCloseMenu(); }));
+
+    finance->RowYear = Label(window, "Year", {kTop, {480, 36}, {0, -94}}, kHeading);
+    finance->RowStatus = Label(window, "Status", {kTop, {480, 32}, {0, -130}}, {21, kMuted});
+
+    engine::GameObject* sheet = &Panel(window, "Rows", {kTop, {492, 6 * 54 + 16}, {0, -172}}, kCard, 22)->gameObject();
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "Row" + std::to_string(i);
+        engine::GameObject* row = Node(*sheet, name, {kTop, {468, 50}, {0, -8.0f - 54.0f * i}});
+        if (i % 2 == 0) FillPanel(*row, "Stripe", kCardLight, {}, 12);
+        finance->RowName[i] = Label(*row, "Name", {kLeft, {250, 46}, {14, 0}}, kBodyLeft);
+        finance->RowValue[i] = Label(*row, "Value", {kRight, {210, 46}, {-14, 0}}, kValueRight);
+    }
+    finance->RowAllKapital = Label(window, "Worth", {kTop, {480, 84}, {0, -520}}, {25, kGold, true});
+
+    // The annual report, over the whole window.
+    engine::GameObject* report = Fill(window, "PopupNewYear");
+    FillPanel(*report, "Backdrop", kBackdrop, {8, 8, 8, 8}, 24);
+    engine::GameObject* card = &Panel(*report, "Panel", {kCentre, {468, 330}, {0, -120}}, kCard, 24)->gameObject();
+    Panel(*card, "Accent", {kTop, {468, 8}, {0, 0}}, kGold, 4);
+    ImageBox(*card, "Icon", {kTop, {60, 60}, {0, -24}}, "sprites/ui/finance.svg");
+    finance->LngFinWndOplatit = Label(*card, "Question", {kTop, {420, 100}, {0, -92}}, {24, kText, true});
+    finance->LngBtnOplatit = ButtonWithLabel(*card, "ButtonPay", {kBottom, {196, 68}, {-106, 28}}, kGreen,
+                                             Sounded(kSoundConfirm, [finance] { finance->OnButtonPopupOk(); }), {},
+                                             engine::KeyRole::Confirm)
+                                 .label;
+    finance->LngBtnKredNo = ButtonWithLabel(*card, "ButtonRefuse", {kBottom, {196, 68}, {106, 28}}, kRed,
+                                            Sounded(kSoundBack, [finance] { finance->OnButtonPopupCansel(); }))
+                                .label;
+    finance->PopupNewYear = report;
+    parts.reportShows = report->AddComponent<ShowCounter>();
+    report->SetActive(false);
+
+    parts.financeWindow = &window;
+    parts.finance = finance;
+}
+
+}  // namespace scene

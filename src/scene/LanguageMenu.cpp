@@ -1,0 +1,72 @@
+// The language choice: English and Russian buttons bound to LocalizeCore. On the start screen it is
+// the strip at the foot of the start menu (GamePlay's language menu); in the office the language
+// button opens the same choice as a small window over a backdrop, closed by its choice or by Back.
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "navigation/LocalizeCore.h"
+#include "scene/SceneParts.h"
+#include "scene/UiKit.h"
+
+#include <functional>
+
+namespace scene {
+
+using namespace ui;
+
+namespace {
+
+struct Language {
+    const char* object;
+    const char* code;
+    const char* key;
+    const char* flag;
+};
+constexpr Language kLanguages[] = {
+    {"ButtonEnglish", "en", "Language.English", "sprites/ui/flag_en.svg"},
+    {"ButtonRussian", "ru", "Language.Russian", "sprites/ui/flag_ru.svg"},
+};
+
+// The two language buttons side by side in `row`; `after` runs after each switch.
+void LanguageButtons(engine::GameObject& row, kariera::LocalizeCore* core, const std::function<void()>& after) {
+    float x = -118.0f;
+    for (const Language& language : kLanguages) {
+        const std::string code = language.code;
+        auto parts = ButtonWithLabel(
+            row, language.object, {kCentre, {220, 64}, {x, 0}}, kCardLight, Sounded(kSoundTap, [core, code, after] {
+                core->OnButtonChangeLanguage(code);
+                if (after) after();
+            }),
+            language.key);
+        // The flag on the left, the name beside it.
+        ImageBox(parts.button->gameObject(), "Flag", {kLeft, {40, 28}, {14, 0}}, language.flag);
+        parts.label->transform().anchoredPosition = {22.0f, 0.0f};
+        x += 236.0f;
+    }
+}
+
+}  // namespace
+
+void BuildLanguageMenu(engine::GameObject& startMenu, SceneParts& parts) {
+    engine::GameObject* strip = &Panel(startMenu, "Language", {kBottom, {500, 130}, {0, 30}}, kCard, 24)->gameObject();
+    Label(*strip, "Caption", {kTop, {460, 40}, {0, -8}}, {20, kMuted, true}, "Language.Caption");
+    engine::GameObject* row = Node(*strip, "Buttons", {kBottom, {500, 64}, {0, 16}});
+    LanguageButtons(*row, parts.localizeCore, {});
+    parts.languageMenu = strip;
+}
+
+void BuildLanguageWindow(engine::GameObject& parent, SceneParts& parts) {
+    engine::GameObject* window = Window(parent, "LanguageWindow");
+    FillPanel(*window, "Backdrop", kBackdrop);
+    engine::GameObject* card = &Panel(*window, "Panel", {kCentre, {500, 300}, {0, 0}}, kCard, 24)->gameObject();
+    Panel(*card, "Accent", {kTop, {500, 8}, {0, 0}}, kGold, 4);
+    Label(*card, "Caption", {kTop, {460, 56}, {0, -22}}, kCaption, "Language.Caption");
+    engine::GameObject* row = Node(*card, "Buttons", {kCentre, {500, 64}, {0, 6}});
+    LanguageButtons(*row, parts.localizeCore, [window] { window->SetActive(false); });
+    ButtonWithLabel(
+        *card, "ButtonBack", {kBottom, {220, 58}, {0, 24}}, kRed,
+        Sounded(kSoundBack, [window] { window->SetActive(false); }), "Language.Back", engine::KeyRole::Cancel);
+    parts.languageWindow = window;
+}
+
+}  // namespace scene

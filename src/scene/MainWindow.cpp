@@ -1,0 +1,91 @@
+// The office: twelve tiles (the seven windows, the prize wheel, achievements, the two leaderboards
+// and the language choice), the step button, and once, over all of it, the continue-or-new panel.
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "navigation/UIMainMenu.h"
+#include "platform/GooglePlayConnector.h"
+#include "scene/SceneParts.h"
+#include "scene/UiKit.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace scene {
+
+using namespace ui;
+
+namespace {
+
+// One office tile: an icon over its label; returns the label.
+engine::Text* Tile(engine::GameObject& grid, int index, const char* icon, std::function<void()> onClick) {
+    const int column = index % 3;
+    const int row = index / 3;
+    char name[16];
+    std::snprintf(name, sizeof name, "Btn%02d", index + 1);
+    engine::GameObject* tile =
+        &Panel(grid, name, {kTop, {158, 128}, {-170.0f + 170.0f * column, -140.0f * row}}, kCard, 20)->gameObject();
+    tile->AddComponent<engine::Button>()->onClick.AddListener(Sounded(kSoundTap, std::move(onClick)));
+    Panel(*tile, "Shine", {kTop, {158, 4}, {0, 0}}, kCardLight, 2);
+    ImageBox(*tile, "Icon", {kTop, {62, 62}, {0, -14}}, icon);
+    char key[16];
+    std::snprintf(key, sizeof key, "OficeBtn%02d", index + 1);
+    return Label(*tile, "Label", {kBottom, {150, 44}, {0, 6}}, {19, kText, true}, key);
+}
+
+}  // namespace
+
+void BuildMainWindow(engine::GameObject& parent, SceneParts& parts) {
+    engine::GameObject* window = Window(parent, "Main");
+    FillPanel(*window, "Background", {kNight.r, kNight.g, kNight.b, 0.9f}, {8, 8, 8, 8}, 24);
+    auto* office = window->AddComponent<kariera::UIMainMenu>();
+    office->CaptionText = Label(*window, "Caption", {kTop, {480, 56}, {0, -18}}, kCaption, "OficeCaption");
+
+    engine::GameObject* grid = Node(*window, "Grid", {kTop, {520, 550}, {0, -86}});
+    kariera::GooglePlayConnector* games = parts.connector;
+    engine::GameObject* languages = parts.languageWindow;
+    const struct {
+        const char* icon;
+        std::function<void()> onClick;
+    } tiles[12] = {
+        {"sprites/ui/finance.svg", [office] { office->OnButtonFinance(); }},
+        {"sprites/ui/bank.svg", [office] { office->OnButtonBank(); }},
+        {"sprites/ui/birja.svg", [office] { office->OnButtonBirja(); }},
+        {"sprites/ui/business.svg", [office] { office->OnButtonBuisnes(); }},
+        {"sprites/ui/property.svg", [office] { office->OnButtonLichImush(); }},
+        {"sprites/ui/staff.svg", [office] { office->OnButtonPodchinennie(); }},
+        {"sprites/ui/society.svg", [office] { office->OnButtonObshestvo(); }},
+        {"sprites/ui/wheel.svg", {}},  // the prize wheel opens here once it exists
+        {"sprites/ui/trophy.svg", [games] { games->ShowAchiventUI(); }},
+        {"sprites/ui/rich.svg", [games] { games->ShowLeadersRichUI(); }},
+        {"sprites/ui/speed.svg", [games] { games->ShowLeadersUI(); }},
+        {"sprites/ui/language.svg", [languages] { languages->SetActive(true); }},
+    };
+    for (int i = 0; i < 12; ++i) office->Btn[i] = Tile(*grid, i, tiles[i].icon, tiles[i].onClick);
+
+    ButtonParts next = ButtonWithLabel(*window, "ButtonNext", {kBottom, {420, 84}, {0, 24}}, kGreen,
+                                       Sounded(kSoundStep, [office] { office->OnButtonWait(); }), "OficeBtnNext",
+                                       engine::KeyRole::None, {30, engine::Color::White(), true});
+    ImageBox(next.button->gameObject(), "Icon", {kLeft, {52, 52}, {18, 0}}, "sprites/ui/next.svg");
+    office->BtnNext = next.label;
+
+    // The continue-or-new panel, over the whole office until it is answered.
+    engine::GameObject* panel = Fill(*window, "NewGamePanel");
+    FillPanel(*panel, "Backdrop", kBackdrop, {8, 8, 8, 8}, 24);
+    engine::GameObject* card = &Panel(*panel, "Panel", {kCentre, {460, 330}, {0, 0}}, kCard, 24)->gameObject();
+    Panel(*card, "Accent", {kTop, {460, 8}, {0, 0}}, kGold, 4);
+    Label(*card, "Caption", {kTop, {420, 60}, {0, -26}}, kHeading, "Office.Welcome");
+    ButtonParts resume = ButtonWithLabel(*card, "ButtonContinue", {kTop, {380, 70}, {0, -110}}, kGreen,
+                                         Sounded(kSoundConfirm, [office] { office->GameContinue(); }), "GameContinue");
+    ButtonParts fresh = ButtonWithLabel(*card, "ButtonNew", {kTop, {380, 70}, {0, -200}}, kBlue,
+                                        Sounded(kSoundTap, [office] { office->GameNew(); }), "GameNew");
+    office->BtnContinueGame = resume.label;
+    office->BtnContinueGameObj = resume.button;
+    office->BtnNewGame = fresh.label;
+    office->NewGamePanel = panel;
+
+    parts.mainWindow = window;
+    parts.mainMenu = office;
+}
+
+}  // namespace scene

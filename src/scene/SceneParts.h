@@ -1,0 +1,95 @@
+#pragma once
+// What the game scene's builders hand each other: the objects and components that one window
+// builds and another part wires (GamePlay's references, WinControl's windows, the bindings of the
+// buttons). Each Build... function lives in the file named after its window and fills its share.
+// The builders run inside one build scope, so every component is configured before it wakes.
+
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace kariera {
+class GamePlay;
+class GooglePlayConnector;
+class LocalizeCore;
+class StartGameMenu;
+class UIMainMenu;
+class UIMenuBank;
+class UIMenuBirja;
+class UIMenuBuisnes;
+class UIMenuFinance;
+class UIMenuLichImush;
+class UIMenuObshestvo;
+class UIMenuPodchinennie;
+class UIMenuWin;
+class UIStartMenuVozrast;
+}  // namespace kariera
+
+namespace scene {
+
+class ShowCounter;
+
+struct SceneParts {
+    // Roots beside the canvas.
+    kariera::GamePlay* gamePlay = nullptr;
+    kariera::LocalizeCore* localizeCore = nullptr;
+    kariera::GooglePlayConnector* connector = nullptr;
+    engine::GameObject* initGoogleGo = nullptr;
+
+    // Layers of the canvas, in drawing order.
+    engine::GameObject* splash = nullptr;
+    engine::GameObject* windows = nullptr;  // the area between the top and the bottom panel
+    engine::GameObject* panelTop = nullptr;
+    engine::GameObject* panelBottom = nullptr;
+    engine::GameObject* popups = nullptr;
+
+    // Start flow.
+    engine::GameObject* startMenuWindow = nullptr;
+    kariera::StartGameMenu* startMenu = nullptr;
+    engine::GameObject* languageMenu = nullptr;
+    engine::GameObject* languageWindow = nullptr;  // the office's language choice
+    engine::GameObject* ageWindow = nullptr;
+    kariera::UIStartMenuVozrast* ageMenu = nullptr;
+
+    // The office and the windows it opens.
+    engine::GameObject* mainWindow = nullptr;
+    kariera::UIMainMenu* mainMenu = nullptr;
+    engine::GameObject* financeWindow = nullptr;
+    kariera::UIMenuFinance* finance = nullptr;
+    ShowCounter* reportShows = nullptr;  // how often the annual report has opened
+    engine::GameObject* bankWindow = nullptr;
+    kariera::UIMenuBank* bank = nullptr;
+    engine::GameObject* birjaWindow = nullptr;
+    kariera::UIMenuBirja* birja = nullptr;
+    engine::GameObject* buisnesWindow = nullptr;
+    kariera::UIMenuBuisnes* buisnes = nullptr;
+    engine::GameObject* imushWindow = nullptr;
+    kariera::UIMenuLichImush* imush = nullptr;
+    engine::GameObject* podchWindow = nullptr;
+    kariera::UIMenuPodchinennie* podch = nullptr;
+    engine::GameObject* obshWindow = nullptr;
+    kariera::UIMenuObshestvo* obsh = nullptr;
+    engine::GameObject* victoryWindow = nullptr;
+    kariera::UIMenuWin* victory = nullptr;
+};
+
+// The builders, one per window file. Each builds under `parent` and records what others wire.
+void BuildSplash(engine::GameObject& parent, SceneParts& parts);
+void BuildIntro(engine::GameObject& parent, SceneParts& parts);
+void BuildTopPanel(engine::GameObject& parent, SceneParts& parts);
+void BuildBottomPanel(engine::GameObject& parent, SceneParts& parts);
+void BuildLanguageMenu(engine::GameObject& startMenu, SceneParts& parts);
+void BuildLanguageWindow(engine::GameObject& parent, SceneParts& parts);
+void BuildStartMenu(engine::GameObject& parent, SceneParts& parts);
+void BuildAgeWindow(engine::GameObject& parent, SceneParts& parts);
+void BuildMainWindow(engine::GameObject& parent, SceneParts& parts);
+void BuildFinanceWindow(engine::GameObject& parent, SceneParts& parts);
+void BuildEconomyWindows(engine::GameObject& parent, SceneParts& parts);
+void BuildVictoryWindow(engine::GameObject& parent, SceneParts& parts);
+/// The message-popup template that GamePlay copies under the popup container.
+void ConfigurePopupTemplate(kariera::GamePlay& gamePlay);
+
+}  // namespace scene

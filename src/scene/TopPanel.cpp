@@ -1,0 +1,56 @@
+// The top panel: cash, gems and the game year over the year bar, whose star marker glides along
+// with every step and spins once.
+
+#include "core/GamePlay.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "platform/rotateOnce.h"
+#include "scene/SceneParts.h"
+#include "scene/UiKit.h"
+
+namespace scene {
+
+using namespace ui;
+
+namespace {
+
+// A rounded chip with an icon on the left and a counter label; returns the label.
+engine::Text* Counter(engine::GameObject& panel, std::string name, float x, float width, const char* icon,
+                      engine::Color color) {
+    engine::GameObject* chip = &Panel(panel, std::move(name), {{0, 1}, {width, 52}, {x, -14}}, kCard, 26)->gameObject();
+    ImageBox(*chip, "Icon", {kLeft, {40, 40}, {6, 0}}, icon);
+    return Label(*chip, "Value", {kLeft, {width - 58, 44}, {50, 0}}, {28, color, true, engine::TextAnchor::MiddleLeft});
+}
+
+}  // namespace
+
+void BuildTopPanel(engine::GameObject& parent, SceneParts& parts) {
+    engine::GameObject* panel = Node(parent, "PanelTop", {kTop, {540, 124}, {0, 0}});
+    FillPanel(*panel, "Background", kBar);
+    Panel(*panel, "Rule", {kBottom, {540, 3}, {0, 0}}, kGold, 0);
+
+    kariera::GamePlay& gp = *parts.gamePlay;
+    gp.textMoney = Counter(*panel, "Money", 16, 218, "sprites/ui/coin.svg", kText);
+    gp.textGems = Counter(*panel, "Gems", 246, 122, "sprites/ui/gem.svg", kText);
+    gp.textYear = Counter(*panel, "Year", 380, 144, "sprites/ui/calendar.svg", kText);
+
+    // The bar: its pivot on the left edge, where the marker's glide starts.
+    Panel(*panel, "YearTrack", {{0, 1}, {468, 18}, {36, -88}}, kCardLight, 9);
+    engine::Image* bar = Panel(*panel, "YearBar", {{0, 1}, {468, 18}, {36, -88}}, kGold, 9);
+    bar->type = engine::Image::Type::Filled;
+    bar->SetFillAmount(0.0f);
+    bar->transform().pivot = {0.0f, 0.5f};
+    bar->transform().anchoredPosition = {36, -97};
+    gp.imgYearProgress = bar;
+
+    engine::Image* star = ImageBox(bar->gameObject(), "Star", {kCentre, {40, 40}, {0, 0}}, "sprites/ui/star.svg");
+    star->transform().anchorMin = star->transform().anchorMax = {0.0f, 0.5f};
+    star->gameObject().AddComponent<kariera::rotateOnce>();
+    star->gameObject().SetActive(false);
+    gp.imgYearProgressStar = &star->gameObject();
+
+    panel->SetActive(false);
+    parts.panelTop = panel;
+}
+
+}  // namespace scene
