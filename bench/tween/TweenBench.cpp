@@ -9,9 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdint>  // tweeny uses the fixed-width types without including this
-#include <tweeny.h>
+#include <cstdint>
 #include <vector>
+
+// tweeny uses the fixed-width integer types without including <cstdint>, so it comes after it.
+#include <tweeny.h>
 
 namespace {
 
@@ -74,7 +76,7 @@ struct OursSetup {
 template <typename Round>
 double TimeRounds(benchmark::State& state, Round round) {
     std::chrono::duration<double, std::nano> total{0};
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
         const auto start = std::chrono::steady_clock::now();
         round();
         total += std::chrono::steady_clock::now() - start;
@@ -105,7 +107,7 @@ void BM_CompareOursToTweeny(benchmark::State& state) {
     std::vector<float> values(kTweens);
     std::chrono::duration<double, std::nano> oursTime{0};
     std::chrono::duration<double, std::nano> tweenyTime{0};
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
         const auto t0 = std::chrono::steady_clock::now();
         OursRound(ours.scene, ours.values);
         const auto t1 = std::chrono::steady_clock::now();
@@ -138,7 +140,7 @@ void BM_SteadyStreamOfShortTweens(benchmark::State& state) {
     };
     for (int i = 0; i < 120; ++i) frame();
     const std::uint64_t warmedUp = ProcessTween::constructedCount();
-    for (auto _ : state) frame();
+    for (auto _ : state) frame();  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
     const std::uint64_t after = ProcessTween::constructedCount() - warmedUp;
     benchmark::DoNotOptimize(sink);
     state.counters["constructed_after_warmup"] = static_cast<double>(after);

@@ -7,6 +7,9 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/sdl/SdlBackend.h"
+#include "services/LocalAdvertService.h"
+#include "services/LocalAnalyticsService.h"
+#include "services/LocalGamesService.h"
 #include "services/Localization.h"
 #include "services/SettingsStore.h"
 
@@ -15,6 +18,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #ifndef KARIERA_VERSION
 #error "KARIERA_VERSION must hold the project version"
@@ -40,6 +44,38 @@ public:
     ServiceInstances(const ServiceInstances&) = delete;
     ServiceInstances& operator=(const ServiceInstances&) = delete;
 };
+
+// Makes the local games service, analytics and adverts the ones the game talks to, for as long as
+// the program runs.
+class PlatformInstances {
+public:
+    PlatformInstances(services::GamesService& games, services::AnalyticsService& analytics,
+                      services::AdvertService& adverts) {
+        services::GamesService::SetInstance(&games);
+        services::AnalyticsService::SetInstance(&analytics);
+        services::AdvertService::SetInstance(&adverts);
+    }
+    ~PlatformInstances() {
+        services::AdvertService::SetInstance(nullptr);
+        services::AnalyticsService::SetInstance(nullptr);
+        services::GamesService::SetInstance(nullptr);
+    }
+    PlatformInstances(const PlatformInstances&) = delete;
+    PlatformInstances& operator=(const PlatformInstances&) = delete;
+};
+
+// The local adverts' settings from the environment: KARIERA_ADVERT_FAIL=1 makes every video fail
+// to show, KARIERA_ADVERT_SECONDS=N sets a video's length.
+services::LocalAdvertOptions AdvertOptionsFromEnvironment() {
+    services::LocalAdvertOptions options;
+    if (const char* fail = std::getenv("KARIERA_ADVERT_FAIL")) options.failEveryShow = std::string_view(fail) == "1";
+    if (const char* seconds = std::getenv("KARIERA_ADVERT_SECONDS")) {
+        char* end = nullptr;
+        const double value = std::strtod(seconds, &end);
+        if (end != seconds && *end == '\0') options.countdownSeconds = static_cast<float>(value);
+    }
+    return options;
+}
 
 bool ReadFile(const std::filesystem::path& file, std::string& text) {
     std::ifstream in(file, std::ios::binary);
@@ -124,6 +160,10 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
     }
     services::SettingsStore store(*dataDir / "settings.sqlite");
     const ServiceInstances instances(store, localization);
+    services::LocalGamesService games(store, services::LocalGamesService::OptionsFromEnvironment());
+    services::LocalAnalyticsService analytics(*dataDir / "analytics.jsonl");
+    services::LocalAdvertService adverts(AdvertOptionsFromEnvironment());
+    const PlatformInstances platform(games, analytics, adverts);
     if (options.seed) engine::Random::Seed(*options.seed);
 
     engine::Scene scene;

@@ -1,15 +1,43 @@
 #include "economy/UIMenuBank.h"
 
 #include "core/GamePlay.h"
+#include "economy/AmountInput.h"
+#include "engine/GameObject.h"
+#include "engine/InputField.h"
 #include "engine/Text.h"
 #include "navigation/StringExtensions.h"
+#include "navigation/WinControl.h"
 #include "services/Localization.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace kariera {
 
 namespace {
 void SetLabel(const engine::Ref<engine::Text>& label, std::string_view key) {
     if (label) label->SetText(Localize(key));
+}
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+std::string Format(std::string_view key, const std::vector<std::string>& args) {
+    return services::FormatPattern(Localize(key), args);
+}
+// A missing input reads as an empty one.
+std::string_view InputText(const engine::Ref<engine::InputField>& input) {
+    return input ? std::string_view(input->text()) : std::string_view();
+}
+void SetInput(const engine::Ref<engine::InputField>& input, const std::string& text) {
+    if (input) input->SetText(text);
+}
+void Show(const engine::Ref<engine::GameObject>& window, bool show) {
+    if (window) window->SetActive(show);
+}
+// Credit arithmetic: the instalment is the yearly share plus the surcharge on its whole hundreds.
+std::int32_t Instalment(std::int32_t share, std::int32_t surchargePercent) noexcept {
+    return share + (share / 100) * surchargePercent;
 }
 }  // namespace
 
@@ -40,8 +68,138 @@ void UIMenuBank::Start() {
 void UIMenuBank::RefreshUI() {
     if (!inited) Init();
     if (!textVklad) return;
-    textVklad->SetText(vklad != 0 ? services::FormatPattern(Localize("BankPanelHaveMoney"), {GamePlay::DrawMoney(vklad)})
-                                  : Localize("BankPanelNoMoney"));
+    textVklad->SetText(vklad != 0
+                           ? services::FormatPattern(Localize("BankPanelHaveMoney"), {GamePlay::DrawMoney(vklad)})
+                           : Localize("BankPanelNoMoney"));
+}
+
+void UIMenuBank::OnButtonZastrah() { popupType = 0; }
+
+void UIMenuBank::OnButtonVklad() {
+    popupType = 1;
+    SetInput(PopupVkladInput, "");
+    SetText(PopupVkladTextCaption, names[1]);
+    SetText(PopupVkladTextContent, Format("BankGarantPribil", {std::to_string(vklad_proc)}));
+    const std::int32_t money = GamePlay::Instance() ? GamePlay::Instance()->money : 0;
+    SetText(PopupVkladTextBottom, Format("BirjNalich", {GamePlay::DrawMoney(money)}));
+    if (money > 2) SetInput(PopupVkladInput, std::to_string(money / 2));
+    Show(PopupVkladWindow, true);
+}
+
+void UIMenuBank::OnButtonSnjat() {
+    popupType = 2;
+    SetInput(PopupVkladInput, "");
+    SetText(PopupVkladTextCaption, names[2]);
+    SetLabel(PopupVkladTextContent, "BankSnyatSumma");
+    if (vklad <= 0) {
+        SetLabel(PopupVkladTextBottom, "BankPanelNoMoney");
+    } else {
+        SetText(PopupVkladTextBottom, Format("BankNaShetu", {std::to_string(vklad)}));
+        SetInput(PopupVkladInput, std::to_string(vklad));
+    }
+    Show(PopupVkladWindow, true);
+}
+
+void UIMenuBank::OnButtonPopupVkladOk() {
+    if (popupType != 1 && popupType != 2) return;
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp) return;
+    const std::optional<std::uint32_t> read = AmountInput::ReadUnsigned(InputText(PopupVkladInput), 0);
+    if (!read) return;
+    popupCount = *read;
+    if (popupCount == 0) return;
+    // The amount is compared as a whole number: any amount exceeds a debt or an overdrawn deposit.
+    const std::int64_t asked = popupCount;
+    if (popupType == 1) {
+        if (asked > gp->money) {
+            Show(PopupVkladWindow, false);
+            const auto fine = static_cast<std::int32_t>(popupCount / 2);  // at most INT32_MAX
+            gp->money -= fine;
+            gp->OpenNoMoneyWindow(fine);
+            return;
+        }
+        // Here the amount is at most the cash, so it fits an int32.
+        vklad += static_cast<std::int32_t>(popupCount);
+        gp->money -= static_cast<std::int32_t>(popupCount);
+    } else {
+        if (asked > vklad) {
+            Show(PopupVkladWindow, false);
+            const std::int32_t fine = vklad / 2;
+            gp->money -= fine;
+            gp->OpenNoMoneyWindow(fine);
+            return;
+        }
+        vklad -= static_cast<std::int32_t>(popupCount);
+        gp->money += static_cast<std::int32_t>(popupCount);
+    }
+    RefreshUI();
+    Show(PopupVkladWindow, false);
+}
+
+// NOLINTNEXTLINE(readability-make-member-function-const): it hides a scene object
+void UIMenuBank::OnButtonPopupVkladCansel() { Show(PopupVkladWindow, false); }
+
+void UIMenuBank::OnButtonKredit() {
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp) return;
+    if (kredit_money > 0) {
+        gp->OpenNewKredit(2 * kredit_money_in_year);
+        return;
+    }
+    popupType = 4;
+    SetInput(PopupKreditInput, "");
+    const std::int32_t worth = gp->CalcAllPrice();
+    SetText(PopupKreditTextCaption, Format("BankViStoite", {std::to_string(worth)}));
+    // The suggestion: cash plus three times the worth at difficulty 1, once at 2, minus it at 3.
+    const std::int32_t suggested = gp->money + (5 - 2 * gp->difficulty) * worth;
+    SetText(PopupKreditTextContent, Format("BankMaxKredit", {std::to_string(suggested)}));
+    SetText(PopupKreditTextBottom, Format("BankPodProc", {std::to_string(kredit_proc)}));
+    if (gp->money > 2) SetInput(PopupKreditInput, std::to_string(suggested));
+    Show(PopupKreditWindow, true);
+}
+
+void UIMenuBank::OnChangeKreditValue() {
+    const std::optional<std::uint32_t> amount = AmountInput::ReadUnsigned(InputText(PopupKreditInput), 0);
+    if (!amount) return;
+    popupCount = *amount;
+    const std::optional<std::int32_t> term = AmountInput::ReadSigned(InputText(PopupKreditYear), 1);
+    if (!term) return;
+    kredit_proc = 5 * *term;
+    if (popupCount == 0) return;
+    // Divided in 64 bits, so neither a term of -1 nor an amount above INT32_MAX can trap; the share
+    // is then kept as the game's 32-bit number. A term of 0 shows a share of 0.
+    const std::int32_t share =
+        *term == 0 ? 0 : static_cast<std::int32_t>(static_cast<std::int64_t>(popupCount) / *term);
+    kredit_money_in_year = Instalment(share, kredit_proc);
+    SetText(PopupKreditTextBottom, Format("BankGodVipl", {std::to_string(share), std::to_string(kredit_proc),
+                                                          GamePlay::DrawMoney(kredit_money_in_year)}));
+}
+
+void UIMenuBank::OnButtonPopupKreditOk() {
+    const std::optional<std::int32_t> amount = AmountInput::ReadSigned(InputText(PopupKreditInput), 0);
+    if (!amount) return;
+    kredit_money = *amount;
+    if (kredit_money < 1) return;
+    // From here until a valid term or the cancel button, kredit_money holds the typed amount although
+    // nothing was paid out; the popup's backdrop keeps the player from leaving the window meanwhile.
+    const std::optional<std::int32_t> term = AmountInput::ReadSigned(InputText(PopupKreditYear), 1);
+    if (!term) return;
+    kredit_year = *term;
+    if (kredit_year < 1 || kredit_year > 5) return;
+    kredit_proc = 5 * kredit_year;
+    kredit_money_in_year = Instalment(kredit_money / kredit_year, kredit_proc);
+    if (GamePlay* gp = GamePlay::Instance()) gp->money += kredit_money;  // wraps past INT32_MAX
+    Show(PopupKreditWindow, false);
+}
+
+void UIMenuBank::OnButtonPopupKreditCansel() {
+    kredit_money = 0;
+    Show(PopupKreditWindow, false);
+}
+
+void UIMenuBank::OnButtonCloseMenu() {
+    if (GamePlay* gp = GamePlay::Instance()) gp->NextProgress();
+    WinControl::OpenMenuMain(&gameObject());
 }
 
 std::int32_t UIMenuBank::allDohod() {

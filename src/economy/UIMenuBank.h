@@ -1,7 +1,10 @@
 #pragma once
-// The bank window: the player's deposit and at most one credit. The year-end totals read it before
-// the window was ever opened, so every operation they use fills the fixed texts first (Init). The
-// rest of the window (the deposit, withdrawal and credit popups) is built on top of these members.
+// The bank window: the player's deposit and at most one credit. The deposit earns vklad_proc percent
+// on each whole hundred at every paid settlement; the credit is paid out at once and paid back in
+// equal yearly instalments carrying 5 percent per year of term. One popup serves deposit and
+// withdrawal, another the credit. Asking for more than one has costs a fine taken from the cash.
+// The year-end totals read the bank before its window was ever opened, so every operation they use
+// fills the fixed texts first (Init).
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -62,6 +65,25 @@ public:
     void Init();
     /// Redraws the deposit line.
     void RefreshUI();
+
+    /// The insurance button: only forgets the popup kind.
+    void OnButtonZastrah();
+    /// Open the shared popup as a deposit (prefilled with half the cash) or a withdrawal (with the
+    /// whole deposit).
+    void OnButtonVklad();
+    void OnButtonSnjat();
+    /// Confirms the shared popup: moves the typed amount, or takes the fine for asking too much.
+    void OnButtonPopupVkladOk();
+    void OnButtonPopupVkladCansel();
+    /// Opens the credit popup, or only a notice while a credit runs.
+    void OnButtonKredit();
+    /// Recomputes the instalment shown while the player types the amount or the term.
+    void OnChangeKreditValue();
+    /// Pays out the typed credit when the amount is at least 1 and the term 1 to 5 years.
+    void OnButtonPopupKreditOk();
+    void OnButtonPopupKreditCansel();
+    /// One game step passes, then the main screen returns.
+    void OnButtonCloseMenu();
 
     /// This year's deposit interest: each whole hundred earns `vklad_proc`.
     [[nodiscard]] std::int32_t allDohod();

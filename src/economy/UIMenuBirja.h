@@ -1,7 +1,10 @@
 #pragma once
 // The stock exchange window: five shares with a price, a yearly dividend and the quantity held.
-// The worth, the income, the saved game, the prize wheel and the misfortune roll read and change
-// `prices` and `kolvo` from outside; the trade popup is built on top of these members.
+// Once a trading year (its start step and every annual settlement) RefreshPrice moves each price by
+// a random step, draws the dividends and resets the status-dependent purchase allowance. One popup
+// buys or sells whole shares of a row; each row trades once a year, a large trade moves the price
+// against the player and a purchase beyond the cash costs a fine. The worth, the income, the saved
+// game, the prize wheel and the misfortune roll read and change `prices` and `kolvo` from outside.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -59,8 +62,28 @@ public:
 
     /// Fills the fixed labels and `names`.
     void Init();
+    /// Opens a new trading year: every price moves once, new dividends, rows tradable again and the
+    /// allowance of the current status.
+    void RefreshPrice();
     /// Redraws counts, prices, dividends and the status line.
     void RefreshUI();
+
+    /// The buy and sell buttons of `row`: open the trade popup with a suggested count.
+    void OnButtonPlus(int row);
+    void OnButtonMinus(int row);
+    /// Reads the popup's count and redraws the cost line; a text that is not a number changes nothing.
+    void OnInputChange();
+    void OnButtonPopupOk();
+    void OnButtonPopupCansel();
+    /// One game step passes, then the main window returns.
+    void OnButtonCloseMenu();
+
+    /// This year's purchase allowance at `status`.
+    [[nodiscard]] static std::int32_t AllowanceOf(std::int32_t status) noexcept;
+    /// A purchase of more shares than this at `status` lowers the price.
+    [[nodiscard]] static std::int32_t BuyThresholdOf(std::int32_t status) noexcept;
+    /// A sale of more shares than this at `status` raises the price.
+    [[nodiscard]] static std::int32_t SellThresholdOf(std::int32_t status) noexcept;
 
     /// Number of rows the arrays can serve: the length of `names`, at most the arrays' size.
     [[nodiscard]] std::size_t rowCount() const noexcept;
@@ -68,6 +91,16 @@ public:
     [[nodiscard]] std::int32_t kapitall() const noexcept;
     /// This year's dividends on all shares held (may be negative).
     [[nodiscard]] std::int32_t allDohod() const noexcept;
+
+protected:
+    /// Shows the names, sets every price to its start price and opens the first trading year.
+    void Start() override;
+
+private:
+    /// Whether `row` is a row of the window.
+    [[nodiscard]] bool IsRow(std::int32_t row) const noexcept;
+    void SetRowTradable(std::size_t row, bool tradable);
+    void ShowPopup(bool show);
 };
 
 }  // namespace kariera

@@ -4,18 +4,31 @@
 #include "economy/UIMenuFinance.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Text.h"
 #include "navigation/StringExtensions.h"
+#include "navigation/WinControl.h"
 #include "services/Localization.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace kariera {
 
 namespace {
+
 void SetLabel(const engine::Ref<engine::Text>& label, std::string_view key) {
     if (label) label->SetText(Localize(key));
 }
+
+// a / b truncating, as the game's arithmetic divides. The divisors follow a stored difficulty, so a
+// divisor of 0 counts as 1 and INT32_MIN / -1 wraps to INT32_MIN instead of trapping.
+[[nodiscard]] std::int32_t Quot(std::int32_t a, std::int32_t b) noexcept {
+    if (b == 0) return a;
+    if (b == -1) return static_cast<std::int32_t>(0U - static_cast<std::uint32_t>(a));
+    return a / b;
+}
+
 }  // namespace
 
 std::size_t UIMenuBuisnes::rowCount() const noexcept { return std::min(names.size(), prices.size()); }
@@ -41,6 +54,33 @@ void UIMenuBuisnes::Init() {
     inited = true;
 }
 
+void UIMenuBuisnes::Start() {
+    RefreshPrice();
+    RefreshUI();
+}
+
+void UIMenuBuisnes::RefreshPrice() {
+    if (!inited) Init();
+    GamePlay* gp = GamePlay::Instance();
+    const std::int32_t d = gp ? gp->difficulty : 2;
+    const std::size_t rows = rowCount();
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::int32_t s = startPrices[i];
+        prices[i] = s + engine::Random::Range(0, s / 4) + (s / 2) * (d - 2);
+    }
+    prices[0] = 0;
+    // The easiest difficulty divides the base income by 3, the hardest by 1.
+    const std::int32_t e = d == 1 ? 3 : (d == 3 ? 1 : d);
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::int32_t c = startDohod[i];
+        const std::int32_t b = engine::Random::Range(0, 3);
+        const std::int32_t r = engine::Random::Range(0, c / 4);
+        dohodes[i] = b != 0 ? Quot(c, e) + r : r - Quot(c, e);
+    }
+    // The salary replaces the job's draw above, so it is never negative.
+    dohodes[0] = startDohod[0] + engine::Random::Range(0, Quot(startDohod[0], e + 1));
+}
+
 void UIMenuBuisnes::RefreshUI() {
     if (!inited) Init();
     for (std::size_t i = 0; i < rowCount(); ++i) {
@@ -57,6 +97,59 @@ void UIMenuBuisnes::RefreshUI() {
             }
         }
     }
+}
+
+void UIMenuBuisnes::ShowPopup(bool show) {
+    if (PopupBuyWindow) PopupBuyWindow->SetActive(show);
+}
+
+void UIMenuBuisnes::OnButtonSelectedRow(int row) {
+    if (!inited) Init();
+    if (row < 0 || static_cast<std::size_t>(row) >= rowCount()) return;
+    GamePlay* gp = GamePlay::Instance();
+    const auto r = static_cast<std::size_t>(row);
+    popupNRow = row;
+    ShowPopup(true);
+    std::string message;
+    if (checks[r]) {
+        message =
+            r == 0 ? lng_buisenes_uvolitsa : services::FormatPattern(lng_buisenes_prodat, {std::to_string(prices[r])});
+    } else {
+        popupAvance = prices[r];
+        message = r == 0 ? lng_buisenes_rabotat
+                         : services::FormatPattern(lng_buisenes_kupit,
+                                                   {std::to_string(prices[r]), std::to_string(gp ? gp->money : 0)});
+    }
+    if (PopupBuyText) PopupBuyText->SetText(std::move(message));
+}
+
+void UIMenuBuisnes::OnButtonPopupOk() {
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp || popupNRow < 0 || static_cast<std::size_t>(popupNRow) >= rowCount()) return;
+    const auto row = static_cast<std::size_t>(popupNRow);
+    if (checks[row]) {
+        // Selling pays the full current price; quitting the job pays its price of 0.
+        gp->money += prices[row];
+        checks[row] = false;
+    } else if (popupAvance > gp->money) {
+        ShowPopup(false);
+        const std::int32_t fine = prices[row] > 1 ? prices[row] / 2 : 100;
+        gp->money -= fine;
+        gp->OpenNoMoneyWindow(fine);
+        return;
+    } else {
+        gp->money -= popupAvance;
+        checks[row] = true;
+    }
+    RefreshUI();
+    ShowPopup(false);
+}
+
+void UIMenuBuisnes::OnButtonPopupCansel() { ShowPopup(false); }
+
+void UIMenuBuisnes::OnButtonCloseMenu() {
+    if (GamePlay* gp = GamePlay::Instance()) gp->NextProgress();
+    WinControl::OpenMenuMain(&gameObject());
 }
 
 std::int32_t UIMenuBuisnes::kapitall() const noexcept {

@@ -1,7 +1,9 @@
 #pragma once
-// The businesses window: row 0 is a job, rows 1 to 5 businesses bought and sold at their current
-// price. The worth and the income read `kapitall()` and `allDohod()`; the saved game stores
-// `checks`; the popups and the yearly draw are built on top of these members.
+// The businesses window: row 0 is a job that pays a salary while the player works, rows 1 to 5
+// businesses bought and sold at their current price. RefreshPrice draws prices and incomes (by
+// difficulty) at the window's start step and at every annual settlement; one confirmation popup
+// starts or quits the job and buys or sells a business, and buying beyond the cash costs a fine.
+// The worth and the income read `kapitall()` and `allDohod()`; the saved game stores `checks`.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -57,14 +59,30 @@ public:
 
     /// Fills the fixed labels, the `lng_` strings and `names`.
     void Init();
+    /// Draws this year's prices and incomes; the job's salary is never negative.
+    void RefreshPrice();
     /// Redraws names with incomes, prices, marks and button captions.
     void RefreshUI();
+
+    /// The button of `row`: opens the confirmation popup for it.
+    void OnButtonSelectedRow(int row);
+    void OnButtonPopupOk();
+    void OnButtonPopupCansel();
+    /// One game step passes, then the main window returns.
+    void OnButtonCloseMenu();
 
     [[nodiscard]] std::size_t rowCount() const noexcept;
     /// Total price of the owned businesses (rows 1 to 5; the job never counts).
     [[nodiscard]] std::int32_t kapitall() const noexcept;
     /// This year's income of all owned rows, the salary included (may be negative).
     [[nodiscard]] std::int32_t allDohod() const noexcept;
+
+protected:
+    /// The first draw of prices and incomes.
+    void Start() override;
+
+private:
+    void ShowPopup(bool show);
 };
 
 }  // namespace kariera

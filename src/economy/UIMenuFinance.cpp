@@ -1,14 +1,19 @@
 #include "economy/UIMenuFinance.h"
 
 #include "core/GamePlay.h"
+#include "deployment/CompanionApp.h"
 #include "economy/UIMenuBank.h"
 #include "economy/UIMenuBirja.h"
 #include "economy/UIMenuBuisnes.h"
+#include "economy/UIMenuPodchinennie.h"
+#include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/WinControl.h"
+#include "platform/AdsHeader.h"
 #include "platform/GooglePlayConnector.h"
 #include "services/Localization.h"
 
@@ -18,7 +23,7 @@ namespace {
 void SetLabel(const engine::Ref<engine::Text>& label, std::string_view key) {
     if (label) label->SetText(Localize(key));
 }
-std::string Format(std::string_view key, std::vector<std::string> args) {
+std::string Format(std::string_view key, const std::vector<std::string>& args) {
     return services::FormatPattern(Localize(key), args);
 }
 }  // namespace
@@ -52,7 +57,8 @@ void UIMenuFinance::RefreshUI() {
         if (RowValue[i]) RowValue[i]->SetText(gold + "0");
     }
     if (RowYear) RowYear->SetText(Format("FinanceYear", {std::to_string(gp->currentYear)}));
-    if (RowStatus) RowStatus->SetText(Format("FinanceStatus", {gp->GetStatusNameCurrent(), std::to_string(gp->currentVozrast)}));
+    if (RowStatus)
+        RowStatus->SetText(Format("FinanceStatus", {gp->GetStatusNameCurrent(), std::to_string(gp->currentVozrast)}));
 
     const std::int32_t values[6] = {gp->money,
                                     gp->part_Birja ? gp->part_Birja->kapitall() : 0,
@@ -102,6 +108,89 @@ bool UIMenuFinance::OpenGodovoyOtchet() {
     if (good && gp->GooglePlayAPI) gp->GooglePlayAPI->ChangeRating(r);
     if (gp->GooglePlayAPI) gp->GooglePlayAPI->ChangeRatingSpeed(gp->currentYear - gp->startYear);
     return good;
+}
+
+void UIMenuFinance::OnButtonPopupOk() {
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp) return;
+    UIMenuBank* bank = gp->part_Bank.get();
+    if (PopupNewYear) PopupNewYear->SetActive(false);
+    // dohod and rashod are the snapshot taken when the report opened. The deposit interest is part
+    // of dohod but stays in the deposit.
+    gp->money = gp->money + dohod - (bank ? bank->allDohod() : 0);
+    gp->money += rashod;
+    if (bank) bank->godDohodAdd();
+    if (dohod + rashod > 0) {
+        gp->OpenWindowNewYearGood();
+    } else if (gp->money > 0) {
+        gp->OpenWindowNewYearSoso();
+    }
+    // Not an else: a good year that still leaves no cash shows both notices.
+    if (gp->money <= 0) gp->OpenWindowNewYearBad();
+    if (bank && bank->kredit_money > 0) {
+        bank->kredit_year -= 1;
+        if (bank->kredit_year <= 0) bank->kredit_money = 0;
+    }
+    if (buttonExit) buttonExit->interactable = true;
+    RecalcNewYear();
+    RefreshUI();
+}
+
+void UIMenuFinance::OnButtonPopupCansel() {
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp) return;
+    if (PopupNewYear) PopupNewYear->SetActive(false);
+    gp->money += rashod;
+    gp->OpenWindowNewYearCansel(-rashod / 2);
+    if (buttonExit) buttonExit->interactable = true;
+    RecalcNewYear();
+    RefreshUI();
+}
+
+void UIMenuFinance::RecalcNewYear() {
+    if (!inited) Init();
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp) return;
+    if (gp->part_Birja) gp->part_Birja->RefreshPrice();
+    if (gp->part_Buisnes) gp->part_Buisnes->RefreshPrice();
+    if (gp->part_Podchinennie) gp->part_Podchinennie->RefreshPrice();
+    gp->GameSave();
+}
+
+void UIMenuFinance::OnButtonCloseMenu() { WinControl::OpenMenuMain(&gameObject()); }
+
+void UIMenuFinance::OnButtonDrennick() {
+    if (drennickClicked) return;
+    engine::Application::OpenURL(deployment::kCompanionAppUrl);
+    if (GamePlay* gp = GamePlay::Instance()) gp->money += kDrennickBonus;
+    drennickClicked = true;
+}
+
+void UIMenuFinance::OnBntGetMoneyForADS() {
+    // The callbacks hold a weak reference: an advert answered after the window is gone pays nothing.
+    const engine::Ref<UIMenuFinance> self(this);
+    if (AdsHeader* ads = AdsHeader::Instance()) {
+        ads->ShowRewarded(
+            [self] {
+                if (self) self->OnADSSucces();
+            },
+            [self] {
+                if (self) self->OnADSCances();
+            });
+    } else {
+        engine::Log::Warning("UIMenuFinance: нет компонента рекламы [AdsHeader]");
+    }
+    if (AdsBtn) AdsBtn->SetActive(false);
+}
+
+// NOLINTNEXTLINE(readability-make-member-function-const): it pays into the game state
+void UIMenuFinance::OnADSSucces() {
+    if (GamePlay* gp = GamePlay::Instance()) gp->money += addMoney;
+}
+
+// NOLINTNEXTLINE(readability-make-member-function-const): it shows a scene object
+void UIMenuFinance::OnADSCances() {
+    if (AdsBtn) AdsBtn->SetActive(true);
 }
 
 }  // namespace kariera

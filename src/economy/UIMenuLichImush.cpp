@@ -1,10 +1,128 @@
 #include "economy/UIMenuLichImush.h"
 
+#include "core/GamePlay.h"
+#include "economy/UIMenuFinance.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+#include "navigation/StringExtensions.h"
+#include "navigation/WinControl.h"
+#include "services/Localization.h"
+
 #include <algorithm>
+#include <string>
 
 namespace kariera {
 
+namespace {
+
+void SetLabel(const engine::Ref<engine::Text>& label, std::string_view key) {
+    if (label) label->SetText(Localize(key));
+}
+
+template <typename T>
+[[nodiscard]] T* At(const std::vector<engine::Ref<T>>& refs, std::size_t i) noexcept {
+    return i < refs.size() ? refs[i].get() : nullptr;
+}
+
+}  // namespace
+
 std::size_t UIMenuLichImush::rowCount() const noexcept { return std::min(names.size(), prices.size()); }
+
+void UIMenuLichImush::Start() {
+    textBtnSell = Localize("BtnSell");
+    textBtnBuy = Localize("BtnBuy");
+    SetLabel(CaptionText, "ImushCaption");
+    SetLabel(LngbuttonExit, "BtnToOffice");
+    SetLabel(LngPanel1, "ImushPanel1");
+    SetLabel(LngBtnYes, "BtnYes");
+    SetLabel(LngBtnNo, "BtnNo");
+    for (std::size_t i = 0; i < rowCount(); ++i) names[i] = Localize("Imush" + std::to_string(i));
+    RefreshPrice();
+    Refresh();
+}
+
+void UIMenuLichImush::RefreshPrice() {
+    GamePlay* gp = GamePlay::Instance();
+    const std::int32_t d = gp ? gp->difficulty : 2;
+    for (std::size_t i = 0; i < rowCount(); ++i) {
+        const std::int32_t s = startPrices[i];
+        prices[i] = s + engine::Random::Range(0, s / 4) + (s / 2) * (d - 1);
+    }
+    Refresh();
+}
+
+void UIMenuLichImush::Refresh() {
+    for (std::size_t i = 0; i < rowCount(); ++i) {
+        if (auto* name = At(RowName, i)) name->SetText(names[i]);
+        if (auto* price = At(RowPrice, i)) {
+            price->SetText(std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(prices[i]));
+        }
+        if (auto* mark = At(RowCheck, i)) mark->SetActive(checks[i]);
+        if (auto* button = At(RowButton, i)) {
+            if (auto* caption = button->gameObject().GetComponentInChildren<engine::Text>()) {
+                caption->SetText(checks[i] ? textBtnSell : textBtnBuy);
+            }
+        }
+    }
+}
+
+void UIMenuLichImush::ShowPopup(bool show) {
+    if (PopupBuyWindow) PopupBuyWindow->SetActive(show);
+}
+
+void UIMenuLichImush::OnButtonBuySell(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rowCount()) return;
+    const auto r = static_cast<std::size_t>(row);
+    popupNRow = row;
+    ShowPopup(true);
+    // The popup quotes what the row shows now.
+    const auto* nameLabel = At(RowName, r);
+    const auto* priceLabel = At(RowPrice, r);
+    std::string name = nameLabel ? nameLabel->text() : names[r];
+    std::string price =
+        priceLabel ? priceLabel->text() : std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(prices[r]);
+    std::string message;
+    if (checks[r]) {
+        message = services::FormatPattern(Localize("ImushProdat"), {std::move(name), std::move(price)});
+    } else {
+        const GamePlay* gp = GamePlay::Instance();
+        message = services::FormatPattern(Localize("ImushKupit"),
+                                          {std::move(name), std::move(price), std::to_string(gp ? gp->money : 0)});
+    }
+    if (PopupBuyText) PopupBuyText->SetText(std::move(message));
+}
+
+void UIMenuLichImush::OnButtonPopupOk() {
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp || popupNRow < 0 || static_cast<std::size_t>(popupNRow) >= rowCount()) return;
+    const auto row = static_cast<std::size_t>(popupNRow);
+    const std::int32_t p = prices[row];
+    if (checks[row]) {
+        // A sale pays the full current price: buying and selling back in one run costs nothing.
+        gp->money += p;
+        checks[row] = false;
+    } else if (gp->money >= p) {
+        gp->money -= p;
+        checks[row] = true;
+    } else {
+        ShowPopup(false);
+        const std::int32_t fine = p / 2;
+        gp->money -= fine;
+        gp->OpenNoMoneyWindow(fine);
+        return;
+    }
+    Refresh();
+    ShowPopup(false);
+}
+
+void UIMenuLichImush::OnButtonPopupCansel() { ShowPopup(false); }
+
+void UIMenuLichImush::OnButtonCloseMenu() {
+    if (GamePlay* gp = GamePlay::Instance()) gp->NextProgress();
+    WinControl::OpenMenuMain(&gameObject());
+}
 
 std::int32_t UIMenuLichImush::kapitall() const noexcept {
     std::int32_t total = 0;

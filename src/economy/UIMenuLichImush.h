@@ -1,7 +1,10 @@
 #pragma once
-// The personal property window: six things the player can own. The worth and the expenses read
-// `kapitall()` and `AllRashod()`, the misfortune roll reads the ownership flags `checks`, the saved
-// game stores them; the buy/sell popup and the price roll are built on top of these members.
+// The personal property window: six things the player can own, from the cheapest roof to the plane.
+// The start step fills the texts and rolls the prices by difficulty (only once a run: no annual
+// settlement re-rolls them); one yes/no popup buys an item at its current price or sells it back at
+// the same price, and buying beyond the cash costs a fine of half the price. The worth and the
+// expenses read `kapitall()` and `AllRashod()`, the misfortune roll reads the ownership flags
+// `checks`, the saved game stores them and the prize wheel sets them and calls `Refresh()`.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -40,18 +43,38 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Row;
     std::vector<engine::Ref<engine::Text>> RowName;
     std::vector<engine::Ref<engine::Text>> RowPrice;
+    /// The caption of each button is the text label inside it.
     std::vector<engine::Ref<engine::Button>> RowButton;
     std::vector<engine::Ref<engine::GameObject>> RowCheck;
     std::int32_t popupNRow = 0;
 
     /// Does nothing: the rows keep what the last refresh of the rows wrote.
     void RefreshUI() noexcept {}
+    /// Rolls the prices item by item (s + R(0, s/4) + s/2 x (difficulty - 1)), then refreshes the rows.
+    void RefreshPrice();
+    /// Writes names, prices, ownership marks and button captions into the rows.
+    void Refresh();
+
+    /// The button of `row`: opens the buy or sell popup for it.
+    void OnButtonBuySell(int row);
+    /// Sells the popup's item, or buys it when the cash covers the price; otherwise fines half the price.
+    void OnButtonPopupOk();
+    void OnButtonPopupCansel();
+    /// One game step passes, then the main window returns.
+    void OnButtonCloseMenu();
 
     [[nodiscard]] std::size_t rowCount() const noexcept;
     /// Total current price of the owned items.
     [[nodiscard]] std::int32_t kapitall() const noexcept;
     /// Yearly upkeep of the owned items: `ProcObslujivanie` per whole hundred of each price.
     [[nodiscard]] std::int32_t AllRashod() const noexcept;
+
+protected:
+    /// Fills the texts and names, rolls the prices and refreshes the rows.
+    void Start() override;
+
+private:
+    void ShowPopup(bool show);
 };
 
 }  // namespace kariera

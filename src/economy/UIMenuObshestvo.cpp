@@ -3,9 +3,11 @@
 #include "core/GamePlay.h"
 #include "economy/UIMenuFinance.h"
 #include "engine/Button.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "navigation/StringExtensions.h"
+#include "navigation/WinControl.h"
 #include "services/Localization.h"
 
 #include <algorithm>
@@ -66,6 +68,33 @@ void UIMenuObshestvo::RefreshUI() {
     viboriYest = gp->currentYear % 2 == 0;
     SetLabel(textUpButtonVibory, viboriYest ? "ObshViboryNarodnoe" : "ObshViboryNeProhodat");
     if (ButtonVibory) ButtonVibory->interactable = viboriYest;
+}
+
+void UIMenuObshestvo::OnButtonUchastvovat() {
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp) return;
+    if (gp->money < k) {
+        // Short of the cost: a fine of half of it, and the button stays as it was.
+        gp->money -= k / 2;
+        gp->OpenNoMoneyWindow(k / 2);
+        return;
+    }
+    gp->money -= k;
+    std::int32_t r = engine::Random::Range(1, 101);
+    if (gp->statusId >= gp->max_statusId) r = 101;  // nothing is left to win at the top
+    if (ButtonVibory) ButtonVibory->interactable = false;
+    if (r > p) {
+        gp->OpenViboryBadWindow();
+        return;
+    }
+    gp->statusId += 1;
+    gp->OpenViboryOkWindow();
+    if (gp->statusId >= gp->max_statusId && wndWin) wndWin->SetActive(true);
+}
+
+void UIMenuObshestvo::OnButtonCloseMenu() {
+    if (GamePlay* gp = GamePlay::Instance()) gp->NextProgress();
+    WinControl::OpenMenuMain(&gameObject());
 }
 
 }  // namespace kariera

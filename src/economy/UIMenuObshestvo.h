@@ -1,6 +1,8 @@
 #pragma once
 // The society window: the status ladder, the campaign cost and the chance of winning an election,
-// held in even years. The election itself is built on top of these members.
+// held in even years. Every opening recomputes the cost and the chance (with fresh draws); standing
+// pays the cost (or, short of it, a fine of half), and a win climbs one status, showing the victory
+// window at the top. One attempt per opening: the button stays off until the window opens again.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -35,6 +37,10 @@ public:
 
     /// Recomputes and shows every line and value and enables the election button in even years.
     void RefreshUI();
+    /// Stands for election at cost `k` with chance `p`; at the top status every attempt is lost.
+    void OnButtonUchastvovat();
+    /// One game step passes, then the main window returns.
+    void OnButtonCloseMenu();
 
     /// The chance of winning, in percent, for capital `capital` at status `statusId`.
     [[nodiscard]] static std::int32_t WinChance(std::int32_t statusId, std::int32_t capital);

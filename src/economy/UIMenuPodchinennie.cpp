@@ -1,10 +1,133 @@
 #include "economy/UIMenuPodchinennie.h"
 
+#include "core/GamePlay.h"
+#include "economy/UIMenuFinance.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+#include "navigation/StringExtensions.h"
+#include "navigation/WinControl.h"
+#include "services/Localization.h"
+
 #include <algorithm>
+#include <string>
 
 namespace kariera {
 
+namespace {
+
+void SetLabel(const engine::Ref<engine::Text>& label, std::string_view key) {
+    if (label) label->SetText(Localize(key));
+}
+
+template <typename T>
+[[nodiscard]] T* At(const std::vector<engine::Ref<T>>& refs, std::size_t i) noexcept {
+    return i < refs.size() ? refs[i].get() : nullptr;
+}
+
+}  // namespace
+
 std::size_t UIMenuPodchinennie::rowCount() const noexcept { return std::min(names.size(), prices.size()); }
+
+void UIMenuPodchinennie::Start() {
+    SetLabel(CaptionText, "PodchCaption");
+    SetLabel(LngbuttonExit, "BtnToOffice");
+    SetLabel(LngPanel1, "PodchPanel1");
+    SetLabel(CaptionRow1, "PodchCaptionRow1");
+    SetLabel(CaptionRow2, "PodchCaptionRow2");
+    SetLabel(LngBtnYes, "BtnYes");
+    SetLabel(LngBtnNo, "BtnNo");
+    for (std::size_t i = 0; i < rowCount(); ++i) names[i] = Localize("Podch" + std::to_string(i));
+    textBtnNanyat = Localize("PodchNanyatBtn");
+    textBtnUvolit = Localize("PodchUvolit");
+    RefreshPrice();
+    Refresh();
+}
+
+void UIMenuPodchinennie::RefreshPrice() {
+    GamePlay* gp = GamePlay::Instance();
+    const std::int32_t d = gp ? gp->difficulty : 2;
+    for (std::size_t i = 0; i < rowCount(); ++i) {
+        const std::int32_t s = startPrices[i];
+        prices[i] = s + engine::Random::Range(0, s / 4) + (s / 2) * (d - 1);
+    }
+    Refresh();
+}
+
+void UIMenuPodchinennie::Refresh() {
+    for (std::size_t i = 0; i < rowCount(); ++i) {
+        if (auto* name = At(RowName, i)) name->SetText(names[i]);
+        if (auto* price = At(RowPrice, i)) {
+            price->SetText(std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(prices[i]));
+        }
+        if (auto* mark = At(RowCheck, i)) mark->SetActive(checks[i]);
+        if (auto* button = At(RowButton, i)) {
+            if (auto* caption = button->gameObject().GetComponentInChildren<engine::Text>()) {
+                caption->SetText(checks[i] ? textBtnUvolit : textBtnNanyat);
+            }
+        }
+    }
+}
+
+void UIMenuPodchinennie::ShowPopup(bool show) {
+    if (PopupBuyWindow) PopupBuyWindow->SetActive(show);
+}
+
+void UIMenuPodchinennie::OnButtonNanyatUvolit(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rowCount()) return;
+    const auto r = static_cast<std::size_t>(row);
+    popupNRow = row;
+    ShowPopup(true);
+    // The popup quotes what the row shows now.
+    const auto* nameLabel = At(RowName, r);
+    std::string name = nameLabel ? nameLabel->text() : names[r];
+    std::string message;
+    if (checks[r]) {
+        message = services::FormatPattern(Localize("PodchProdat"), {std::move(name), std::to_string(prices[r] / 2)});
+    } else {
+        popupAvance = prices[r] / 5;
+        const auto* priceLabel = At(RowPrice, r);
+        std::string salary =
+            priceLabel ? priceLabel->text() : std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(prices[r]);
+        const GamePlay* gp = GamePlay::Instance();
+        message = services::FormatPattern(
+            Localize("PodchNanyat"),
+            {std::move(name), std::to_string(popupAvance), std::move(salary), std::to_string(gp ? gp->money : 0)});
+    }
+    if (PopupBuyText) PopupBuyText->SetText(std::move(message));
+}
+
+void UIMenuPodchinennie::OnButtonPopupOk() {
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp || popupNRow < 0 || static_cast<std::size_t>(popupNRow) >= rowCount()) return;
+    const auto row = static_cast<std::size_t>(popupNRow);
+    const std::int32_t s = prices[row];
+    if (checks[row]) {
+        // The severance is paid whatever the cash.
+        gp->money -= s / 2;
+        checks[row] = false;
+    } else if (gp->money >= popupAvance) {
+        gp->money -= popupAvance;
+        checks[row] = true;
+    } else {
+        ShowPopup(false);
+        // The fine is half the salary, not half the advance.
+        const std::int32_t fine = s / 2;
+        gp->money -= fine;
+        gp->OpenNoMoneyWindow(fine);
+        return;
+    }
+    Refresh();
+    ShowPopup(false);
+}
+
+void UIMenuPodchinennie::OnButtonPopupCansel() { ShowPopup(false); }
+
+void UIMenuPodchinennie::OnButtonCloseMenu() {
+    if (GamePlay* gp = GamePlay::Instance()) gp->NextProgress();
+    WinControl::OpenMenuMain(&gameObject());
+}
 
 std::int32_t UIMenuPodchinennie::AllRashod() const noexcept {
     std::int32_t total = 0;

@@ -1,7 +1,10 @@
 #pragma once
-// The subordinates window: five hirelings with a yearly salary. The expenses read `AllRashod()`,
-// the misfortune roll reads the employment flags 0 to 3, the saved game stores all six flags; the
-// hire/fire popup and the salary roll are built on top of these members.
+// The subordinates window: five hirelings with a yearly salary. Salaries are rolled by difficulty at
+// the window's start step and again by every annual settlement (`RefreshPrice`); until the first
+// roll of a run they are 0. One yes/no popup hires for an advance of a fifth of the salary (a hire
+// beyond the cash costs a fine of half the salary) or fires for a severance of half the salary,
+// paid whatever the cash. The expenses read `AllRashod()`, the misfortune roll reads the employment
+// flags 0 to 3, and the saved game stores all six flags.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -42,17 +45,38 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Row;
     std::vector<engine::Ref<engine::Text>> RowName;
     std::vector<engine::Ref<engine::Text>> RowPrice;
+    /// The caption of each button is the text label inside it.
     std::vector<engine::Ref<engine::Button>> RowButton;
     std::vector<engine::Ref<engine::GameObject>> RowCheck;
     std::int32_t popupNRow = 0;
+    /// The advance of the last hire popup opened: a fifth of that salary.
     std::int32_t popupAvance = 0;
 
     /// Does nothing: the rows keep what the last refresh of the rows wrote.
     void RefreshUI() noexcept {}
+    /// Rolls the salaries one by one (s + R(0, s/4) + s/2 x (difficulty - 1)), then refreshes the rows.
+    void RefreshPrice();
+    /// Writes names, salaries, employment marks and button captions into the rows.
+    void Refresh();
+
+    /// The button of `row`: opens the hire or fire popup for it.
+    void OnButtonNanyatUvolit(int row);
+    /// Fires the popup's subordinate, or hires when the cash covers the advance; otherwise fines half the salary.
+    void OnButtonPopupOk();
+    void OnButtonPopupCansel();
+    /// One game step passes, then the main window returns.
+    void OnButtonCloseMenu();
 
     [[nodiscard]] std::size_t rowCount() const noexcept;
     /// Sum of the salaries of the employed subordinates (flag 5 never counts).
     [[nodiscard]] std::int32_t AllRashod() const noexcept;
+
+protected:
+    /// Fills the texts and names, rolls the salaries and refreshes the rows.
+    void Start() override;
+
+private:
+    void ShowPopup(bool show);
 };
 
 }  // namespace kariera

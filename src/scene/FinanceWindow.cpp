@@ -1,11 +1,12 @@
 // The finance window: the year and status lines, the six rows of the balance sheet, the worth with
-// a running credit, the exit button, and the annual report popup with its pay and refuse buttons
+// a running credit, the advert and companion-app buttons, the exit button, and the annual report popup with its pay and refuse buttons
 // over a backdrop that keeps the rest of the window out of reach until the year is settled.
 
 #include "economy/UIMenuFinance.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "scene/SceneParts.h"
+#include "scene/PulseEffect.h"
 #include "scene/ShowCounter.h"
 #include "scene/UiKit.h"
 #include "scene/WindowFrame.h"
@@ -13,6 +14,7 @@
 namespace scene {
 
 using namespace ui;
+
 
 void BuildFinanceWindow(engine::GameObject& parent, SceneParts& parts) {
     WindowFrame frame = BuildWindowFrame(parent, "Finance", {});
@@ -26,21 +28,35 @@ void BuildFinanceWindow(engine::GameObject& parent, SceneParts& parts) {
     finance->RowYear = Label(window, "Year", {kTop, {480, 36}, {0, -94}}, kHeading);
     finance->RowStatus = Label(window, "Status", {kTop, {480, 32}, {0, -130}}, {21, kMuted});
 
-    engine::GameObject* sheet = &Panel(window, "Rows", {kTop, {492, 6 * 54 + 16}, {0, -172}}, kCard, 22)->gameObject();
+    engine::GameObject* sheet = &Panel(window, "Rows", {kTop, {492, 6 * 50 + 16}, {0, -168}}, kCard, 22)->gameObject();
     for (int i = 0; i < 6; ++i) {
         const std::string name = "Row" + std::to_string(i);
-        engine::GameObject* row = Node(*sheet, name, {kTop, {468, 50}, {0, -8.0f - 54.0f * i}});
+        engine::GameObject* row = Node(*sheet, name, {kTop, {468, 46}, {0, -8.0f - 50.0f * i}});
         if (i % 2 == 0) FillPanel(*row, "Stripe", kCardLight, {}, 12);
-        finance->RowName[i] = Label(*row, "Name", {kLeft, {250, 46}, {14, 0}}, kBodyLeft);
-        finance->RowValue[i] = Label(*row, "Value", {kRight, {210, 46}, {-14, 0}}, kValueRight);
+        finance->RowName[i] = Label(*row, "Name", {kLeft, {250, 44}, {14, 0}}, kBodyLeft);
+        finance->RowValue[i] = Label(*row, "Value", {kRight, {210, 44}, {-14, 0}}, kValueRight);
     }
-    finance->RowAllKapital = Label(window, "Worth", {kTop, {480, 84}, {0, -520}}, {25, kGold, true});
+    finance->RowAllKapital = Label(window, "Worth", {kTop, {480, 72}, {0, -490}}, {24, kGold, true});
+
+    // The advert reward (it pulses when the year runs at a loss) and the companion app's bonus.
+    ButtonParts advert = ButtonWithLabel(window, "ButtonAdvert", {kTop, {236, 60}, {-124, -576}}, kGreen,
+                                         Sounded(kSoundTap, [finance] { finance->OnBntGetMoneyForADS(); }));
+    ImageBox(advert.button->gameObject(), "Icon", {kLeft, {36, 36}, {12, 0}}, "sprites/ui/play.svg");
+    advert.label->transform().anchoredPosition = {18.0f, 0.0f};
+    finance->AdsBtn = &advert.button->gameObject();
+    finance->AdsBtnAnim = advert.button->gameObject().AddComponent<PulseEffect>();
+    finance->LngBtnAd = advert.label;
+    ButtonParts bonus = ButtonWithLabel(window, "ButtonDrennick", {kTop, {236, 60}, {124, -576}}, kCardLight,
+                                        Sounded(kSoundTap, [finance] { finance->OnButtonDrennick(); }));
+    ImageBox(bonus.button->gameObject(), "Icon", {kLeft, {36, 36}, {12, 0}}, "sprites/ui/gift.svg");
+    bonus.label->transform().anchoredPosition = {18.0f, 0.0f};
+    finance->LngBtnDrennick = bonus.label;
 
     // The annual report, over the whole window.
     engine::GameObject* report = Fill(window, "PopupNewYear");
-    FillPanel(*report, "Backdrop", kBackdrop, {8, 8, 8, 8}, 24);
+    FillPanel(*report, "Backdrop", kBackdrop);
     engine::GameObject* card = &Panel(*report, "Panel", {kCentre, {468, 330}, {0, -120}}, kCard, 24)->gameObject();
-    Panel(*card, "Accent", {kTop, {468, 8}, {0, 0}}, kGold, 4);
+    Panel(*card, "Accent", {kTop, {404, 6}, {0, 0}}, kGold, 3);
     ImageBox(*card, "Icon", {kTop, {60, 60}, {0, -24}}, "sprites/ui/finance.svg");
     finance->LngFinWndOplatit = Label(*card, "Question", {kTop, {420, 100}, {0, -92}}, {24, kText, true});
     finance->LngBtnOplatit = ButtonWithLabel(*card, "ButtonPay", {kBottom, {196, 68}, {-106, 28}}, kGreen,

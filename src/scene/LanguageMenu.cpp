@@ -59,7 +59,7 @@ void BuildLanguageWindow(engine::GameObject& parent, SceneParts& parts) {
     engine::GameObject* window = Window(parent, "LanguageWindow");
     FillPanel(*window, "Backdrop", kBackdrop);
     engine::GameObject* card = &Panel(*window, "Panel", {kCentre, {500, 300}, {0, 0}}, kCard, 24)->gameObject();
-    Panel(*card, "Accent", {kTop, {500, 8}, {0, 0}}, kGold, 4);
+    Panel(*card, "Accent", {kTop, {436, 6}, {0, 0}}, kGold, 3);
     Label(*card, "Caption", {kTop, {460, 56}, {0, -22}}, kCaption, "Language.Caption");
     engine::GameObject* row = Node(*card, "Buttons", {kCentre, {500, 64}, {0, 6}});
     LanguageButtons(*row, parts.localizeCore, [window] { window->SetActive(false); });

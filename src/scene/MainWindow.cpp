@@ -37,7 +37,7 @@ engine::Text* Tile(engine::GameObject& grid, int index, const char* icon, std::f
 
 void BuildMainWindow(engine::GameObject& parent, SceneParts& parts) {
     engine::GameObject* window = Window(parent, "Main");
-    FillPanel(*window, "Background", {kNight.r, kNight.g, kNight.b, 0.9f}, {8, 8, 8, 8}, 24);
+    FillPanel(*window, "Background", {kNight.r, kNight.g, kNight.b, 0.92f});
     auto* office = window->AddComponent<kariera::UIMainMenu>();
     office->CaptionText = Label(*window, "Caption", {kTop, {480, 56}, {0, -18}}, kCaption, "OficeCaption");
 
@@ -71,9 +71,9 @@ void BuildMainWindow(engine::GameObject& parent, SceneParts& parts) {
 
     // The continue-or-new panel, over the whole office until it is answered.
     engine::GameObject* panel = Fill(*window, "NewGamePanel");
-    FillPanel(*panel, "Backdrop", kBackdrop, {8, 8, 8, 8}, 24);
+    FillPanel(*panel, "Backdrop", kBackdrop);
     engine::GameObject* card = &Panel(*panel, "Panel", {kCentre, {460, 330}, {0, 0}}, kCard, 24)->gameObject();
-    Panel(*card, "Accent", {kTop, {460, 8}, {0, 0}}, kGold, 4);
+    Panel(*card, "Accent", {kTop, {396, 6}, {0, 0}}, kGold, 3);
     Label(*card, "Caption", {kTop, {420, 60}, {0, -26}}, kHeading, "Office.Welcome");
     ButtonParts resume = ButtonWithLabel(*card, "ButtonContinue", {kTop, {380, 70}, {0, -110}}, kGreen,
                                          Sounded(kSoundConfirm, [office] { office->GameContinue(); }), "GameContinue");

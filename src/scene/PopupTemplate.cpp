@@ -20,7 +20,7 @@ void BuildPopup(engine::GameObject& root) {
     auto* ui = root.AddComponent<kariera::popupShtrafUI>();
     FillPanel(root, "Backdrop", kBackdrop);
     engine::GameObject* card = &Panel(root, "Panel", {kCentre, {468, 340}, {0, 20}}, kCard, 24)->gameObject();
-    Panel(*card, "Accent", {kTop, {468, 8}, {0, 0}}, kGold, 4);
+    Panel(*card, "Accent", {kTop, {404, 6}, {0, 0}}, kGold, 3);
     ImageBox(*card, "Icon", {kTop, {56, 56}, {0, -24}}, "sprites/ui/star.svg");
     ui->messageText = Label(*card, "Message", {kCentre, {420, 150}, {0, 4}}, {23, kText});
     ButtonWithLabel(

@@ -1,4 +1,4 @@
-// The start menu: the game's promise, four lines on how to play, and either the button that
+// The start menu (its fixed texts shown at once and kept translated): the game's promise, four lines on how to play, and either the button that
 // starts a new game or, with a stored game, continue and new-game buttons; the language choice
 // stands at its foot.
 
@@ -15,28 +15,29 @@ void BuildStartMenu(engine::GameObject& parent, SceneParts& parts) {
     engine::GameObject* window = Window(parent, "StartMenu");
     auto* menu = window->AddComponent<kariera::StartGameMenu>();
     ImageBox(*window, "Logo", {kTop, {120, 120}, {0, -40}}, "sprites/ui/logo.svg");
-    menu->CaptionText = Label(*window, "Caption", {kTop, {480, 64}, {0, -166}}, kTitle);
-    menu->MainText = Label(*window, "MainText", {kTop, {460, 70}, {0, -234}}, {24, kMuted});
+    menu->CaptionText = Label(*window, "Caption", {kTop, {480, 64}, {0, -166}}, kTitle, "IntroCaption");
+    menu->MainText = Label(*window, "MainText", {kTop, {460, 70}, {0, -234}}, {24, kMuted}, "IntroText");
 
     engine::GameObject* steps = &Panel(*window, "Steps", {kTop, {480, 300}, {0, -320}}, kCard, 24)->gameObject();
     engine::Ref<engine::Text>* lines[] = {&menu->TextStep1, &menu->TextStep2, &menu->TextStep3, &menu->TextStep4};
     for (int i = 0; i < 4; ++i) {
-        *lines[i] = Label(*steps, "Step" + std::to_string(i + 1), {kTop, {440, 66}, {0, -14.0f - 70.0f * i}}, kBodyLeft);
+        *lines[i] = Label(*steps, "Step" + std::to_string(i + 1), {kTop, {440, 66}, {0, -14.0f - 70.0f * i}}, kBodyLeft,
+                          "IntroText" + std::to_string(i + 1));
     }
 
     engine::GameObject* fresh = Node(*window, "PanelNewGame", {kTop, {480, 170}, {0, -640}});
     menu->BtnGoText = ButtonWithLabel(*fresh, "ButtonGo", {kTop, {320, 76}, {0, -10}}, kGreen,
-                                      Sounded(kSoundConfirm, [menu] { menu->OnButtonStartGame(); }), {},
+                                      Sounded(kSoundConfirm, [menu] { menu->OnButtonStartGame(); }), "BtnGo",
                                       engine::KeyRole::Confirm, {30, engine::Color::White(), true})
                           .label;
 
     engine::GameObject* stored = Node(*window, "PanelLoadGame", {kTop, {480, 170}, {0, -640}});
     menu->LngTextContinue = ButtonWithLabel(*stored, "ButtonContinue", {kTop, {320, 70}, {0, -4}}, kGreen,
-                                            Sounded(kSoundConfirm, [menu] { menu->OnButtonContinueGame(); }), {},
+                                            Sounded(kSoundConfirm, [menu] { menu->OnButtonContinueGame(); }), "Game.Continue",
                                             engine::KeyRole::Confirm)
                                 .label;
     menu->LngTextNewGame = ButtonWithLabel(*stored, "ButtonNewGame", {kTop, {320, 62}, {0, -90}}, kBlue,
-                                           Sounded(kSoundTap, [menu] { menu->OnButtonIntroNewGame(); }))
+                                           Sounded(kSoundTap, [menu] { menu->OnButtonIntroNewGame(); }), "Game.New")
                                .label;
     stored->SetActive(false);
 

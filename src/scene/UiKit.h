@@ -5,6 +5,7 @@
 // at once and keeps itself translated (LocalizedText); a label without a key is filled by its
 // window's component. The palette and text styles live here too, so every screen shares one look.
 
+#include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"

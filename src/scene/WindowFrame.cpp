@@ -11,7 +11,7 @@ using namespace ui;
 WindowFrame BuildWindowFrame(engine::GameObject& parent, std::string name, std::string_view captionKey) {
     WindowFrame frame;
     frame.window = Window(parent, std::move(name));
-    FillPanel(*frame.window, "Background", {kNight.r, kNight.g, kNight.b, 0.94f}, {8, 8, 8, 8}, 24);
+    FillPanel(*frame.window, "Background", kNight);
     Panel(*frame.window, "CaptionBar", {kTop, {508, 76}, {0, -8}}, kCard, 24);
     frame.caption = Label(*frame.window, "Caption", {kTop, {480, 64}, {0, -14}}, kCaption, captionKey);
     ButtonParts exit = ButtonWithLabel(*frame.window, "ButtonExit", {kBottom, {420, 72}, {0, 24}}, kBlue,

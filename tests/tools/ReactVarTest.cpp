@@ -17,8 +17,11 @@ using Corvane::Tools::ReactVars::ReactVar;
 struct Recorder {
     std::vector<std::string>* out;
     std::string name;
+    // Non-const on purpose: delegates to const and non-const members are both tested.
+    // NOLINTBEGIN(readability-make-member-function-const)
     void Take(int v) { out->push_back(name + std::to_string(v)); }
     void Other(int v) { out->push_back("other" + std::to_string(v)); }
+    // NOLINTEND(readability-make-member-function-const)
     void Peek(int v) const { out->push_back("peek" + std::to_string(v)); }
 };
 
@@ -30,6 +33,7 @@ TEST(Delegate, EqualityIsSameObjectAndSameFunctionOrASharedFunctor) {
     Recorder r1{&out, "r1"};
     Recorder r2{&out, "r2"};
     const Delegate<void(int)> lambda = [](int) {};
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested
     const Delegate<void(int)> lambdaCopy = lambda;
     const Delegate<void(int)> sameLambdaAgain = [](int) {};
     struct Case {

@@ -7,8 +7,6 @@
 namespace tween_test {
 namespace {
 
-using Corvane::Tools::Tween::ProcessTween;
-
 class TweenProcess : public TweenFixture {};
 
 TEST_F(TweenProcess, LinearFloatHandsOutEasedValuesThenTheTargetThenTheCallback) {
@@ -51,8 +49,8 @@ TEST_F(TweenProcess, DelayCountsFromTheFrameItRanOutAndGettersAreReadThen) {
     float source = 1.0f;
     std::vector<float> values;
     // 0.3 s of delay runs out in the second frame (0.05 s early); elapsed time starts there.
-    const int id = Tween::TweenFloat([&](float v) { values.push_back(v); }, [&] { return source; }, 3.0f, 1.0f,
-                                     0.3f, {}, false, TweenType::Linear);
+    const int id = Tween::TweenFloat([&](float v) { values.push_back(v); }, [&] { return source; }, 3.0f, 1.0f, 0.3f,
+                                     {}, false, TweenType::Linear);
     EXPECT_TRUE(Tween::TweenIsActive(id));
     Frames(1);
     source = 2.0f;
@@ -103,8 +101,8 @@ TEST_F(TweenProcess, QuaternionEasesComponentsWithoutNormalising) {
     from.x = 0, from.y = 0, from.z = 0, from.w = 1;
     engine::Quaternion to;
     to.x = 1, to.y = 0, to.z = 0, to.w = 0;
-    (void)Tween::TweenQuaternion([&](engine::Quaternion q) { values.push_back(q); }, from, to, 0.5f, 0.0f, {},
-                                 false, TweenType::Linear);
+    (void)Tween::TweenQuaternion([&](engine::Quaternion q) { values.push_back(q); }, from, to, 0.5f, 0.0f, {}, false,
+                                 TweenType::Linear);
     Frames(2);
     ASSERT_EQ(values.size(), 2u);
     EXPECT_FLOAT_EQ(values[0].x, 0.5f);
@@ -125,8 +123,8 @@ TEST_F(TweenProcess, StoppingCallsTheCallbackOnlyWhenAskedAndHandsOutNothingMore
         WarmUp();
         std::vector<float> values;
         int callbacks = 0;
-        const int id = Tween::TweenFloat([&](float v) { values.push_back(v); }, 0.0f, 1.0f, 1.0f, c.delay,
-                                         [&] { ++callbacks; });
+        const int id =
+            Tween::TweenFloat([&](float v) { values.push_back(v); }, 0.0f, 1.0f, 1.0f, c.delay, [&] { ++callbacks; });
         Frames(1);
         const std::size_t before = values.size();
         const int dormant = Runner()->dormantTweenCount();
@@ -155,10 +153,8 @@ TEST_F(TweenProcess, AStartThatFailsReturnsTheProcessToItsPoolOnceAndNeverCallsB
     const auto value = [] { return 1.0f; };
     const auto fails = []() -> float { throw std::runtime_error("no value"); };
     const Case cases[] = {
-        {nullptr, value, value, "no update action"},
-        {update, nullptr, value, "no start getter"},
-        {update, value, nullptr, "no target getter"},
-        {update, fails, value, "start getter throws"},
+        {nullptr, value, value, "no update action"},    {update, nullptr, value, "no start getter"},
+        {update, value, nullptr, "no target getter"},   {update, fails, value, "start getter throws"},
         {update, value, fails, "target getter throws"},
     };
     WarmUp();
@@ -210,8 +206,7 @@ TEST_F(TweenProcess, AThrowingCallbackIsLoggedAndTheWalkGoesOn) {
     WarmUp();
     (void)Tween::TweenFloat([](float) {}, 0.0f, 1.0f, 0.25f, 0.0f, [] { throw std::runtime_error("boom"); });
     std::vector<float> later;
-    (void)Tween::TweenFloat([&](float v) { later.push_back(v); }, 0.0f, 1.0f, 1.0f, 0.0f, {}, false,
-                            TweenType::Linear);
+    (void)Tween::TweenFloat([&](float v) { later.push_back(v); }, 0.0f, 1.0f, 1.0f, 0.0f, {}, false, TweenType::Linear);
     Frames(1);
     EXPECT_EQ(later, std::vector<float>{0.25f});
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "boom"), 1);

@@ -33,9 +33,9 @@ TEST_F(TweenRunner, ACompletionCallbackThatStartsATweenSeesItUpdatedInTheSameWal
     WarmUp();
     std::vector<float> next;
     int nextId = 0;
-    const int first = Tween::TweenFloat([](float) {}, 0.0f, 1.0f, 0.25f, 0.0f, [&] {
-        nextId = Tween::TweenFloat([&](float v) { next.push_back(v); }, 5.0f, 9.0f, 1.0f);
-    });
+    const int first =
+        Tween::TweenFloat([](float) {}, 0.0f, 1.0f, 0.25f, 0.0f,
+                          [&] { nextId = Tween::TweenFloat([&](float v) { next.push_back(v); }, 5.0f, 9.0f, 1.0f); });
     Frames(1);
     EXPECT_FALSE(Tween::TweenIsActive(first));
     EXPECT_TRUE(Tween::TweenIsActive(nextId));
@@ -82,14 +82,14 @@ TEST_F(TweenRunner, StoppingAnEarlierTweenDuringTheWalkSkipsNoneAndRepeatsNone) 
     WarmUp();
     std::vector<std::string> order;
     int first = 0;
-    first = Tween::TweenFloat([&](float) { order.push_back("a"); }, 0.0f, 1.0f, 5.0f);
+    first = Tween::TweenFloat([&](float) { order.emplace_back("a"); }, 0.0f, 1.0f, 5.0f);
     (void)Tween::TweenFloat(
         [&](float) {
-            order.push_back("b");
+            order.emplace_back("b");
             Tween::StopTween(first);
         },
         0.0f, 1.0f, 5.0f);
-    (void)Tween::TweenFloat([&](float) { order.push_back("c"); }, 0.0f, 1.0f, 5.0f);
+    (void)Tween::TweenFloat([&](float) { order.emplace_back("c"); }, 0.0f, 1.0f, 5.0f);
     Frames(2);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "b", "c"}));
     EXPECT_EQ(Runner()->activeTweenCount(), 2);
@@ -116,7 +116,8 @@ TEST_F(TweenRunner, ATweenThatStopsAndRestartsItselfKeepsItsCallablesIntact) {
 
     // A callback that stops its own tween again leaves the process in the pool only once.
     int selfStopping = 0;
-    selfStopping = Tween::TweenFloat([](float) {}, 0.0f, 1.0f, 0.25f, 0.0f, [&] { Tween::StopTween(selfStopping, true); });
+    selfStopping =
+        Tween::TweenFloat([](float) {}, 0.0f, 1.0f, 0.25f, 0.0f, [&] { Tween::StopTween(selfStopping, true); });
     Frames(1);
     EXPECT_EQ(Runner()->dormantTweenCount(), 2);  // the two processes made so far, each once
     std::vector<float> a;
@@ -157,7 +158,7 @@ TEST_F(TweenRunner, GenericFormsPickTheKindOrWarn) {
 
     EXPECT_EQ(Tween::TweenValue<double>([](double) {}, 0.0, 1.0, 1.0f), 0);
     EXPECT_EQ(Tween::TweenValue<engine::Quaternion>([](engine::Quaternion) {}, q, q, 1.0f), 0);
-    EXPECT_EQ(Tween::TweenTweenValueCustom<std::string>([](std::string) {}, "a", "b", 1.0f, curve), 0);
+    EXPECT_EQ(Tween::TweenTweenValueCustom<std::string>([](const std::string&) {}, "a", "b", 1.0f, curve), 0);
     EXPECT_EQ(Tween::TweenValueCustom<unsigned>([](unsigned) {}, [] { return 0u; }, 1u, 1.0f, curve), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, kWarning), 4);
     EXPECT_EQ(Runner()->totalTweenCount(), 0);

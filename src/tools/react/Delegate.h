@@ -44,8 +44,7 @@ public:
     Delegate(C* object, R (C::*method)(Args...)) noexcept : m_Object(object) {
         StoreMethod(method);
         m_Invoke = [](const Delegate& self, Args... args) -> R {
-            return (static_cast<C*>(self.m_Object)->*self.LoadMethod<R (C::*)(Args...)>())(
-                std::forward<Args>(args)...);
+            return (static_cast<C*>(self.m_Object)->*self.LoadMethod<R (C::*)(Args...)>())(std::forward<Args>(args)...);
         };
         m_Same = &SameMethod<R (C::*)(Args...)>;
     }
@@ -71,11 +70,14 @@ public:
 
     /// Calls a lambda or other functor; copies of this delegate share its identity.
     template <typename F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
-                 std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-    Delegate(F&& functor)  // NOLINT(google-explicit-constructor)
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
+             std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+        // The constraint keeps copies and moves away from this constructor.
+        Delegate(F&& functor)  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
         : m_Functor(std::make_shared<std::function<R(Args...)>>(std::forward<F>(functor))) {
-        m_Invoke = [](const Delegate& self, Args... args) -> R { return (*self.m_Functor)(std::forward<Args>(args)...); };
+        m_Invoke = [](const Delegate& self, Args... args) -> R {
+            return (*self.m_Functor)(std::forward<Args>(args)...);
+        };
     }
 
     R operator()(Args... args) const {

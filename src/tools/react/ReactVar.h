@@ -28,12 +28,12 @@ public:
     using Chain = std::shared_ptr<const std::vector<Action>>;
 
     ReactVar() = default;
-    explicit ReactVar(T t) : _Value(std::move(t)) {}
+    explicit ReactVar(T t) : m_Value(std::move(t)) {}
 
-    [[nodiscard]] const T& Value() const noexcept { return _Value; }
+    [[nodiscard]] const T& Value() const noexcept { return m_Value; }
     /// Stores the value first, then calls every subscriber with it.
     void SetValue(T value) {
-        _Value = std::move(value);
+        m_Value = std::move(value);
         Notify();
     }
 
@@ -44,7 +44,8 @@ public:
     /// Appends `subscriber` (again, if it is there already: it is then called once per addition).
     /// It is not called with the current value; chain Call() for that.
     ReactVar& Subscribe(Action subscriber) {
-        auto chain = m_Action ? std::make_shared<std::vector<Action>>(*m_Action) : std::make_shared<std::vector<Action>>();
+        auto chain =
+            m_Action ? std::make_shared<std::vector<Action>>(*m_Action) : std::make_shared<std::vector<Action>>();
         chain->push_back(std::move(subscriber));
         m_Action = std::move(chain);
         return *this;
@@ -84,11 +85,11 @@ private:
     void Notify() {
         if (!m_Action) return;
         const Chain chain = m_Action;  // keeps the walked chain alive whatever the subscribers do
-        const T value = _Value;        // every subscriber of this notification gets the same value
+        const T value = m_Value;       // every subscriber of this notification gets the same value
         for (const Action& subscriber : *chain) subscriber(value);
     }
 
-    T _Value{};
+    T m_Value{};
     Chain m_Action;
 };
 

@@ -2,6 +2,7 @@
 
 #include "tools/tween/Easing.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -28,21 +29,21 @@ engine::Color PerComponent(const engine::Color& s, const engine::Color& e, float
 }  // namespace
 
 // Defines the four overloads of one easing: the float one and the per-component ones.
-#define CORVANE_TWEEN_EASING(Name)                                                                                \
-    float BaseTween::Name(float startValue, float endValue, float time, float duration) noexcept {               \
-        return Easing::Name(startValue, endValue, time, duration);                                                \
-    }                                                                                                             \
+#define CORVANE_TWEEN_EASING(Name)                                                                                  \
+    float BaseTween::Name(float startValue, float endValue, float time, float duration) noexcept {                  \
+        return Easing::Name(startValue, endValue, time, duration);                                                  \
+    }                                                                                                               \
     engine::Vector2 BaseTween::Name(const engine::Vector2& startValue, const engine::Vector2& endValue, float time, \
-                                    float duration) noexcept {                                                    \
-        return PerComponent<Easing::Name>(startValue, endValue, time, duration);                                  \
-    }                                                                                                             \
+                                    float duration) noexcept {                                                      \
+        return PerComponent<Easing::Name>(startValue, endValue, time, duration);                                    \
+    }                                                                                                               \
     engine::Vector3 BaseTween::Name(const engine::Vector3& startValue, const engine::Vector3& endValue, float time, \
-                                    float duration) noexcept {                                                    \
-        return PerComponent<Easing::Name>(startValue, endValue, time, duration);                                  \
-    }                                                                                                             \
-    engine::Color BaseTween::Name(const engine::Color& startValue, const engine::Color& endValue, float time,     \
-                                  float duration) noexcept {                                                      \
-        return PerComponent<Easing::Name>(startValue, endValue, time, duration);                                  \
+                                    float duration) noexcept {                                                      \
+        return PerComponent<Easing::Name>(startValue, endValue, time, duration);                                    \
+    }                                                                                                               \
+    engine::Color BaseTween::Name(const engine::Color& startValue, const engine::Color& endValue, float time,       \
+                                  float duration) noexcept {                                                        \
+        return PerComponent<Easing::Name>(startValue, endValue, time, duration);                                    \
     }
 
 CORVANE_TWEEN_EASING(Linear)

@@ -20,13 +20,13 @@ namespace Corvane::Tools::Tween {
 using CurvePtr = std::shared_ptr<engine::AnimationCurve>;
 
 // Declares the four overloads (float, Vector2, Vector3, Color) of one easing function.
-#define CORVANE_TWEEN_EASING(Name)                                                                            \
-    [[nodiscard]] static float Name(float startValue, float endValue, float time, float duration) noexcept;  \
+#define CORVANE_TWEEN_EASING(Name)                                                                                \
+    [[nodiscard]] static float Name(float startValue, float endValue, float time, float duration) noexcept;       \
     [[nodiscard]] static engine::Vector2 Name(const engine::Vector2& startValue, const engine::Vector2& endValue, \
-                                              float time, float duration) noexcept;                           \
+                                              float time, float duration) noexcept;                               \
     [[nodiscard]] static engine::Vector3 Name(const engine::Vector3& startValue, const engine::Vector3& endValue, \
-                                              float time, float duration) noexcept;                           \
-    [[nodiscard]] static engine::Color Name(const engine::Color& startValue, const engine::Color& endValue,   \
+                                              float time, float duration) noexcept;                               \
+    [[nodiscard]] static engine::Color Name(const engine::Color& startValue, const engine::Color& endValue,       \
                                             float time, float duration) noexcept;
 
 class BaseTween {

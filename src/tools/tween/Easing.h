@@ -93,7 +93,9 @@ inline float SeptSoftOutFactor(float u) noexcept {
 }
 
 inline float Linear(float s, float e, float time, float d) noexcept { return OnUnit<LinearFactor>(s, e, time, d); }
-inline float Overshoot(float s, float e, float time, float d) noexcept { return OnUnit<OvershootFactor>(s, e, time, d); }
+inline float Overshoot(float s, float e, float time, float d) noexcept {
+    return OnUnit<OvershootFactor>(s, e, time, d);
+}
 inline float Bounce(float s, float e, float time, float d) noexcept { return OnUnit<BounceFactor>(s, e, time, d); }
 inline float CubeIn(float s, float e, float time, float d) noexcept { return OnUnit<CubeInFactor>(s, e, time, d); }
 inline float QuintIn(float s, float e, float time, float d) noexcept { return OnUnit<QuintInFactor>(s, e, time, d); }
@@ -124,24 +126,39 @@ inline float SeptSoftOut(float s, float e, float time, float d) noexcept {
 inline float Estimate(TweenType type, float startValue, float endValue, float time, float duration,
                       const engine::AnimationCurve* curve) {
     switch (type) {
-    case TweenType::Custom:
-        if (curve == nullptr) throw std::invalid_argument("a Custom tween needs an animation curve");
-        return startValue + (endValue - startValue) * curve->Evaluate(time / duration);
-    case TweenType::Linear: return Linear(startValue, endValue, time, duration);
-    case TweenType::Overshoot: return Overshoot(startValue, endValue, time, duration);
-    case TweenType::Bounce: return Bounce(startValue, endValue, time, duration);
-    case TweenType::EaseInCubed: return CubeIn(startValue, endValue, time, duration);
-    case TweenType::EaseInQuint: return QuintIn(startValue, endValue, time, duration);
-    case TweenType::EaseInSept: return SeptIn(startValue, endValue, time, duration);
-    case TweenType::EaseOutCubed: return CubeOut(startValue, endValue, time, duration);
-    case TweenType::EaseOutQuint: return QuintOut(startValue, endValue, time, duration);
-    case TweenType::EaseOutSept: return SeptOut(startValue, endValue, time, duration);
-    case TweenType::EaseInOutCubed: return CubeInOut(startValue, endValue, time, duration);
-    case TweenType::EaseInOutQuint: return QuintInOut(startValue, endValue, time, duration);
-    case TweenType::EaseInOutSept: return SeptInOut(startValue, endValue, time, duration);
-    case TweenType::SoftEaseOutCubed: return CubeSoftOut(startValue, endValue, time, duration);
-    case TweenType::SoftEaseOutQuint: return QuintSoftOut(startValue, endValue, time, duration);
-    case TweenType::SoftEaseOutSept: return SeptSoftOut(startValue, endValue, time, duration);
+        case TweenType::Custom:
+            if (curve == nullptr) throw std::invalid_argument("a Custom tween needs an animation curve");
+            return startValue + (endValue - startValue) * curve->Evaluate(time / duration);
+        case TweenType::Linear:
+            return Linear(startValue, endValue, time, duration);
+        case TweenType::Overshoot:
+            return Overshoot(startValue, endValue, time, duration);
+        case TweenType::Bounce:
+            return Bounce(startValue, endValue, time, duration);
+        case TweenType::EaseInCubed:
+            return CubeIn(startValue, endValue, time, duration);
+        case TweenType::EaseInQuint:
+            return QuintIn(startValue, endValue, time, duration);
+        case TweenType::EaseInSept:
+            return SeptIn(startValue, endValue, time, duration);
+        case TweenType::EaseOutCubed:
+            return CubeOut(startValue, endValue, time, duration);
+        case TweenType::EaseOutQuint:
+            return QuintOut(startValue, endValue, time, duration);
+        case TweenType::EaseOutSept:
+            return SeptOut(startValue, endValue, time, duration);
+        case TweenType::EaseInOutCubed:
+            return CubeInOut(startValue, endValue, time, duration);
+        case TweenType::EaseInOutQuint:
+            return QuintInOut(startValue, endValue, time, duration);
+        case TweenType::EaseInOutSept:
+            return SeptInOut(startValue, endValue, time, duration);
+        case TweenType::SoftEaseOutCubed:
+            return CubeSoftOut(startValue, endValue, time, duration);
+        case TweenType::SoftEaseOutQuint:
+            return QuintSoftOut(startValue, endValue, time, duration);
+        case TweenType::SoftEaseOutSept:
+            return SeptSoftOut(startValue, endValue, time, duration);
     }
     return 0.0f;
 }

@@ -5,9 +5,7 @@
 
 namespace Corvane::Tools::Tween {
 
-ProcessTween::ProcessTween(ValueKind kind, Tween* runner) noexcept : m_Runner(runner), m_Kind(kind) {
-    ++s_Constructed;
-}
+ProcessTween::ProcessTween(ValueKind kind, Tween* runner) noexcept : m_Runner(runner), m_Kind(kind) { ++s_Constructed; }
 
 void ProcessTween::FinishRelease() noexcept {
     m_ReleasePending = false;

@@ -16,9 +16,9 @@
 // tween started from inside the call never reuses it and overwrites the callable under its feet.
 
 #include "tools/tween/BaseTween.h"
+#include "tools/tween/SmallFunction.h"
 #include "tools/tween/TweenComponents.h"
 #include "tools/tween/TweenType.h"
-#include "tools/tween/SmallFunction.h"
 
 #include <cstdint>
 
@@ -126,8 +126,8 @@ private:
     bool m_WaitingForDelay = false;
     bool m_ScaledTime = false;
     bool m_ReleasePending = false;  // handed back during one of its own calls (see CallScope)
-    double m_StartTime = 0.0;  // clock reading at start; double so that long sessions keep frame precision
-    float m_DeltaTime = 0.0f;  // elapsed since m_StartTime
+    double m_StartTime = 0.0;       // clock reading at start; double so that long sessions keep frame precision
+    float m_DeltaTime = 0.0f;       // elapsed since m_StartTime
     float m_Duration = 0.0f;
     float m_Delay = 0.0f;
     TweenType m_TweenType = TweenType::EaseOutQuint;
@@ -144,7 +144,7 @@ private:
 
 template <typename Self, int Type>
 void ProcessTween::AdvanceAs(const FrameNow& now) {
-    Self& self = static_cast<Self&>(*this);
+    auto& self = static_cast<Self&>(*this);
     if (!m_Active) return;
     CallScope scope(*this);
     const std::int32_t id = m_TweenId;
@@ -160,7 +160,7 @@ void ProcessTween::AdvanceAs(const FrameNow& now) {
         return;
     }
 
-    const float elapsedTime = static_cast<float>((m_ScaledTime ? now.time : now.unscaledTime) - m_StartTime);
+    const auto elapsedTime = static_cast<float>((m_ScaledTime ? now.time : now.unscaledTime) - m_StartTime);
     m_DeltaTime = elapsedTime;
     if (elapsedTime < m_Duration) {
         try {

@@ -29,14 +29,15 @@ public:
     SmallFunction(std::nullptr_t) noexcept {}  // NOLINT(google-explicit-constructor)
 
     template <typename F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, SmallFunction> &&
-                 std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-    SmallFunction(F&& functor) {  // NOLINT(google-explicit-constructor)
+    requires(!std::is_same_v<std::remove_cvref_t<F>, SmallFunction> &&
+             std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+        // The constraint keeps copies and moves away from this constructor.
+        SmallFunction(F&& functor) {  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
         using Fn = std::decay_t<F>;
         if constexpr (std::is_constructible_v<bool, const Fn&>) {
             if (!static_cast<bool>(functor)) return;  // an empty std::function or a null function pointer
         }
-        if constexpr (kInline<Fn>) {
+        if constexpr (FitsInline<Fn>()) {
             ::new (static_cast<void*>(m_Storage)) Fn(std::forward<F>(functor));
             m_Invoke = &InvokeInline<Fn>;
             if constexpr (!kPlainBytes<Fn>) m_Manage = &ManageInline<Fn>;
@@ -77,10 +78,13 @@ private:
     static constexpr std::size_t kSize = 2 * sizeof(void*);
 
     template <typename Fn>
-    static constexpr bool kInline = sizeof(Fn) <= kSize && alignof(Fn) <= alignof(void*) &&
-                                    std::is_nothrow_move_constructible_v<Fn>;
+    static constexpr bool FitsInline() noexcept {
+        // NOLINTNEXTLINE(misc-redundant-expression): both alignments are often 8
+        return sizeof(Fn) <= kSize && alignof(Fn) <= alignof(void*) && std::is_nothrow_move_constructible_v<Fn>;
+    }
+    /// Trivially copyable functors (which also have trivial destructors) are copied as bytes.
     template <typename Fn>
-    static constexpr bool kPlainBytes = std::is_trivially_copyable_v<Fn> && std::is_trivially_destructible_v<Fn>;
+    static constexpr bool kPlainBytes = std::is_trivially_copyable_v<Fn>;
 
     void*& HeapSlot() noexcept { return *std::launder(reinterpret_cast<void**>(m_Storage)); }
 
@@ -99,20 +103,30 @@ private:
     static void ManageInline(Op op, SmallFunction& from, SmallFunction& to) {
         Fn* source = std::launder(reinterpret_cast<Fn*>(from.m_Storage));
         switch (op) {
-        case Op::Copy: ::new (static_cast<void*>(to.m_Storage)) Fn(*source); break;
-        case Op::Move:
-            ::new (static_cast<void*>(to.m_Storage)) Fn(std::move(*source));
-            source->~Fn();
-            break;
-        case Op::Destroy: source->~Fn(); break;
+            case Op::Copy:
+                ::new (static_cast<void*>(to.m_Storage)) Fn(*source);
+                break;
+            case Op::Move:
+                ::new (static_cast<void*>(to.m_Storage)) Fn(std::move(*source));
+                source->~Fn();
+                break;
+            case Op::Destroy:
+                source->~Fn();
+                break;
         }
     }
     template <typename Fn>
     static void ManageHeap(Op op, SmallFunction& from, SmallFunction& to) {
         switch (op) {
-        case Op::Copy: to.HeapSlot() = new Fn(*static_cast<Fn*>(from.HeapSlot())); break;
-        case Op::Move: to.HeapSlot() = from.HeapSlot(); break;
-        case Op::Destroy: delete static_cast<Fn*>(from.HeapSlot()); break;
+            case Op::Copy:
+                to.HeapSlot() = new Fn(*static_cast<Fn*>(from.HeapSlot()));
+                break;
+            case Op::Move:
+                to.HeapSlot() = from.HeapSlot();
+                break;
+            case Op::Destroy:
+                delete static_cast<Fn*>(from.HeapSlot());
+                break;
         }
     }
 

@@ -101,8 +101,8 @@ std::int32_t Tween::Start(UpdateAction<T>&& updateValue, Getter<T>&& startValue,
     Tween& runner = instance();
     TypedProcessTween<T>* tween = runner.QueueOf<T>().GetTween();
     const std::int32_t id = runner.NextId();
-    tween->Initialize(std::move(updateValue), std::move(startValue), std::move(targetValue), duration, delay,
-                      tweenType, std::move(callback), std::move(curve), scaledTime, id);
+    tween->Initialize(std::move(updateValue), std::move(startValue), std::move(targetValue), duration, delay, tweenType,
+                      std::move(callback), std::move(curve), scaledTime, id);
     // A start that failed (no update action, a getter missing or throwing) already gave it back.
     if (tween->tweenId() == id) runner.m_ActiveTweens.push_back(tween);
     return id;
@@ -150,17 +150,31 @@ void Tween::RemoveActive(ProcessTween* tween) noexcept {
 
 void Tween::ReturnToPool(ProcessTween* tween) noexcept {
     switch (tween->kind()) {
-    case ValueKind::Float: m_TweenFloatQueue.Put(static_cast<ProcessTweenFloat*>(tween)); break;
-    case ValueKind::Int: m_TweenIntQueue.Put(static_cast<ProcessTweenInt*>(tween)); break;
-    case ValueKind::Vector2: m_TweenVector2Queue.Put(static_cast<ProcessTweenVector2*>(tween)); break;
-    case ValueKind::Vector3: m_TweenVector3Queue.Put(static_cast<ProcessTweenVector3*>(tween)); break;
-    case ValueKind::Vector4: m_TweenVector4Queue.Put(static_cast<ProcessTweenVector4*>(tween)); break;
-    case ValueKind::Color: m_TweenColorQueue.Put(static_cast<ProcessTweenColor*>(tween)); break;
-    case ValueKind::Quaternion: m_TweenQuaternionQueue.Put(static_cast<ProcessTweenQuaternion*>(tween)); break;
+        case ValueKind::Float:
+            m_TweenFloatQueue.Put(static_cast<ProcessTweenFloat*>(tween));
+            break;
+        case ValueKind::Int:
+            m_TweenIntQueue.Put(static_cast<ProcessTweenInt*>(tween));
+            break;
+        case ValueKind::Vector2:
+            m_TweenVector2Queue.Put(static_cast<ProcessTweenVector2*>(tween));
+            break;
+        case ValueKind::Vector3:
+            m_TweenVector3Queue.Put(static_cast<ProcessTweenVector3*>(tween));
+            break;
+        case ValueKind::Vector4:
+            m_TweenVector4Queue.Put(static_cast<ProcessTweenVector4*>(tween));
+            break;
+        case ValueKind::Color:
+            m_TweenColorQueue.Put(static_cast<ProcessTweenColor*>(tween));
+            break;
+        case ValueKind::Quaternion:
+            m_TweenQuaternionQueue.Put(static_cast<ProcessTweenQuaternion*>(tween));
+            break;
     }
 }
 
-#define CORVANE_TWEEN_INSTANTIATE(T)                                                                        \
+#define CORVANE_TWEEN_INSTANTIATE(T)                                                                            \
     template std::int32_t Tween::Start<T>(UpdateAction<T>&&, Getter<T>&&, Getter<T>&&, float, float, TweenType, \
                                           Callback&&, CurvePtr, bool);
 CORVANE_TWEEN_INSTANTIATE(float)

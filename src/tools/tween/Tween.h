@@ -31,43 +31,42 @@ namespace Corvane::Tools::Tween {
 
 // Declares the six starting forms of one value kind: values, getter and value, getters, each with a
 // preset easing kind (TweenKind) and with an animation curve (TweenKindCustom).
-#define CORVANE_TWEEN_KIND(Kind, T)                                                                           \
-    static std::int32_t Tween##Kind(UpdateAction<T> updateValue, T startValue, T targetValue, float duration, \
-                                    float delay = 0.0f, Callback callback = {}, bool scaledTime = false,      \
-                                    TweenType tweenType = TweenType::EaseOutQuint) {                          \
-        return Start<T>(std::move(updateValue), Constant<T>(startValue), Constant<T>(targetValue), duration,  \
-                        delay, tweenType, std::move(callback), nullptr, scaledTime);                          \
-    }                                                                                                         \
-    static std::int32_t Tween##Kind(UpdateAction<T> updateValue, Getter<T> startValue, T targetValue,         \
-                                    float duration, float delay = 0.0f, Callback callback = {},               \
-                                    bool scaledTime = false, TweenType tweenType = TweenType::EaseOutQuint) { \
-        return Start<T>(std::move(updateValue), std::move(startValue), Constant<T>(targetValue), duration,    \
-                        delay, tweenType, std::move(callback), nullptr, scaledTime);                          \
-    }                                                                                                         \
-    static std::int32_t Tween##Kind(UpdateAction<T> updateValue, Getter<T> startValue, Getter<T> targetValue, \
-                                    float duration, float delay = 0.0f, Callback callback = {},               \
-                                    bool scaledTime = false, TweenType tweenType = TweenType::EaseOutQuint) { \
-        return Start<T>(std::move(updateValue), std::move(startValue), std::move(targetValue), duration,      \
-                        delay, tweenType, std::move(callback), nullptr, scaledTime);                          \
-    }                                                                                                         \
-    static std::int32_t Tween##Kind##Custom(UpdateAction<T> updateValue, T startValue, T targetValue,         \
-                                            float duration, CurvePtr animationCurve, float delay = 0.0f,      \
-                                            Callback callback = {}, bool scaledTime = false) {                \
-        return Start<T>(std::move(updateValue), Constant<T>(startValue), Constant<T>(targetValue), duration,  \
-                        delay, TweenType::Custom, std::move(callback), std::move(animationCurve), scaledTime); \
-    }                                                                                                         \
-    static std::int32_t Tween##Kind##Custom(UpdateAction<T> updateValue, Getter<T> startValue, T targetValue, \
-                                            float duration, CurvePtr animationCurve, float delay = 0.0f,      \
-                                            Callback callback = {}, bool scaledTime = false) {                \
-        return Start<T>(std::move(updateValue), std::move(startValue), Constant<T>(targetValue), duration,    \
-                        delay, TweenType::Custom, std::move(callback), std::move(animationCurve), scaledTime); \
-    }                                                                                                         \
-    static std::int32_t Tween##Kind##Custom(UpdateAction<T> updateValue, Getter<T> startValue,                \
-                                            Getter<T> targetValue, float duration, CurvePtr animationCurve,   \
-                                            float delay = 0.0f, Callback callback = {},                       \
-                                            bool scaledTime = false) {                                        \
-        return Start<T>(std::move(updateValue), std::move(startValue), std::move(targetValue), duration,      \
-                        delay, TweenType::Custom, std::move(callback), std::move(animationCurve), scaledTime); \
+#define CORVANE_TWEEN_KIND(Kind, T)                                                                                   \
+    static std::int32_t Tween##Kind(UpdateAction<T> updateValue, T startValue, T targetValue, float duration,         \
+                                    float delay = 0.0f, Callback callback = {}, bool scaledTime = false,              \
+                                    TweenType tweenType = TweenType::EaseOutQuint) {                                  \
+        return Start<T>(std::move(updateValue), Constant<T>(startValue), Constant<T>(targetValue), duration, delay,   \
+                        tweenType, std::move(callback), nullptr, scaledTime);                                         \
+    }                                                                                                                 \
+    static std::int32_t Tween##Kind(UpdateAction<T> updateValue, Getter<T> startValue, T targetValue, float duration, \
+                                    float delay = 0.0f, Callback callback = {}, bool scaledTime = false,              \
+                                    TweenType tweenType = TweenType::EaseOutQuint) {                                  \
+        return Start<T>(std::move(updateValue), std::move(startValue), Constant<T>(targetValue), duration, delay,     \
+                        tweenType, std::move(callback), nullptr, scaledTime);                                         \
+    }                                                                                                                 \
+    static std::int32_t Tween##Kind(UpdateAction<T> updateValue, Getter<T> startValue, Getter<T> targetValue,         \
+                                    float duration, float delay = 0.0f, Callback callback = {},                       \
+                                    bool scaledTime = false, TweenType tweenType = TweenType::EaseOutQuint) {         \
+        return Start<T>(std::move(updateValue), std::move(startValue), std::move(targetValue), duration, delay,       \
+                        tweenType, std::move(callback), nullptr, scaledTime);                                         \
+    }                                                                                                                 \
+    static std::int32_t Tween##Kind##Custom(UpdateAction<T> updateValue, T startValue, T targetValue, float duration, \
+                                            CurvePtr animationCurve, float delay = 0.0f, Callback callback = {},      \
+                                            bool scaledTime = false) {                                                \
+        return Start<T>(std::move(updateValue), Constant<T>(startValue), Constant<T>(targetValue), duration, delay,   \
+                        TweenType::Custom, std::move(callback), std::move(animationCurve), scaledTime);               \
+    }                                                                                                                 \
+    static std::int32_t Tween##Kind##Custom(UpdateAction<T> updateValue, Getter<T> startValue, T targetValue,         \
+                                            float duration, CurvePtr animationCurve, float delay = 0.0f,              \
+                                            Callback callback = {}, bool scaledTime = false) {                        \
+        return Start<T>(std::move(updateValue), std::move(startValue), Constant<T>(targetValue), duration, delay,     \
+                        TweenType::Custom, std::move(callback), std::move(animationCurve), scaledTime);               \
+    }                                                                                                                 \
+    static std::int32_t Tween##Kind##Custom(UpdateAction<T> updateValue, Getter<T> startValue, Getter<T> targetValue, \
+                                            float duration, CurvePtr animationCurve, float delay = 0.0f,              \
+                                            Callback callback = {}, bool scaledTime = false) {                        \
+        return Start<T>(std::move(updateValue), std::move(startValue), std::move(targetValue), duration, delay,       \
+                        TweenType::Custom, std::move(callback), std::move(animationCurve), scaledTime);               \
     }
 
 class Tween final : public engine::Component {
@@ -123,9 +122,9 @@ public:
                              duration, delay, std::move(callback), scaledTime, tweenType);
     }
     template <typename T>
-    static std::int32_t TweenValue(Action<T> updateValue, Source<T> startValue, Source<T> targetValue,
-                                   float duration, float delay = 0.0f, Callback callback = {},
-                                   bool scaledTime = false, TweenType tweenType = TweenType::EaseOutQuint) {
+    static std::int32_t TweenValue(Action<T> updateValue, Source<T> startValue, Source<T> targetValue, float duration,
+                                   float delay = 0.0f, Callback callback = {}, bool scaledTime = false,
+                                   TweenType tweenType = TweenType::EaseOutQuint) {
         if constexpr (kIsTweenable<T> && !std::is_same_v<T, engine::Quaternion>) {
             return Start<T>(std::move(updateValue), std::move(startValue), std::move(targetValue), duration, delay,
                             tweenType, std::move(callback), nullptr, scaledTime);
@@ -145,9 +144,8 @@ public:
     static std::int32_t TweenValueCustom(Action<T> updateValue, Source<T> startValue, T targetValue, float duration,
                                          CurvePtr animationCurve, float delay = 0.0f, Callback callback = {},
                                          bool scaledTime = false) {
-        return TweenValueCustom<T>(std::move(updateValue), std::move(startValue),
-                                   Getter<T>(Constant<T>(targetValue)), duration, std::move(animationCurve), delay,
-                                   std::move(callback), scaledTime);
+        return TweenValueCustom<T>(std::move(updateValue), std::move(startValue), Getter<T>(Constant<T>(targetValue)),
+                                   duration, std::move(animationCurve), delay, std::move(callback), scaledTime);
     }
     template <typename T>
     static std::int32_t TweenValueCustom(Action<T> updateValue, Source<T> startValue, Source<T> targetValue,

@@ -91,6 +91,8 @@ struct TweenComponents<engine::Quaternion> {
 };
 
 template <typename T>
-inline constexpr bool kIsTweenable = requires { TweenComponents<T>::kind; };
+inline constexpr bool kIsTweenable = requires {
+    TweenComponents<T>::kind;
+};
 
 }  // namespace Corvane::Tools::Tween

@@ -81,7 +81,7 @@ private:
                 eased[i] = Easing::Estimate(tweenType(), start[i], target[i], elapsedTime, duration(), curve());
             } else {
                 eased[i] = Easing::EstimateAs<static_cast<TweenType>(Type)>(start[i], target[i], elapsedTime,
-                                                                           duration(), curve());
+                                                                            duration(), curve());
             }
         }
         m_UpdateValue(Components::Join(eased));

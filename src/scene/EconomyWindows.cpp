@@ -1,0 +1,88 @@
+// The six economy windows whose exit takes a game step: bank, stock exchange, businesses, personal
+// property, subordinates and society. Each is the shared frame with its caption, the window's
+// description and its exit button bound to the window's own close handler (one step, then the
+// office); society adds its year, status and election lines and the election button, and leads to
+// the victory window.
+
+#include "economy/UIMenuBank.h"
+#include "economy/UIMenuBirja.h"
+#include "economy/UIMenuBuisnes.h"
+#include "economy/UIMenuLichImush.h"
+#include "economy/UIMenuObshestvo.h"
+#include "economy/UIMenuPodchinennie.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "scene/SceneParts.h"
+#include "scene/UiKit.h"
+#include "scene/WindowFrame.h"
+
+namespace scene {
+
+using namespace ui;
+
+namespace {
+
+// The frame, the component on it and its caption, exit and description labels.
+template <typename W>
+W* EconomyWindow(engine::GameObject& parent, std::string name, std::string_view captionKey,
+                 std::string_view descriptionKey, const char* icon, engine::GameObject*& object) {
+    WindowFrame frame = BuildWindowFrame(parent, std::move(name), captionKey);
+    W* window = frame.window->template AddComponent<W>();
+    window->CaptionText = frame.caption;
+    window->LngbuttonExit = frame.exitLabel;
+    frame.exit->onClick.AddListener(Sounded(kSoundBack, [window] { window->OnButtonCloseMenu(); }));
+    engine::GameObject* card = &Panel(*frame.window, "Card", {kTop, {492, 150}, {0, -100}}, kCard, 22)->gameObject();
+    engine::Text* description = Label(*card, "Description", {kCentre, {456, 130}, {0, 0}}, kBody, descriptionKey);
+    window->LngPanel1 = description;
+    engine::Image* picture = ImageBox(*frame.window, "Picture", {kCentre, {220, 220}, {0, -40}}, icon);
+    picture->SetColor({1.0f, 1.0f, 1.0f, 0.35f});
+    object = frame.window;
+    return window;
+}
+
+void BuildSociety(engine::GameObject& parent, SceneParts& parts) {
+    WindowFrame frame = BuildWindowFrame(parent, "Obshestvo", "ObshCaption");
+    engine::GameObject& window = *frame.window;
+    auto* society = window.AddComponent<kariera::UIMenuObshestvo>();
+    society->CaptionText = frame.caption;
+    society->LngbuttonExit = frame.exitLabel;
+    frame.exit->onClick.AddListener(Sounded(kSoundBack, [society] { society->OnButtonCloseMenu(); }));
+    society->RowYear = Label(window, "Year", {kTop, {480, 36}, {0, -94}}, kHeading);
+    society->RowStatus = Label(window, "Status", {kTop, {480, 32}, {0, -130}}, {21, kMuted});
+
+    engine::GameObject* card = &Panel(window, "Election", {kTop, {492, 352}, {0, -172}}, kCard, 22)->gameObject();
+    society->RowVibory = Label(*card, "Goal", {kTop, {456, 70}, {0, -10}}, kBody);
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* row = Node(*card, "Row" + std::to_string(i), {kTop, {468, 50}, {0, -86.0f - 54.0f * i}});
+        if (i % 2 == 0) FillPanel(*row, "Stripe", kCardLight, {}, 12);
+        society->RowName[i] = Label(*row, "Name", {kLeft, {280, 46}, {14, 0}}, kBodyLeft);
+        society->RowValue[i] = Label(*row, "Value", {kRight, {170, 46}, {-14, 0}}, kValueRight);
+    }
+    society->textUpButtonVibory = Label(*card, "When", {kBottom, {456, 40}, {0, 10}}, {20, kMuted});
+    ButtonParts vote = ButtonWithLabel(window, "ButtonVibory", {kTop, {380, 72}, {0, -546}}, kGreen, {});
+    vote.button->onClick.AddListener(Sounded(kSoundConfirm, [society] { society->OnButtonUchastvovat(); }));
+    society->ButtonVibory = vote.button;
+    society->textViboryUch = vote.label;
+    society->wndWin = parts.victoryWindow;
+    parts.obshWindow = &window;
+    parts.obsh = society;
+}
+
+}  // namespace
+
+void BuildEconomyWindows(engine::GameObject& parent, SceneParts& parts) {
+    parts.bank = EconomyWindow<kariera::UIMenuBank>(parent, "Bank", "BankCaption", "BankPanel1", "sprites/ui/bank.svg",
+                    parts.bankWindow);
+    parts.birja = EconomyWindow<kariera::UIMenuBirja>(parent, "Birja", "BirjCaption", "BirjPanel1", "sprites/ui/birja.svg",
+                    parts.birjaWindow);
+    parts.buisnes =
+        EconomyWindow<kariera::UIMenuBuisnes>(parent, "Buisnes", "BuisCaption", "BuisPanel1", "sprites/ui/business.svg",
+                    parts.buisnesWindow);
+    parts.imush = EconomyWindow<kariera::UIMenuLichImush>(parent, "LichImush", "ImushCaption", "ImushPanel1",
+                                                          parts.imushWindow);
+    parts.podch = EconomyWindow<kariera::UIMenuPodchinennie>(parent, "Podchinennie", "PodchCaption", "PodchPanel1",
+                                                             parts.podchWindow);
+    BuildSociety(parent, parts);
+}
+
+}  // namespace scene

@@ -1,0 +1,202 @@
+#include "scene/GameScene.h"
+
+#include "core/GamePlay.h"
+#include "economy/UIMenuBank.h"
+#include "economy/UIMenuBirja.h"
+#include "economy/UIMenuBuisnes.h"
+#include "economy/UIMenuFinance.h"
+#include "economy/UIMenuLichImush.h"
+#include "economy/UIMenuObshestvo.h"
+#include "economy/UIMenuPodchinennie.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "navigation/LocalizeCore.h"
+#include "navigation/StartGameMenu.h"
+#include "navigation/UIMainMenu.h"
+#include "navigation/UIMenuWin.h"
+#include "navigation/UIStartMenuVozrast.h"
+#include "navigation/WindowControls.h"
+#include "platform/AdsHeader.h"
+#include "platform/FacebookManager.h"
+#include "platform/GooglePlayConnector.h"
+#include "scene/ShowCounter.h"
+#include "scene/UiKit.h"
+#include "services/Localization.h"
+
+namespace scene {
+
+namespace {
+
+// The synthesizer's clips and their lengths in seconds.
+void ConfigureSounds(kariera::GamePlay& gp) {
+    gp.btn01 = {"btn01", 0.08f};
+    gp.btn02 = {"btn02", 0.1f};
+    gp.btn03 = {"btn03", 0.15f};
+    gp.btn04 = {"btn04", 0.15f};
+    gp.btn99 = {"btn99", 1.2f};
+    gp.snd_prizeStartRoll = {"snd_prizeStartRoll", 0.5f};
+    gp.snd_prizeFill = {"snd_prizeFill", 0.3f};
+    gp.snd_prizeEmpty = {"snd_prizeEmpty", 0.4f};
+    gp.snd_prizeBest = {"snd_prizeBest", 1.0f};
+}
+
+int OpenPopups(const engine::GameObject* popups) {
+    int open = 0;
+    if (popups) {
+        for (const auto& popup : popups->children()) open += popup->destroyPending() ? 0 : 1;
+    }
+    return open;
+}
+
+}  // namespace
+
+GameScene::GameScene(engine::Scene& scene) {
+    Build(scene);
+    RegisterState();
+}
+
+GameScene::~GameScene() { engine::Time::SetLocalYearOverride(std::nullopt); }
+
+void GameScene::Build(engine::Scene& scene) {
+    const engine::Scene::BuildScope building(scene);
+    SceneParts& p = parts_;
+
+    // Roots beside the canvas: the game's state, the platform facades and the sign-in object.
+    engine::GameObject* core = scene.CreateObject("GamePlay");
+    core->AddComponent<engine::AudioSource>();
+    p.gamePlay = core->AddComponent<kariera::GamePlay>();
+    p.localizeCore = core->AddComponent<kariera::LocalizeCore>();
+    ConfigureSounds(*p.gamePlay);
+    engine::GameObject* services = scene.CreateObject("Services");
+    services->AddComponent<kariera::AdsHeader>();
+    services->AddComponent<kariera::FacebookManager>();
+    p.initGoogleGo = scene.CreateObject("InitGoogleGo");
+    p.initGoogleGo->SetActive(false);
+    p.connector = p.initGoogleGo->AddComponent<kariera::GooglePlayConnector>();
+
+    // The canvas, in drawing order: the backdrop, the windows between the panels, the start
+    // menus, the panels, the office's language choice, the popups and, over all, the intro.
+    engine::GameObject& canvas = scene.canvas();
+    BuildSplash(canvas, p);
+    p.windows = ui::Fill(canvas, "Windows", {0, 76, 0, 124});
+    BuildLanguageWindow(canvas, p);
+    BuildMainWindow(*p.windows, p);
+    BuildFinanceWindow(*p.windows, p);
+    BuildVictoryWindow(*p.windows, p);
+    BuildEconomyWindows(*p.windows, p);
+    BuildAgeWindow(canvas, p);
+    BuildStartMenu(canvas, p);
+    BuildTopPanel(canvas, p);
+    BuildBottomPanel(canvas, p);
+    p.languageWindow->transform().SetAsLastSibling();
+    p.popups = ui::Fill(canvas, "Popups");
+    BuildIntro(canvas, p);
+
+    auto* controls = scene.CreateObject("WindowControls")->AddComponent<kariera::WindowControls>();
+    controls->windowMain = p.mainWindow;
+    controls->windowFinance = p.financeWindow;
+    controls->windowObshestvo = p.obshWindow;
+    controls->windowLichImush = p.imushWindow;
+    controls->windowPodchinennie = p.podchWindow;
+    controls->windowBuisnes = p.buisnesWindow;
+    controls->windowBirja = p.birjaWindow;
+    controls->windowBank = p.bankWindow;
+    controls->panelTop = p.panelTop;
+    controls->panelBottom = p.panelBottom;
+
+    kariera::GamePlay& gp = *p.gamePlay;
+    gp.SplashMenu = p.splash;
+    gp.FirstMenu = p.startMenuWindow;
+    gp.LanguageMenu = p.languageMenu;
+    gp.containerPopup = p.popups;
+    ConfigurePopupTemplate(gp);
+    gp.part_StartGameMenu = p.startMenu;
+    gp.part_Finance = p.finance;
+    gp.part_Obshestvo = p.obsh;
+    gp.part_Imushestvo = p.imush;
+    gp.part_Podchinennie = p.podch;
+    gp.part_Buisnes = p.buisnes;
+    gp.part_Birja = p.birja;
+    gp.part_Bank = p.bank;
+    gp.GooglePlayAPI = p.connector;
+}
+
+void GameScene::RegisterState() {
+    kariera::GamePlay& gp = *parts_.gamePlay;
+    state_.AddInt("money", gp.money);
+    state_.AddInt("gems", gp.gems);
+    state_.AddInt("statusId", gp.statusId);
+    state_.AddInt("max_statusId", gp.max_statusId);
+    state_.AddInt("difficulty", gp.difficulty);
+    state_.AddInt("startYear", gp.startYear);
+    state_.AddInt("currentYear", gp.currentYear);
+    state_.AddInt("startVozrast", gp.startVozrast);
+    state_.AddInt("currentVozrast", gp.currentVozrast);
+    state_.AddInt("yearValueProgress", gp.yearValueProgress);
+    state_.AddInt("waitPipec", gp.waitPipec);
+    state_.AddBool("save_enabled", gp.save_enabled);
+    state_.AddBool("googlePlayUserLogined", gp.googlePlayUserLogined);
+    state_.AddCustom(
+        "calendarYear", [] { return nlohmann::json(engine::Time::LocalYear()); },
+        [](std::int64_t value, std::string& error) {
+            if (value < 1 || value > 9999) {
+                error = "calendarYear takes a year from 1 to 9999, not " + std::to_string(value);
+                return false;
+            }
+            engine::Time::SetLocalYearOverride(static_cast<int>(value));
+            return true;
+        });
+
+    kariera::UIMenuBank& bank = *parts_.bank;
+    state_.AddInt("bank.vklad", bank.vklad);
+    state_.AddInt("bank.vklad_proc", bank.vklad_proc);
+    state_.AddInt("bank.kredit_money", bank.kredit_money);
+    state_.AddInt("bank.kredit_year", bank.kredit_year);
+    state_.AddInt("bank.kredit_proc", bank.kredit_proc);
+    state_.AddInt("bank.kredit_money_in_year", bank.kredit_money_in_year);
+    kariera::UIMenuBirja& birja = *parts_.birja;
+    state_.AddInts("birja.prices", birja.prices);
+    state_.AddInts("birja.dohodes", birja.dohodes);
+    state_.AddInts("birja.kolvo", birja.kolvo);
+    kariera::UIMenuBuisnes& buisnes = *parts_.buisnes;
+    state_.AddInts("buisnes.prices", buisnes.prices);
+    state_.AddInts("buisnes.dohodes", buisnes.dohodes);
+    state_.AddBools("buisnes.checks", buisnes.checks);
+    kariera::UIMenuLichImush& imush = *parts_.imush;
+    state_.AddInts("imush.prices", imush.prices);
+    state_.AddBools("imush.checks", imush.checks);
+    kariera::UIMenuPodchinennie& podch = *parts_.podch;
+    state_.AddInts("podch.prices", podch.prices);
+    state_.AddBools("podch.checks", podch.checks);
+
+    kariera::UIMenuFinance& finance = *parts_.finance;
+    state_.AddInt("finance.dohod", finance.dohod);
+    state_.AddInt("finance.rashod", finance.rashod);
+    state_.AddInt("finance.addMoney", finance.addMoney);
+    const ShowCounter* reports = parts_.reportShows;
+    state_.AddReadOnly("finance.reportsOpened", [reports] { return nlohmann::json(reports->shows()); });
+
+    const engine::GameObject* popups = parts_.popups;
+    state_.AddReadOnly("popups", [popups] { return nlohmann::json(OpenPopups(popups)); });
+    state_.AddReadOnly("language", [] { return nlohmann::json(services::Localization::Instance().currentLanguage()); });
+    const engine::GameObject* windows = parts_.windows;
+    state_.AddReadOnly("windows", [windows] {
+        nlohmann::json shown = nlohmann::json::array();
+        for (const auto& window : windows->children()) {
+            if (window->activeSelf()) shown.push_back(window->name());
+        }
+        return shown;
+    });
+}
+
+nlohmann::json GameScene::DumpState() const { return state_.Dump(); }
+
+bool GameScene::SetValue(std::string_view name, std::int64_t value, std::string& error) {
+    return state_.Set(name, value, error);
+}
+
+std::unique_ptr<SceneHooks> BuildGameScene(engine::Scene& scene) { return std::make_unique<GameScene>(scene); }
+
+}  // namespace scene

@@ -1,0 +1,47 @@
+#pragma once
+// The game's scene: builds every window, panel and root object of Kariera under the canvas (one
+// builder per window file, see SceneParts.h), wires GamePlay's references, WinControl's windows
+// and every button, and answers the script driver's `dump state` and `set` with the game's
+// numbers (StateTable). The start flow then runs by itself: splash, intro, sign-in, language and
+// start menus, the new game or the stored one, the office.
+//
+// Object names (script paths from the canvas): Splash, Windows/{Main, Finance, Bank, Birja,
+// Buisnes, LichImush, Podchinennie, Obshestvo, Victory}, StartMenu (with StartMenu/Language),
+// AgeMenu, PanelTop, PanelBottom, LanguageWindow, Popups (each open message as Popups/Popup),
+// Intro. Roots beside the canvas: GamePlay, InitGoogleGo, Services, WindowControls.
+//
+// `set calendarYear N` fixes the calendar year the new game starts in (engine::Time::LocalYear),
+// so that a script's output does not depend on the day it runs; the scene clears it when it goes.
+
+#include "scene/SceneHooks.h"
+#include "scene/SceneParts.h"
+#include "scene/StateTable.h"
+
+#include <memory>
+
+namespace scene {
+
+class GameScene final : public SceneHooks {
+public:
+    /// Builds the game under the canvas of `scene`.
+    explicit GameScene(engine::Scene& scene);
+    ~GameScene() override;
+
+    [[nodiscard]] nlohmann::json DumpState() const override;
+    [[nodiscard]] bool SetValue(std::string_view name, std::int64_t value, std::string& error) override;
+
+    /// What was built, for tests.
+    [[nodiscard]] const SceneParts& parts() const noexcept { return parts_; }
+
+private:
+    void Build(engine::Scene& scene);
+    void RegisterState();
+
+    SceneParts parts_;
+    StateTable state_;
+};
+
+/// The game's builder (a SceneBuilder).
+[[nodiscard]] std::unique_ptr<SceneHooks> BuildGameScene(engine::Scene& scene);
+
+}  // namespace scene

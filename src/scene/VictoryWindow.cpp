@@ -1,0 +1,30 @@
+// The victory window: a trophy, the congratulations in three lines and the way back to the office.
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "navigation/UIMenuWin.h"
+#include "scene/SceneParts.h"
+#include "scene/UiKit.h"
+#include "scene/WindowFrame.h"
+
+namespace scene {
+
+using namespace ui;
+
+void BuildVictoryWindow(engine::GameObject& parent, SceneParts& parts) {
+    WindowFrame frame = BuildWindowFrame(parent, "Victory", {});
+    engine::GameObject& window = *frame.window;
+    auto* victory = window.AddComponent<kariera::UIMenuWin>();
+    victory->CaptionText = frame.caption;
+    victory->LngbuttonExit = frame.exitLabel;
+    frame.exit->onClick.AddListener(Sounded(kSoundBack, [victory] { victory->OnButtonCloseMenu(); }));
+    ImageBox(window, "Trophy", {kTop, {180, 180}, {0, -110}}, "sprites/ui/trophy.svg");
+    engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 300}, {0, -310}}, kCard, 22)->gameObject();
+    victory->LngPanel1 = Label(*card, "Panel1", {kTop, {456, 70}, {0, -16}}, {26, kGold, true});
+    victory->LngPanel2 = Label(*card, "Panel2", {kTop, {456, 110}, {0, -96}}, kBody);
+    victory->LngPanel3 = Label(*card, "Panel3", {kTop, {456, 70}, {0, -214}}, {22, kMuted});
+    parts.victoryWindow = &window;
+    parts.victory = victory;
+}
+
+}  // namespace scene

@@ -1,0 +1,166 @@
+#pragma once
+// The real game scene for tests: GameScene over the real language files, a settings store in a
+// fresh temporary directory, the local games service (whose sign-in can be made to fail), local
+// analytics and adverts, and the calendar year fixed at 2030. Widgets are operated as a player
+// would: a click reaches a button only when nothing is drawn over its centre.
+
+#include "core/GamePlay.h"
+#include "engine/Engine.h"
+#include "engine/EventSystem.h"
+#include "scene/GameScene.h"
+#include "services/LocalAdvertService.h"
+#include "services/LocalAnalyticsService.h"
+#include "services/LocalGamesService.h"
+#include "services/Localization.h"
+#include "services/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace scene::testing {
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kariera-scene-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary directory";
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+[[nodiscard]] inline services::LocalGamesService::Options GamesOptions(bool failSignIn) {
+    services::LocalGamesService::Options options;
+    options.playerName = "Tester";
+    options.failSignIn = failSignIn;
+    return options;
+}
+
+class GameWorld {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit GameWorld(bool failSignIn = false) : games_(store_, GamesOptions(failSignIn)) {
+        engine::Log::SetStderrEnabled(false);
+        lang_.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
+        services::Localization::SetInstance(&lang_);
+        services::SettingsStore::SetInstance(&store_);
+        services::GamesService::SetInstance(&games_);
+        services::AnalyticsService::SetInstance(&analytics_);
+        services::AdvertService::SetInstance(&adverts_);
+        engine::Random::Seed(7);
+        hooks_ = std::make_unique<GameScene>(scene);
+        engine::Time::SetLocalYearOverride(2030);
+    }
+    ~GameWorld() {
+        hooks_.reset();
+        services::AdvertService::SetInstance(nullptr);
+        services::AnalyticsService::SetInstance(nullptr);
+        services::GamesService::SetInstance(nullptr);
+        services::SettingsStore::SetInstance(nullptr);
+        services::Localization::SetInstance(nullptr);
+    }
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.Step(kFrame);
+            engine::Input::EndFrame();
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+    /// The primary pointer held for one frame.
+    void Touch() {
+        engine::Input::SetPrimaryPointer(true, {270, 480});
+        Frames(1);
+        engine::Input::SetPrimaryPointer(false, {270, 480});
+    }
+
+    [[nodiscard]] engine::GameObject* Find(const std::string& path) const { return scene.Find(path); }
+    [[nodiscard]] bool Shown(const std::string& path) const {
+        const engine::GameObject* object = Find(path);
+        return object && object->activeInHierarchy() && !object->destroyPending();
+    }
+    /// Clicks the widget at `path` as a player would; fails the test when it cannot be reached.
+    void Click(const std::string& path) {
+        engine::GameObject* object = Find(path);
+        ASSERT_TRUE(object) << "no object " << path;
+        ASSERT_TRUE(object->activeInHierarchy()) << path << " is hidden";
+        auto* widget = object->GetComponent<engine::Selectable>();
+        ASSERT_TRUE(widget) << path << " is not a widget";
+        const engine::Vector2 centre = object->transform().worldRect().center();
+        const engine::EventSystem events(scene);
+        ASSERT_EQ(events.SelectableAt(centre), widget) << path << " cannot be clicked (covered or not interactable)";
+        if (auto* button = dynamic_cast<engine::Button*>(widget)) {
+            button->Press();
+        } else if (auto* toggle = dynamic_cast<engine::Toggle*>(widget)) {
+            toggle->Press();
+        }
+        Frames(1);
+    }
+    /// Whether a click at the centre of `path` would reach it.
+    [[nodiscard]] bool Reachable(const std::string& path) {
+        engine::GameObject* object = Find(path);
+        if (!object || !object->activeInHierarchy()) return false;
+        const engine::EventSystem events(scene);
+        return events.SelectableAt(object->transform().worldRect().center()) ==
+               object->GetComponent<engine::Selectable>();
+    }
+    void Type(const std::string& path, const std::string& text) {
+        auto* field = Find(path)->GetComponent<engine::InputField>();
+        field->SetText(std::string());
+        field->Type(text);
+    }
+    [[nodiscard]] std::string TextOf(const std::string& path) const {
+        const engine::GameObject* object = Find(path);
+        const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : "<no label " + path + ">";
+    }
+
+    /// Past the intro and the sign-in, to the start menu.
+    void ReachStartMenu() { Seconds(6.0f); }
+    /// A new game at `age` on `level` (1 to 3), answered "start over": the office, saving on.
+    void StartNewGame(const std::string& age = "30", int level = 2) {
+        ReachStartMenu();
+        Click("StartMenu/PanelNewGame/ButtonGo");
+        Type("AgeMenu/Card/Input", age);
+        if (level != 2) Click("AgeMenu/Card/Level" + std::to_string(level));
+        Click("AgeMenu/Card/ButtonGo");
+        Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
+    }
+
+    [[nodiscard]] kariera::GamePlay& gp() const { return *kariera::GamePlay::Instance(); }
+    [[nodiscard]] const SceneParts& parts() const { return hooks_->parts(); }
+    [[nodiscard]] GameScene& hooks() const { return *hooks_; }
+
+private:
+    TempDir dir_;
+    services::SettingsStore store_{dir_.path() / "settings.sqlite"};
+    services::Localization lang_;
+    services::LocalGamesService games_;
+    services::LocalAnalyticsService analytics_{dir_.path() / "analytics.jsonl"};
+    services::LocalAdvertService adverts_;
+
+public:
+    engine::Scene scene;
+
+private:
+    std::unique_ptr<GameScene> hooks_;
+};
+
+}  // namespace scene::testing

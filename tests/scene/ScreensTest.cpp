@@ -1,0 +1,110 @@
+// The game's popups and windows as the player meets them: message popups stack over everything
+// and close one by one through their own OK buttons; every office tile opens its window through
+// WinControl and the window's exit brings the office back (taking a step, except for finance).
+
+#include "GameWorld.h"
+
+#include "navigation/StringExtensions.h"
+
+namespace scene::testing {
+namespace {
+
+std::vector<std::string> OpenMessages(const GameWorld& world) {
+    std::vector<std::string> texts;
+    for (const auto& popup : world.parts().popups->children()) {
+        if (popup->destroyPending()) continue;
+        const engine::GameObject* message = popup->Find("Panel/Message");
+        texts.push_back(message ? message->GetComponent<engine::Text>()->text() : "<no message>");
+    }
+    return texts;
+}
+
+TEST(Popups, StackOverTheOfficeAndCloseOneByOne) {
+    GameWorld world;
+    world.StartNewGame();
+    world.gp().OpenWindowPipec("first");
+    world.gp().OpenWindowPipec("second");
+    world.Frames(1);
+    ASSERT_EQ(OpenMessages(world), (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(world.Reachable("Windows/Main/ButtonNext")) << "the backdrop takes every click";
+    EXPECT_EQ(world.TextOf("Popups/Popup/Panel/ButtonOk/Label"), kariera::Localize("Popup.Ok"));
+
+    // Both copies are named Popup: the later one is drawn on top and takes the click.
+    engine::GameObject* top = world.parts().popups->GetChild(1);
+    const engine::EventSystem events(world.scene);
+    engine::GameObject* ok = top->Find("Panel/ButtonOk");
+    ASSERT_EQ(events.SelectableAt(ok->transform().worldRect().center()), ok->GetComponent<engine::Selectable>());
+    ok->GetComponent<engine::Button>()->Press();
+    world.Frames(1);
+    EXPECT_EQ(OpenMessages(world), (std::vector<std::string>{"first"}));
+    world.Click("Popups/Popup/Panel/ButtonOk");
+    EXPECT_TRUE(OpenMessages(world).empty());
+    EXPECT_TRUE(world.Reachable("Windows/Main/ButtonNext"));
+}
+
+struct OfficeTile {
+    const char* tile;
+    const char* window;
+    bool takesStep;
+};
+
+TEST(Navigation, EveryOfficeTileOpensItsWindowAndItsExitReturns) {
+    const OfficeTile tiles[] = {
+        {"Btn01", "Finance", false}, {"Btn02", "Bank", true},     {"Btn03", "Birja", true},
+        {"Btn04", "Buisnes", true},  {"Btn05", "LichImush", true}, {"Btn06", "Podchinennie", true},
+        {"Btn07", "Obshestvo", true},
+    };
+    GameWorld world;
+    world.StartNewGame();
+    for (const OfficeTile& t : tiles) {
+        SCOPED_TRACE(t.window);
+        const std::string window = std::string("Windows/") + t.window;
+        world.Click(std::string("Windows/Main/Grid/") + t.tile);
+        EXPECT_TRUE(world.Shown(window));
+        EXPECT_FALSE(world.Shown("Windows/Main"));
+        EXPECT_FALSE(world.TextOf(window + "/Caption").empty());
+        EXPECT_EQ(world.TextOf(window + "/ButtonExit/Label"), kariera::Localize("BtnToOffice"));
+
+        const int before = world.gp().yearValueProgress;
+        world.Click(window + "/ButtonExit");
+        EXPECT_FALSE(world.Shown(window));
+        EXPECT_TRUE(world.Shown("Windows/Main"));
+        // A step may end the year and open the report; answer it so the next tile is reachable.
+        const int after = world.gp().yearValueProgress;
+        EXPECT_EQ(after != before, t.takesStep);
+        if (world.Shown("Windows/Finance/PopupNewYear")) {
+            world.Click("Windows/Finance/PopupNewYear/Panel/ButtonPay");
+            while (!OpenMessages(world).empty()) world.Click("Popups/Popup/Panel/ButtonOk");
+            world.Click("Windows/Finance/ButtonExit");
+        }
+    }
+}
+
+TEST(Navigation, TheLanguageTileSwitchesTheOfficeLanguage) {
+    GameWorld world;
+    world.StartNewGame();
+    world.Click("Windows/Main/Grid/Btn12");
+    ASSERT_TRUE(world.Shown("LanguageWindow"));
+    EXPECT_FALSE(world.Reachable("Windows/Main/ButtonNext"));
+    world.Click("LanguageWindow/Panel/Buttons/ButtonRussian");
+    EXPECT_FALSE(world.Shown("LanguageWindow"));
+    EXPECT_EQ(world.TextOf("Windows/Main/Caption"), "Офис");
+    EXPECT_EQ(world.TextOf("Windows/Main/ButtonNext/Label"), kariera::Localize("OficeBtnNext"));
+}
+
+TEST(YearEnd, TheFourthStepOpensTheAnnualReportOverTheOffice) {
+    GameWorld world;
+    world.StartNewGame();
+    for (int step = 1; step <= 3; ++step) world.Click("Windows/Main/ButtonNext");
+    EXPECT_FALSE(world.Shown("Windows/Finance"));
+    world.Click("Windows/Main/ButtonNext");
+    EXPECT_TRUE(world.Shown("Windows/Finance/PopupNewYear"));
+    EXPECT_TRUE(world.Shown("Windows/Main")) << "the office stays behind the report";
+    EXPECT_FALSE(world.Reachable("Windows/Finance/ButtonExit"));
+    EXPECT_EQ(world.gp().currentYear, 2031);
+    EXPECT_EQ(world.hooks().DumpState()["finance"]["reportsOpened"], 1);
+    EXPECT_TRUE(world.Shown("PanelTop/YearBar/Star"));
+}
+
+}  // namespace
+}  // namespace scene::testing

@@ -1,0 +1,122 @@
+// Every screen of the game rendered offscreen to a PNG: the picture is not blank and the screen's
+// caption is drawn inside the caption's rectangle. One row per screen; later windows add theirs.
+
+#include "GameWorld.h"
+
+#include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/SdlBackend.h"
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+namespace scene::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Screen {
+    const char* name;
+    std::function<void(GameWorld&)> reach;
+    const char* caption;  // path of the caption label
+};
+
+std::ostream& operator<<(std::ostream& out, const Screen& screen) { return out << screen.name; }
+
+const Screen kScreens[] = {
+    {"start_menu", [](GameWorld& w) { w.ReachStartMenu(); }, "StartMenu/Caption"},
+    {"age_window",
+     [](GameWorld& w) {
+         w.ReachStartMenu();
+         w.Click("StartMenu/PanelNewGame/ButtonGo");
+     },
+     "AgeMenu/Caption"},
+    {"main_screen",
+     [](GameWorld& w) {
+         w.StartNewGame();
+         w.Click("Windows/Main/ButtonNext");
+     },
+     "Windows/Main/Caption"},
+    {"continue_or_new",
+     [](GameWorld& w) {
+         w.ReachStartMenu();
+         w.Click("StartMenu/PanelNewGame/ButtonGo");
+         w.Type("AgeMenu/Card/Input", "30");
+         w.Click("AgeMenu/Card/ButtonGo");
+     },
+     "Windows/Main/NewGamePanel/Panel/Caption"},
+    {"annual_report",
+     [](GameWorld& w) {
+         w.StartNewGame();
+         for (int step = 0; step < 4; ++step) w.Click("Windows/Main/ButtonNext");
+     },
+     "Windows/Finance/Caption"},
+    {"victory",
+     [](GameWorld& w) {
+         w.StartNewGame();
+         w.Click("Windows/Main/Grid/Btn07");
+         w.parts().victoryWindow->SetActive(true);  // as a won election at the top status does
+     },
+     "Windows/Victory/Caption"},
+};
+
+class Screenshots : public ::testing::TestWithParam<Screen> {};
+
+// How many distinct colours (in steps of 16 per channel) the picture has.
+std::size_t DistinctColours(const engine::sdl::Pixmap& image) {
+    std::set<int> colours;
+    for (int y = 0; y < image.height; y += 2) {
+        for (int x = 0; x < image.width; x += 2) {
+            const std::uint8_t* p = image.at(x, y);
+            colours.insert((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4));
+        }
+    }
+    return colours.size();
+}
+
+// Pixels near `colour` inside the canvas rectangle `rect` (the picture is the canvas, y down).
+int CountNear(const engine::sdl::Pixmap& image, const engine::Rect& rect, const engine::Color& colour) {
+    int count = 0;
+    const int top = image.height - static_cast<int>(std::ceil(rect.y + rect.height));
+    const int bottom = image.height - static_cast<int>(rect.y);
+    for (int y = std::max(0, top); y < std::min(image.height, bottom); ++y) {
+        for (int x = std::max(0, static_cast<int>(rect.x)); x < std::min(image.width, static_cast<int>(rect.x + rect.width));
+             ++x) {
+            const std::uint8_t* p = image.at(x, y);
+            const auto near = [](std::uint8_t v, float c) { return std::abs(v - static_cast<int>(c * 255.0f)) <= 40; };
+            count += near(p[0], colour.r) && near(p[1], colour.g) && near(p[2], colour.b) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_P(Screenshots, RenderWithTheirCaption) {
+    const Screen& screen = GetParam();
+    GameWorld world;
+    screen.reach(world);
+    world.Frames(2);
+
+    TempDir dir;
+    const fs::path file = dir.path() / (std::string(screen.name) + ".png");
+    std::string error;
+    ASSERT_TRUE(engine::sdl::RenderToPng(world.scene, fs::path(KARIERA_SOURCE_DIR) / "assets", file, error)) << error;
+    const auto image = engine::sdl::OffscreenRenderer::ReadPng(file);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, 540);
+    ASSERT_EQ(image->height, 960);
+    EXPECT_GT(DistinctColours(*image), 40u) << "the screen looks blank";
+
+    engine::GameObject* caption = world.Find(screen.caption);
+    ASSERT_TRUE(caption && caption->activeInHierarchy()) << screen.caption;
+    const auto* text = caption->GetComponent<engine::Text>();
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->text().empty());
+    const engine::Rect rect = caption->transform().worldRect();
+    EXPECT_GT(CountNear(*image, rect, text->color()), 60) << "the caption's text is not drawn in its place";
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, Screenshots, ::testing::ValuesIn(kScreens),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace scene::testing

@@ -1,0 +1,146 @@
+// The start flow of the real scene: the intro ends at five seconds or at a touch, the sign-in
+// (also a failed one) starts the game exactly once, the language choice refreshes the start menu,
+// and a new game reaches the office with its age, difficulty and cash.
+
+#include "GameWorld.h"
+
+#include "navigation/StringExtensions.h"
+#include "navigation/UIStartMenuVozrast.h"
+
+namespace scene::testing {
+namespace {
+
+TEST(StartFlow, IntroEndsAfterFiveSecondsThenTheSignInOpensTheMenus) {
+    GameWorld world;
+    world.Seconds(4.9f);
+    EXPECT_TRUE(world.Shown("Intro/Visual"));
+    EXPECT_FALSE(world.parts().initGoogleGo->activeSelf());
+    EXPECT_TRUE(world.Shown("Splash"));
+
+    world.Seconds(0.2f);
+    EXPECT_TRUE(world.parts().initGoogleGo->activeSelf());
+    world.Seconds(1.0f);
+    EXPECT_FALSE(world.Shown("Intro/Visual")) << "the intro fades out and stops taking the pointer";
+    EXPECT_TRUE(world.Shown("StartMenu"));
+    EXPECT_TRUE(world.Shown("StartMenu/Language"));
+    EXPECT_TRUE(world.Shown("StartMenu/PanelNewGame"));
+    EXPECT_FALSE(world.Shown("StartMenu/PanelLoadGame"));
+    EXPECT_FALSE(world.Shown("PanelTop"));
+    EXPECT_FALSE(world.Shown("PanelBottom"));
+    EXPECT_TRUE(world.Reachable("StartMenu/Language/Buttons/ButtonRussian"));
+    EXPECT_EQ(world.gp().currentYear, 2030);
+    world.Seconds(3.0f);
+    EXPECT_EQ(world.Find("Intro"), nullptr) << "the intro removes itself";
+}
+
+TEST(StartFlow, ATouchEndsTheIntroAtOnce) {
+    GameWorld world;
+    world.Seconds(1.0f);
+    world.Touch();
+    EXPECT_TRUE(world.parts().initGoogleGo->activeSelf());
+    world.Seconds(1.0f);
+    EXPECT_TRUE(world.Shown("StartMenu"));
+}
+
+TEST(StartFlow, AFailedSignInStartsTheGameExactlyOnce) {
+    GameWorld world(/*failSignIn=*/true);
+    world.ReachStartMenu();
+    EXPECT_TRUE(world.Shown("StartMenu"));
+    EXPECT_FALSE(world.gp().googlePlayUserLogined);
+    EXPECT_EQ(world.TextOf("PanelBottom/PlayerName"), "Logined Error");
+    // A second InitNewGame would draw the cash anew and show the start menu again.
+    world.gp().money = 5;
+    world.parts().startMenuWindow->SetActive(false);
+    world.Seconds(15.0f);
+    EXPECT_EQ(world.gp().money, 5);
+    EXPECT_FALSE(world.Shown("StartMenu"));
+
+    world.parts().startMenuWindow->SetActive(true);
+    world.StartNewGame("40");
+    EXPECT_TRUE(world.Shown("Windows/Main"));
+    EXPECT_EQ(world.gp().currentVozrast, 40);
+}
+
+TEST(StartFlow, ASignedInPlayerShowsUpInTheBottomPanel) {
+    GameWorld world;
+    world.StartNewGame();
+    world.Seconds(7.0f);  // the name and avatar are fetched six seconds after the sign-in
+    EXPECT_TRUE(world.gp().googlePlayUserLogined);
+    EXPECT_EQ(world.TextOf("PanelBottom/PlayerName"), "Tester");
+    EXPECT_TRUE(world.Shown("PanelBottom/Avatar"));
+    EXPECT_TRUE(world.Shown("PanelBottom/Connected"));
+}
+
+TEST(StartFlow, ChoosingRussianRefreshesTheStartMenu) {
+    GameWorld world;
+    world.ReachStartMenu();
+    EXPECT_EQ(world.TextOf("StartMenu/Caption"), kariera::Localize("IntroCaption"));
+    world.Click("StartMenu/Language/Buttons/ButtonRussian");
+    EXPECT_EQ(services::Localization::Instance().currentLanguage(), "ru");
+    EXPECT_EQ(world.TextOf("StartMenu/Caption"), "Карьера");
+    EXPECT_EQ(world.TextOf("StartMenu/Language/Caption"), "Язык");
+    world.Click("StartMenu/Language/Buttons/ButtonEnglish");
+    EXPECT_EQ(world.TextOf("StartMenu/Caption"), "Career");
+}
+
+TEST(StartFlow, ANewGameTakesAgeAndDifficultyAndSwitchesSavingOn) {
+    GameWorld world;
+    world.ReachStartMenu();
+    world.Click("StartMenu/PanelNewGame/ButtonGo");
+    EXPECT_FALSE(world.Shown("StartMenu"));
+    ASSERT_TRUE(world.Shown("AgeMenu"));
+
+    // A refused age keeps the window with its error.
+    world.Type("AgeMenu/Card/Input", "17");
+    world.Click("AgeMenu/Card/ButtonGo");
+    EXPECT_TRUE(world.Shown("AgeMenu"));
+    EXPECT_EQ(world.TextOf("AgeMenu/Card/Error"), kariera::Localize("VozrastErrorSmall"));
+
+    world.Type("AgeMenu/Card/Input", "30");
+    world.Click("AgeMenu/Card/Level3");
+    EXPECT_FALSE(world.parts().ageMenu->toggle2->isOn()) << "the levels are one exclusive group";
+    world.Click("AgeMenu/Card/ButtonGo");
+    EXPECT_FALSE(world.Shown("AgeMenu"));
+    EXPECT_TRUE(world.Shown("Windows/Main"));
+    EXPECT_TRUE(world.Shown("PanelTop"));
+    EXPECT_TRUE(world.Shown("PanelBottom"));
+    EXPECT_EQ(world.gp().difficulty, 3);
+    EXPECT_GE(world.gp().money, 900);
+    EXPECT_LT(world.gp().money, 1100);
+    EXPECT_EQ(world.gp().currentVozrast, 30);
+
+    // The office waits for the continue-or-new answer; with no stored game only "new" works.
+    EXPECT_TRUE(world.Shown("Windows/Main/NewGamePanel"));
+    EXPECT_FALSE(world.Reachable("Windows/Main/ButtonNext"));
+    EXPECT_FALSE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
+    EXPECT_FALSE(world.gp().save_enabled);
+    world.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
+    EXPECT_FALSE(world.Shown("Windows/Main/NewGamePanel"));
+    EXPECT_TRUE(world.gp().save_enabled);
+    EXPECT_EQ(world.TextOf("PanelTop/Money/Value"), std::to_string(world.gp().money));
+    EXPECT_EQ(world.TextOf("PanelTop/Year/Value"), "2030");
+}
+
+TEST(StartFlow, AStoredGameIsOfferedAndContinued) {
+    GameWorld world;
+    world.Frames(1);
+    world.gp().money = 12345;
+    world.gp().save_enabled = true;
+    world.gp().GameSave();
+    world.gp().save_enabled = false;
+
+    world.ReachStartMenu();
+    world.Click("StartMenu/Language/Buttons/ButtonEnglish");
+    EXPECT_FALSE(world.Shown("StartMenu/PanelNewGame"));
+    ASSERT_TRUE(world.Shown("StartMenu/PanelLoadGame"));
+    world.Click("StartMenu/PanelLoadGame/ButtonContinue");
+    EXPECT_TRUE(world.Shown("Windows/Main"));
+    EXPECT_EQ(world.gp().money, 12345);
+    EXPECT_FALSE(world.gp().save_enabled) << "saving waits for the office's panel";
+    world.Click("Windows/Main/NewGamePanel/Panel/ButtonContinue");
+    EXPECT_TRUE(world.gp().save_enabled);
+    EXPECT_EQ(world.TextOf("PanelTop/Money/Value"), "12345");
+}
+
+}  // namespace
+}  // namespace scene::testing
