@@ -72,16 +72,15 @@ void BuildSociety(engine::GameObject& parent, SceneParts& parts) {
 
 void BuildEconomyWindows(engine::GameObject& parent, SceneParts& parts) {
     parts.bank = EconomyWindow<kariera::UIMenuBank>(parent, "Bank", "BankCaption", "BankPanel1", "sprites/ui/bank.svg",
-                    parts.bankWindow);
-    parts.birja = EconomyWindow<kariera::UIMenuBirja>(parent, "Birja", "BirjCaption", "BirjPanel1", "sprites/ui/birja.svg",
-                    parts.birjaWindow);
-    parts.buisnes =
-        EconomyWindow<kariera::UIMenuBuisnes>(parent, "Buisnes", "BuisCaption", "BuisPanel1", "sprites/ui/business.svg",
-                    parts.buisnesWindow);
+                                                    parts.bankWindow);
+    parts.birja = EconomyWindow<kariera::UIMenuBirja>(parent, "Birja", "BirjCaption", "BirjPanel1",
+                                                      "sprites/ui/birja.svg", parts.birjaWindow);
+    parts.buisnes = EconomyWindow<kariera::UIMenuBuisnes>(parent, "Buisnes", "BuisCaption", "BuisPanel1",
+                                                          "sprites/ui/business.svg", parts.buisnesWindow);
     parts.imush = EconomyWindow<kariera::UIMenuLichImush>(parent, "LichImush", "ImushCaption", "ImushPanel1",
-                                                          parts.imushWindow);
+                                                          "sprites/ui/property.svg", parts.imushWindow);
     parts.podch = EconomyWindow<kariera::UIMenuPodchinennie>(parent, "Podchinennie", "PodchCaption", "PodchPanel1",
-                                                             parts.podchWindow);
+                                                             "sprites/ui/staff.svg", parts.podchWindow);
     BuildSociety(parent, parts);
 }
 

@@ -1,12 +1,12 @@
 // The finance window: the year and status lines, the six rows of the balance sheet, the worth with
-// a running credit, the advert and companion-app buttons, the exit button, and the annual report popup with its pay and refuse buttons
-// over a backdrop that keeps the rest of the window out of reach until the year is settled.
+// a running credit, the advert and companion-app buttons, the exit button, and the annual report popup with its pay and
+// refuse buttons over a backdrop that keeps the rest of the window out of reach until the year is settled.
 
 #include "economy/UIMenuFinance.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "scene/SceneParts.h"
 #include "scene/PulseEffect.h"
+#include "scene/SceneParts.h"
 #include "scene/ShowCounter.h"
 #include "scene/UiKit.h"
 #include "scene/WindowFrame.h"
@@ -14,7 +14,6 @@
 namespace scene {
 
 using namespace ui;
-
 
 void BuildFinanceWindow(engine::GameObject& parent, SceneParts& parts) {
     WindowFrame frame = BuildWindowFrame(parent, "Finance", {});
@@ -59,13 +58,14 @@ void BuildFinanceWindow(engine::GameObject& parent, SceneParts& parts) {
     Panel(*card, "Accent", {kTop, {404, 6}, {0, 0}}, kGold, 3);
     ImageBox(*card, "Icon", {kTop, {60, 60}, {0, -24}}, "sprites/ui/finance.svg");
     finance->LngFinWndOplatit = Label(*card, "Question", {kTop, {420, 100}, {0, -92}}, {24, kText, true});
-    finance->LngBtnOplatit = ButtonWithLabel(*card, "ButtonPay", {kBottom, {196, 68}, {-106, 28}}, kGreen,
-                                             Sounded(kSoundConfirm, [finance] { finance->OnButtonPopupOk(); }), {},
-                                             engine::KeyRole::Confirm)
-                                 .label;
-    finance->LngBtnKredNo = ButtonWithLabel(*card, "ButtonRefuse", {kBottom, {196, 68}, {106, 28}}, kRed,
-                                            Sounded(kSoundBack, [finance] { finance->OnButtonPopupCansel(); }))
-                                .label;
+    finance->LngBtnOplatit =
+        ButtonWithLabel(*card, "ButtonPay", {kBottom, {196, 68}, {-106, 28}}, kGreen,
+                        Sounded(kSoundConfirm, [finance] { finance->OnButtonPopupOk(); }), {}, engine::KeyRole::Confirm)
+            .label;
+    finance->LngBtnKredNo =
+        ButtonWithLabel(*card, "ButtonRefuse", {kBottom, {196, 68}, {106, 28}}, kRed, Sounded(kSoundBack, [finance] {
+            finance->OnButtonPopupCansel();
+        })).label;
     finance->PopupNewYear = report;
     parts.reportShows = report->AddComponent<ShowCounter>();
     report->SetActive(false);

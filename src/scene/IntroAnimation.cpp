@@ -12,7 +12,8 @@ namespace {
 
 void CollectGraphics(engine::GameObject& object, std::vector<std::pair<engine::Graphic*, engine::Color>>& out) {
     for (const auto& component : object.components()) {
-        if (auto* graphic = dynamic_cast<engine::Graphic*>(component.get())) out.emplace_back(graphic, graphic->color());
+        if (auto* graphic = dynamic_cast<engine::Graphic*>(component.get()))
+            out.emplace_back(graphic, graphic->color());
     }
     for (const auto& child : object.children()) CollectGraphics(*child, out);
 }

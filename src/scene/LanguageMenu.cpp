@@ -32,12 +32,13 @@ void LanguageButtons(engine::GameObject& row, kariera::LocalizeCore* core, const
     float x = -118.0f;
     for (const Language& language : kLanguages) {
         const std::string code = language.code;
-        auto parts = ButtonWithLabel(
-            row, language.object, {kCentre, {220, 64}, {x, 0}}, kCardLight, Sounded(kSoundTap, [core, code, after] {
-                core->OnButtonChangeLanguage(code);
-                if (after) after();
-            }),
-            language.key);
+        auto parts = ButtonWithLabel(row, language.object, {kCentre, {220, 64}, {x, 0}}, kCardLight,
+                                     Sounded(kSoundTap,
+                                             [core, code, after] {
+                                                 core->OnButtonChangeLanguage(code);
+                                                 if (after) after();
+                                             }),
+                                     language.key);
         // The flag on the left, the name beside it.
         ImageBox(parts.button->gameObject(), "Flag", {kLeft, {40, 28}, {14, 0}}, language.flag);
         parts.label->transform().anchoredPosition = {22.0f, 0.0f};
@@ -63,9 +64,9 @@ void BuildLanguageWindow(engine::GameObject& parent, SceneParts& parts) {
     Label(*card, "Caption", {kTop, {460, 56}, {0, -22}}, kCaption, "Language.Caption");
     engine::GameObject* row = Node(*card, "Buttons", {kCentre, {500, 64}, {0, 6}});
     LanguageButtons(*row, parts.localizeCore, [window] { window->SetActive(false); });
-    ButtonWithLabel(
-        *card, "ButtonBack", {kBottom, {220, 58}, {0, 24}}, kRed,
-        Sounded(kSoundBack, [window] { window->SetActive(false); }), "Language.Back", engine::KeyRole::Cancel);
+    ButtonWithLabel(*card, "ButtonBack", {kBottom, {220, 58}, {0, 24}}, kRed,
+                    Sounded(kSoundBack, [window] { window->SetActive(false); }), "Language.Back",
+                    engine::KeyRole::Cancel);
     parts.languageWindow = window;
 }
 

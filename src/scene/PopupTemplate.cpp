@@ -23,13 +23,14 @@ void BuildPopup(engine::GameObject& root) {
     Panel(*card, "Accent", {kTop, {404, 6}, {0, 0}}, kGold, 3);
     ImageBox(*card, "Icon", {kTop, {56, 56}, {0, -24}}, "sprites/ui/star.svg");
     ui->messageText = Label(*card, "Message", {kCentre, {420, 150}, {0, 4}}, {23, kText});
-    ButtonWithLabel(
-        *card, "ButtonOk", {kBottom, {220, 64}, {0, 26}}, kGreen, Sounded(kSoundConfirm, [ui] { ui->OnButtonOk(); }), "Popup.Ok",
-        engine::KeyRole::Confirm);
+    ButtonWithLabel(*card, "ButtonOk", {kBottom, {220, 64}, {0, 26}}, kGreen,
+                    Sounded(kSoundConfirm, [ui] { ui->OnButtonOk(); }), "Popup.Ok", engine::KeyRole::Confirm);
 }
 
 }  // namespace
 
-void ConfigurePopupTemplate(kariera::GamePlay& gamePlay) { gamePlay.windowShtraf = engine::Prefab{"Popup", BuildPopup}; }
+void ConfigurePopupTemplate(kariera::GamePlay& gamePlay) {
+    gamePlay.windowShtraf = engine::Prefab{"Popup", BuildPopup};
+}
 
 }  // namespace scene

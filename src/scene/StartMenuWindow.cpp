@@ -1,6 +1,6 @@
-// The start menu (its fixed texts shown at once and kept translated): the game's promise, four lines on how to play, and either the button that
-// starts a new game or, with a stored game, continue and new-game buttons; the language choice
-// stands at its foot.
+// The start menu (its fixed texts shown at once and kept translated): the game's promise, four lines on how to play,
+// and either the button that starts a new game or, with a stored game, continue and new-game buttons; the language
+// choice stands at its foot.
 
 #include "engine/GameObject.h"
 #include "navigation/StartGameMenu.h"
@@ -33,8 +33,8 @@ void BuildStartMenu(engine::GameObject& parent, SceneParts& parts) {
 
     engine::GameObject* stored = Node(*window, "PanelLoadGame", {kTop, {480, 170}, {0, -640}});
     menu->LngTextContinue = ButtonWithLabel(*stored, "ButtonContinue", {kTop, {320, 70}, {0, -4}}, kGreen,
-                                            Sounded(kSoundConfirm, [menu] { menu->OnButtonContinueGame(); }), "Game.Continue",
-                                            engine::KeyRole::Confirm)
+                                            Sounded(kSoundConfirm, [menu] { menu->OnButtonContinueGame(); }),
+                                            "Game.Continue", engine::KeyRole::Confirm)
                                 .label;
     menu->LngTextNewGame = ButtonWithLabel(*stored, "ButtonNewGame", {kTop, {320, 62}, {0, -90}}, kBlue,
                                            Sounded(kSoundTap, [menu] { menu->OnButtonIntroNewGame(); }), "Game.New")

@@ -48,8 +48,8 @@ void StateTable::AddIntSpan(std::string name, std::span<std::int32_t> field) {
         const std::string element = name + "." + std::to_string(i);
         elements_[element] = IntWriter(element, field[i]);
     }
-    entries_[std::move(name)] = {[field] { return nlohmann::json(std::vector<std::int32_t>(field.begin(), field.end())); },
-                                 {}};
+    entries_[std::move(name)] = {
+        [field] { return nlohmann::json(std::vector<std::int32_t>(field.begin(), field.end())); }, {}};
 }
 
 void StateTable::AddBoolSpan(std::string name, std::span<bool> field) {

@@ -115,8 +115,8 @@ InputParts InputBox(GameObject& parent, std::string name, const Place& place, in
     field->contentType = engine::InputField::ContentType::IntegerNumber;
     field->characterLimit = characterLimit;
     field->textComponent = AddText(*Fill(*object, "Text", {18, 0, 18, 0}), {30, kInk, true}, {});
-    field->placeholder = AddText(*Fill(*object, "Placeholder", {18, 0, 18, 0}),
-                                 {24, engine::Color::FromRgba8(0x8A, 0x93, 0xA1)}, {});
+    field->placeholder =
+        AddText(*Fill(*object, "Placeholder", {18, 0, 18, 0}), {24, engine::Color::FromRgba8(0x8A, 0x93, 0xA1)}, {});
     return {field, field->placeholder};
 }
 

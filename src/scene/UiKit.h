@@ -97,8 +97,8 @@ engine::GameObject* Window(engine::GameObject& parent, std::string name, const I
 engine::Image* Panel(engine::GameObject& parent, std::string name, const Place& place, engine::Color color,
                      float radius = 18.0f);
 /// A block of colour that fills its parent less `insets` (backdrops take every click).
-engine::Image* FillPanel(engine::GameObject& parent, std::string name, engine::Color color,
-                         const Insets& insets = {}, float radius = 0.0f);
+engine::Image* FillPanel(engine::GameObject& parent, std::string name, engine::Color color, const Insets& insets = {},
+                         float radius = 0.0f);
 /// A picture from assets/ (e.g. "sprites/ui/gem.svg").
 engine::Image* ImageBox(engine::GameObject& parent, std::string name, const Place& place, std::string sprite);
 /// A label; with a key it shows that key's text and follows every change of language.

@@ -38,6 +38,7 @@ public:
             obsh->RowValue[i] = label(row, "Value");
         }
         button = scene.CreateObject("ButtonVibory", obshWindow)->AddComponent<engine::Button>();
+        button->onClick.AddListener([this] { obsh->OnButtonUchastvovat(); });
         obsh->ButtonVibory = button;
         obsh->textViboryUch = label(&button->gameObject(), "Label");
         obsh->textUpButtonVibory = label(obshWindow, "When");
@@ -128,6 +129,7 @@ TEST(Obshestvo, TheLinesNameYearStatusAndStakeAndElectionsComeInEvenYears) {
 }
 
 TEST(Obshestvo, StandingPaysTheCostOrAFineOfHalfOfIt) {
+    enum class Notice { Won, Lost, Fine };
     struct Case {
         const char* name;
         std::int32_t money, deposit;
@@ -135,16 +137,16 @@ TEST(Obshestvo, StandingPaysTheCostOrAFineOfHalfOfIt) {
         std::deque<std::int32_t> draw;
         std::int32_t moneyAfter, statusAfter;
         bool drew, interactableAfter;
-        std::vector<std::string> popups;
+        Notice notice;
+        std::int32_t fine;
     };
     // Capital 30000 at status 0: chance 35 %, cost 10000.
-    const std::string won = CoreWorld::T("GpVibPobeda") + " " + CoreWorld::T("YouStatus2");
     const Case cases[] = {
-        {"exactly the cost, a win at r = p", 0, 30000, 10000, {35}, 0, 1, true, false, {won}},
-        {"a loss at r = p + 1", 0, 30000, 10000, {36}, 0, 0, true, false, {CoreWorld::T("GpVibProval")}},
-        {"one less than the cost", 0, 30000, 9999, {}, 9999 - 5000, 0, false, true, Fined(5000)},
-        {"free with no cash, r = 5 wins", 0, 0, std::nullopt, {5}, 0, 1, true, false, {won}},
-        {"negative cash: a fine of 0", -5, 0, std::nullopt, {}, -5, 0, false, true, Fined(0)},
+        {"exactly the cost, a win at r = p", 0, 30000, 10000, {35}, 0, 1, true, false, Notice::Won, 0},
+        {"a loss at r = p + 1", 0, 30000, 10000, {36}, 0, 0, true, false, Notice::Lost, 0},
+        {"one less than the cost", 0, 30000, 9999, {}, 9999 - 5000, 0, false, true, Notice::Fine, 5000},
+        {"free with no cash, r = 5 wins", 0, 0, std::nullopt, {5}, 0, 1, true, false, Notice::Won, 0},
+        {"negative cash: a fine of 0", -5, 0, std::nullopt, {}, -5, 0, false, true, Notice::Fine, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +162,12 @@ TEST(Obshestvo, StandingPaysTheCostOrAFineOfHalfOfIt) {
         EXPECT_EQ(world.gp->statusId, c.statusAfter);
         EXPECT_EQ(random.calls, c.drew ? (Calls{{1, 101}}) : Calls{});
         EXPECT_EQ(world.button->interactable, c.interactableAfter);
-        EXPECT_EQ(world.PopupTexts(), c.popups);
+        const std::vector<std::string> popups =
+            c.notice == Notice::Won
+                ? std::vector<std::string>{CoreWorld::T("GpVibPobeda") + " " + CoreWorld::T("YouStatus2")}
+            : c.notice == Notice::Lost ? std::vector<std::string>{CoreWorld::T("GpVibProval")}
+                                       : Fined(c.fine);
+        EXPECT_EQ(world.PopupTexts(), popups);
         EXPECT_FALSE(world.victory->activeSelf());
     }
 }

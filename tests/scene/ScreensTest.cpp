@@ -50,8 +50,8 @@ struct OfficeTile {
 
 TEST(Navigation, EveryOfficeTileOpensItsWindowAndItsExitReturns) {
     const OfficeTile tiles[] = {
-        {"Btn01", "Finance", false}, {"Btn02", "Bank", true},     {"Btn03", "Birja", true},
-        {"Btn04", "Buisnes", true},  {"Btn05", "LichImush", true}, {"Btn06", "Podchinennie", true},
+        {"Btn01", "Finance", false},  {"Btn02", "Bank", true},      {"Btn03", "Birja", true},
+        {"Btn04", "Buisnes", true},   {"Btn05", "LichImush", true}, {"Btn06", "Podchinennie", true},
         {"Btn07", "Obshestvo", true},
     };
     GameWorld world;

@@ -50,7 +50,7 @@ const Screen kScreens[] = {
          w.StartNewGame();
          for (int step = 0; step < 4; ++step) w.Click("Windows/Main/ButtonNext");
      },
-     "Windows/Finance/Caption"},
+     "Windows/Finance/PopupNewYear/Panel/Question"},
     {"victory",
      [](GameWorld& w) {
          w.StartNewGame();
@@ -80,8 +80,8 @@ int CountNear(const engine::sdl::Pixmap& image, const engine::Rect& rect, const 
     const int top = image.height - static_cast<int>(std::ceil(rect.y + rect.height));
     const int bottom = image.height - static_cast<int>(rect.y);
     for (int y = std::max(0, top); y < std::min(image.height, bottom); ++y) {
-        for (int x = std::max(0, static_cast<int>(rect.x)); x < std::min(image.width, static_cast<int>(rect.x + rect.width));
-             ++x) {
+        for (int x = std::max(0, static_cast<int>(rect.x));
+             x < std::min(image.width, static_cast<int>(rect.x + rect.width)); ++x) {
             const std::uint8_t* p = image.at(x, y);
             const auto near = [](std::uint8_t v, float c) { return std::abs(v - static_cast<int>(c * 255.0f)) <= 40; };
             count += near(p[0], colour.r) && near(p[1], colour.g) && near(p[2], colour.b) ? 1 : 0;
