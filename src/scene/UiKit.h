@@ -55,6 +55,7 @@ inline constexpr TextStyle kValueRight{24, kText, true, engine::TextAnchor::Midd
 inline constexpr TextStyle kSmall{18, kMuted, false};
 inline constexpr TextStyle kError{20, engine::Color::FromRgba8(0xFF, 0x8A, 0x80), true};
 inline constexpr TextStyle kButtonText{24, engine::Color::White(), true};
+inline constexpr TextStyle kSmallButtonText{19, engine::Color::White(), true};
 
 // --- placement ---
 /// Anchor and pivot at one point of the parent (e.g. {0.5, 1} top centre), a size and an offset.
