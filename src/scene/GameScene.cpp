@@ -86,6 +86,7 @@ void GameScene::Build(engine::Scene& scene) {
     BuildFinanceWindow(*p.windows, p);
     BuildVictoryWindow(*p.windows, p);
     BuildEconomyWindows(*p.windows, p);
+    p.victoryWindow->transform().SetAsLastSibling();  // drawn over the society window that opens it
     BuildAgeWindow(canvas, p);
     BuildStartMenu(canvas, p);
     BuildTopPanel(canvas, p);

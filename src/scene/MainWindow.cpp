@@ -30,7 +30,7 @@ engine::Text* Tile(engine::GameObject& grid, int index, const char* icon, std::f
     ImageBox(*tile, "Icon", {kTop, {62, 62}, {0, -14}}, icon);
     char key[16];
     std::snprintf(key, sizeof key, "OficeBtn%02d", index + 1);
-    return Label(*tile, "Label", {kBottom, {150, 44}, {0, 6}}, {19, kText, true}, key);
+    return Label(*tile, "Label", {kBottom, {154, 46}, {0, 5}}, {17, kText, true}, key);
 }
 
 }  // namespace

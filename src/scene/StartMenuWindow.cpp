@@ -18,11 +18,11 @@ void BuildStartMenu(engine::GameObject& parent, SceneParts& parts) {
     menu->CaptionText = Label(*window, "Caption", {kTop, {480, 64}, {0, -166}}, kTitle, "IntroCaption");
     menu->MainText = Label(*window, "MainText", {kTop, {460, 70}, {0, -234}}, {24, kMuted}, "IntroText");
 
-    engine::GameObject* steps = &Panel(*window, "Steps", {kTop, {480, 300}, {0, -320}}, kCard, 24)->gameObject();
+    engine::GameObject* steps = &Panel(*window, "Steps", {kTop, {480, 312}, {0, -318}}, kCard, 24)->gameObject();
     engine::Ref<engine::Text>* lines[] = {&menu->TextStep1, &menu->TextStep2, &menu->TextStep3, &menu->TextStep4};
     for (int i = 0; i < 4; ++i) {
-        *lines[i] = Label(*steps, "Step" + std::to_string(i + 1), {kTop, {440, 66}, {0, -14.0f - 70.0f * i}}, kBodyLeft,
-                          "IntroText" + std::to_string(i + 1));
+        *lines[i] = Label(*steps, "Step" + std::to_string(i + 1), {kTop, {444, 72}, {0, -10.0f - 74.0f * i}},
+                          {20, kText, false, engine::TextAnchor::MiddleLeft}, "IntroText" + std::to_string(i + 1));
     }
 
     engine::GameObject* fresh = Node(*window, "PanelNewGame", {kTop, {480, 170}, {0, -640}});

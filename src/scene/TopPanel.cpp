@@ -19,7 +19,11 @@ engine::Text* Counter(engine::GameObject& panel, std::string name, float x, floa
                       engine::Color color) {
     engine::GameObject* chip = &Panel(panel, std::move(name), {{0, 1}, {width, 52}, {x, -14}}, kCard, 26)->gameObject();
     ImageBox(*chip, "Icon", {kLeft, {40, 40}, {6, 0}}, icon);
-    return Label(*chip, "Value", {kLeft, {width - 58, 44}, {50, 0}}, {28, color, true, engine::TextAnchor::MiddleLeft});
+    // One line: the widest amount, -2147483648, still fits the cash chip.
+    engine::Text* value =
+        Label(*chip, "Value", {kLeft, {width - 54, 44}, {48, 0}}, {25, color, true, engine::TextAnchor::MiddleLeft});
+    value->wrap = false;
+    return value;
 }
 
 }  // namespace
@@ -30,8 +34,8 @@ void BuildTopPanel(engine::GameObject& parent, SceneParts& parts) {
     Panel(*panel, "Rule", {kBottom, {540, 3}, {0, 0}}, kGold, 0);
 
     kariera::GamePlay& gp = *parts.gamePlay;
-    gp.textMoney = Counter(*panel, "Money", 16, 218, "sprites/ui/coin.svg", kText);
-    gp.textGems = Counter(*panel, "Gems", 246, 122, "sprites/ui/gem.svg", kText);
+    gp.textMoney = Counter(*panel, "Money", 16, 240, "sprites/ui/coin.svg", kText);
+    gp.textGems = Counter(*panel, "Gems", 266, 104, "sprites/ui/gem.svg", kText);
     gp.textYear = Counter(*panel, "Year", 380, 144, "sprites/ui/calendar.svg", kText);
 
     // The bar: its pivot on the left edge, where the marker's glide starts.
