@@ -36,6 +36,7 @@ class UIMenuLichImush;
 class UIMenuObshestvo;
 class UIMenuPodchinennie;
 class UIPrizeMashine;
+struct PrizeCellInfo;
 
 class GamePlay : public engine::Component {
 public:
@@ -148,6 +149,19 @@ public:
     void OpenWindowNewYearBad();
     void OpenWindowNewYearCansel(std::int32_t moneyShtraf);
     void OpenWindowPipec(const std::string& mes);
+
+    // --- prizes ---
+    /// The nine prizes of a wheel cycle: four empty, three money, shares (a fourth money prize
+    /// without one) and the cheapest business or property not owned yet.
+    [[nodiscard]] std::vector<const PrizeElementSO*> GetPrizeList() const;
+    /// Builds the prize list and shows the wheel with the current gems.
+    void OpenPrizeMashine();
+    /// The wheel's gem count after it paid for a spin.
+    void OnCoinsChange(std::int32_t newGems);
+    /// Applies a landed prize (money, shares, a business or a property) and captions its cell.
+    void OnPrizeTake(const PrizeCellInfo& prize);
+    /// Adds `cnt` gems (no upper limit).
+    void AddGemsFromRewarded(std::int32_t cnt);
 
 protected:
     void Awake() override;

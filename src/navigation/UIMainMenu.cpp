@@ -42,6 +42,10 @@ void UIMainMenu::OnButtonWait() {
     if (GamePlay* gp = GamePlay::Instance()) gp->NextProgress();
 }
 
+void UIMainMenu::OnButtonPrizmashine() {
+    if (GamePlay* gp = GamePlay::Instance()) gp->OpenPrizeMashine();
+}
+
 void UIMainMenu::GameContinue() {
     GamePlay* gp = GamePlay::Instance();
     if (gp) gp->GameLoad();

@@ -35,6 +35,8 @@ public:
     void OnButtonBank();
     /// One step in time.
     void OnButtonWait();
+    /// Opens the prize wheel.
+    void OnButtonPrizmashine();
     /// Loads the stored game and switches saving on.
     void GameContinue();
     /// Clears the store and switches saving on, keeping the new game in memory.

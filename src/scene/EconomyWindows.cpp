@@ -7,9 +7,7 @@
 #include "economy/UIMenuBank.h"
 #include "economy/UIMenuBirja.h"
 #include "economy/UIMenuBuisnes.h"
-#include "economy/UIMenuLichImush.h"
 #include "economy/UIMenuObshestvo.h"
-#include "economy/UIMenuPodchinennie.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "scene/SceneParts.h"
@@ -50,7 +48,7 @@ void BuildSociety(engine::GameObject& parent, SceneParts& parts) {
     society->RowYear = Label(window, "Year", {kTop, {480, 36}, {0, -94}}, kHeading);
     society->RowStatus = Label(window, "Status", {kTop, {480, 32}, {0, -130}}, {21, kMuted});
 
-    engine::GameObject* card = &Panel(window, "Election", {kTop, {492, 352}, {0, -172}}, kCard, 22)->gameObject();
+    engine::GameObject* card = &Panel(window, "Election", {kTop, {492, 300}, {0, -172}}, kCard, 22)->gameObject();
     society->RowVibory = Label(*card, "Goal", {kTop, {456, 70}, {0, -10}}, kBody);
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* row = Node(*card, "Row" + std::to_string(i), {kTop, {468, 50}, {0, -86.0f - 54.0f * i}});
@@ -59,7 +57,7 @@ void BuildSociety(engine::GameObject& parent, SceneParts& parts) {
         society->RowValue[i] = Label(*row, "Value", {kRight, {170, 46}, {-14, 0}}, kValueRight);
     }
     society->textUpButtonVibory = Label(*card, "When", {kBottom, {456, 40}, {0, 10}}, {20, kMuted});
-    ButtonParts vote = ButtonWithLabel(window, "ButtonVibory", {kTop, {380, 72}, {0, -546}}, kGreen, {});
+    ButtonParts vote = ButtonWithLabel(window, "ButtonVibory", {kTop, {380, 72}, {0, -494}}, kGreen, {});
     vote.button->onClick.AddListener(Sounded(kSoundConfirm, [society] { society->OnButtonUchastvovat(); }));
     society->ButtonVibory = vote.button;
     society->textViboryUch = vote.label;
@@ -77,10 +75,8 @@ void BuildEconomyWindows(engine::GameObject& parent, SceneParts& parts) {
                                                       "sprites/ui/birja.svg", parts.birjaWindow);
     parts.buisnes = EconomyWindow<kariera::UIMenuBuisnes>(parent, "Buisnes", "BuisCaption", "BuisPanel1",
                                                           "sprites/ui/business.svg", parts.buisnesWindow);
-    parts.imush = EconomyWindow<kariera::UIMenuLichImush>(parent, "LichImush", "ImushCaption", "ImushPanel1",
-                                                          "sprites/ui/property.svg", parts.imushWindow);
-    parts.podch = EconomyWindow<kariera::UIMenuPodchinennie>(parent, "Podchinennie", "PodchCaption", "PodchPanel1",
-                                                             "sprites/ui/staff.svg", parts.podchWindow);
+    BuildLichImushWindow(parent, parts);
+    BuildPodchinennieWindow(parent, parts);
     BuildSociety(parent, parts);
 }
 

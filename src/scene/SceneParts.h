@@ -88,6 +88,8 @@ void BuildAgeWindow(engine::GameObject& parent, SceneParts& parts);
 void BuildMainWindow(engine::GameObject& parent, SceneParts& parts);
 void BuildFinanceWindow(engine::GameObject& parent, SceneParts& parts);
 void BuildEconomyWindows(engine::GameObject& parent, SceneParts& parts);
+void BuildLichImushWindow(engine::GameObject& parent, SceneParts& parts);
+void BuildPodchinennieWindow(engine::GameObject& parent, SceneParts& parts);
 void BuildVictoryWindow(engine::GameObject& parent, SceneParts& parts);
 /// The message-popup template that GamePlay copies under the popup container.
 void ConfigurePopupTemplate(kariera::GamePlay& gamePlay);

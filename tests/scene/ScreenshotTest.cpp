@@ -23,6 +23,12 @@ struct Screen {
 
 std::ostream& operator<<(std::ostream& out, const Screen& screen) { return out << screen.name; }
 
+// A new game, then the office tile `tile` ("Btn05") opens its window.
+void OpenOfficeTile(GameWorld& w, const std::string& tile) {
+    w.StartNewGame();
+    w.Click("Windows/Main/Grid/" + tile);
+}
+
 const Screen kScreens[] = {
     {"start_menu", [](GameWorld& w) { w.ReachStartMenu(); }, "StartMenu/Caption"},
     {"age_window",
@@ -51,6 +57,21 @@ const Screen kScreens[] = {
          for (int step = 0; step < 4; ++step) w.Click("Windows/Main/ButtonNext");
      },
      "Windows/Finance/PopupNewYear/Panel/Question"},
+    {"property", [](GameWorld& w) { OpenOfficeTile(w, "Btn05"); }, "Windows/LichImush/Caption"},
+    {"property_popup",
+     [](GameWorld& w) {
+         OpenOfficeTile(w, "Btn05");
+         w.Click("Windows/LichImush/Rows/Row5/Button");
+     },
+     "Windows/LichImush/PopupBuy/Text"},
+    {"staff", [](GameWorld& w) { OpenOfficeTile(w, "Btn06"); }, "Windows/Podchinennie/Caption"},
+    {"staff_popup",
+     [](GameWorld& w) {
+         OpenOfficeTile(w, "Btn06");
+         w.Click("Windows/Podchinennie/Rows/Row4/Button");
+     },
+     "Windows/Podchinennie/PopupBuy/Text"},
+    {"society", [](GameWorld& w) { OpenOfficeTile(w, "Btn07"); }, "Windows/Obshestvo/Caption"},
     {"victory",
      [](GameWorld& w) {
          w.StartNewGame();

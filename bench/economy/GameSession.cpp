@@ -1,0 +1,82 @@
+#include "GameSession.h"
+
+#include "app/AppPaths.h"
+#include "app/ScriptParser.h"
+#include "core/popupShtrafUI.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "services/AdvertService.h"
+#include "services/AnalyticsService.h"
+#include "services/GamesService.h"
+
+#include <vector>
+
+namespace bench {
+
+GameSession::GameSession(std::uint64_t seed) {
+    if (dir_.path().empty()) {
+        setupError_ = "cannot make a temporary directory";
+        return;
+    }
+    std::string error;
+    const auto assets = app::AppPaths::AssetsDirectory(error);
+    if (!assets) {
+        setupError_ = error;
+        return;
+    }
+    localization_.LoadDirectory(*assets / "lang");
+    store_ = std::make_unique<services::SettingsStore>(dir_.path() / "settings.sqlite");
+    if (!store_->persistent()) setupError_ = "the settings store is not a file";
+
+    services::SettingsStore::SetInstance(store_.get());
+    services::Localization::SetInstance(&localization_);
+    services::LocalGamesService::Options games;
+    games.playerName = "Bench";
+    games_ = std::make_unique<services::LocalGamesService>(*store_, games);
+    analytics_ = std::make_unique<services::LocalAnalyticsService>(dir_.path() / "analytics.jsonl");
+    services::GamesService::SetInstance(games_.get());
+    services::AnalyticsService::SetInstance(analytics_.get());
+    services::AdvertService::SetInstance(&adverts_);
+    engine::Random::Seed(seed);
+
+    scene_ = std::make_unique<engine::Scene>();
+    game_ = std::make_unique<scene::GameScene>(*scene_);
+    runner_ = std::make_unique<app::ScriptRunner>(*scene_, *game_, dumps_,
+                                                  app::ScriptRunner::Settings{dir_.path(), *assets});
+}
+
+GameSession::~GameSession() {
+    // As the program does: the hooks go before the scene, the scene before the services.
+    runner_.reset();
+    game_.reset();
+    scene_.reset();
+    services::AdvertService::SetInstance(nullptr);
+    services::AnalyticsService::SetInstance(nullptr);
+    services::GamesService::SetInstance(nullptr);
+    services::Localization::SetInstance(nullptr);
+    services::SettingsStore::SetInstance(nullptr);
+}
+
+std::optional<std::string> GameSession::Run(const std::string& script) {
+    if (!runner_) return setupError_.value_or("no session");
+    const app::ParsedScript parsed = app::ScriptParser::Parse(script);
+    if (parsed.error) return "line " + std::to_string(parsed.error->line) + ": " + parsed.error->why;
+    if (auto failure = runner_->RunAll(parsed.commands)) {
+        return "line " + std::to_string(failure->line) + ": " + failure->why;
+    }
+    return std::nullopt;
+}
+
+std::int32_t GameSession::ClosePopups() {
+    std::vector<kariera::popupShtrafUI*> open;
+    for (const auto& popup : parts().popups->children()) {
+        if (popup->destroyPending()) continue;
+        if (auto* ui = popup->GetComponent<kariera::popupShtrafUI>()) open.push_back(ui);
+    }
+    for (auto* ui : open) ui->OnButtonOk();
+    runner_->StepFrames(1);
+    return static_cast<std::int32_t>(open.size());
+}
+
+}  // namespace bench

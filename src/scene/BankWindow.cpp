@@ -1,0 +1,119 @@
+// The bank window: the description, the deposit line and the five operation buttons (insurance,
+// deposit, withdrawal, credit, investments), then the two popups: the one shared by deposit and
+// withdrawal with its amount input, and the credit popup with its amount and term inputs and the
+// instalment line that follows every keystroke. Both popups lie over a backdrop, so the window
+// cannot be left while a typed credit waits for an answer.
+
+#include "economy/UIMenuBank.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/InputField.h"
+#include "scene/PopupCard.h"
+#include "scene/SceneParts.h"
+#include "scene/UiKit.h"
+#include "scene/WindowFrame.h"
+
+namespace scene {
+
+using namespace ui;
+
+namespace {
+
+// Amounts are typed as up to ten digits (the largest unsigned 32-bit amount), the term as one.
+constexpr int kAmountDigits = 10;
+constexpr int kTermDigits = 1;
+
+void BuildOperations(engine::GameObject& window, kariera::UIMenuBank& bank) {
+    struct Operation {
+        engine::Color color;
+        std::function<void()> action;  // none: the operation is not offered yet
+    };
+    const Operation operations[5] = {
+        {kCardLight, [&bank] { bank.OnButtonZastrah(); }}, {kGreen, [&bank] { bank.OnButtonVklad(); }},
+        {kBlue, [&bank] { bank.OnButtonSnjat(); }},        {kBlue, [&bank] { bank.OnButtonKredit(); }},
+        {kCardLight, {}},
+    };
+    engine::GameObject* rows = Node(window, "Rows", {kTop, {492, 5 * 70}, {0, -284}});
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* row = Node(*rows, "Row" + std::to_string(i), {kTop, {460, 62}, {0, -70.0f * i}});
+        const Operation& op = operations[i];
+        ButtonParts button = ButtonWithLabel(*row, "Button", {kCentre, {460, 62}, {0, 0}}, op.color,
+                                             op.action ? Sounded(kSoundTap, op.action) : std::function<void()>{},
+                                             "BankNames" + std::to_string(i));
+        button.button->interactable = static_cast<bool>(op.action);
+        bank.textButton[i] = button.label;
+    }
+}
+
+void BuildDepositPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
+    PopupCard card = BuildPopupCard(
+        window, "PopupVklad", {468, 392}, 40, [&bank] { bank.OnButtonPopupVkladOk(); },
+        [&bank] { bank.OnButtonPopupVkladCansel(); });
+    engine::GameObject& popup = *card.popup;
+    bank.PopupVkladWindow = &popup;
+    bank.LngBtnVkladYes = card.yesLabel;
+    bank.LngBtnVkladNo = card.noLabel;
+    bank.PopupVkladTextCaption = Label(popup, "Caption", {kTop, {420, 48}, {0, -22}}, {30, kGold, true});
+    bank.PopupVkladTextContent = Label(popup, "Content", {kTop, {420, 84}, {0, -72}}, kBody);
+    InputParts input = InputBox(popup, "Input", {kTop, {360, 68}, {0, -166}}, kAmountDigits);
+    Keyed(*input.placeholder, "InputSumm");
+    bank.PopupVkladInput = input.field;
+    bank.LngInputVkladHolder = input.placeholder;
+    bank.PopupVkladTextBottom = Label(popup, "Bottom", {kTop, {420, 44}, {0, -246}}, {21, kMuted});
+}
+
+void BuildCreditPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
+    PopupCard card = BuildPopupCard(
+        window, "PopupKredit", {484, 464}, 30, [&bank] { bank.OnButtonPopupKreditOk(); },
+        [&bank] { bank.OnButtonPopupKreditCansel(); });
+    engine::GameObject& popup = *card.popup;
+    bank.PopupKreditWindow = &popup;
+    bank.LngBtnKredYes = card.yesLabel;
+    bank.LngBtnKredNo = card.noLabel;
+    bank.PopupKreditTextCaption = Label(popup, "Caption", {kTop, {440, 44}, {0, -22}}, {28, kGold, true});
+    bank.PopupKreditTextContent = Label(popup, "Content", {kTop, {440, 60}, {0, -68}}, kBody);
+
+    // The amount and the term side by side, each under its label.
+    bank.LngWndKreditSumm = Label(popup, "LabelSumm", {kTop, {290, 32}, {-72, -136}}, {20, kMuted}, "BankKredSumm");
+    bank.LngWndKreditSrok = Label(popup, "LabelSrok", {kTop, {140, 32}, {158, -136}}, {20, kMuted}, "BankKredSrok");
+    InputParts amount = InputBox(popup, "Input", {kTop, {290, 68}, {-72, -170}}, kAmountDigits);
+    Keyed(*amount.placeholder, "InputSumm");
+    InputParts term = InputBox(popup, "Year", {kTop, {140, 68}, {158, -170}}, kTermDigits);
+    Keyed(*term.placeholder, "BankKredSrokHolder");
+    bank.PopupKreditInput = amount.field;
+    bank.LngInputKredHolder = amount.placeholder;
+    bank.PopupKreditYear = term.field;
+    amount.field->onValueChanged.AddListener([&bank](const std::string&) { bank.OnChangeKreditValue(); });
+    term.field->onValueChanged.AddListener([&bank](const std::string&) { bank.OnChangeKreditValue(); });
+
+    // The surcharge before typing, then the yearly instalment as it follows the inputs.
+    engine::GameObject* line = &Panel(popup, "Instalment", {kTop, {440, 100}, {0, -258}}, kCardLight, 16)->gameObject();
+    bank.PopupKreditTextBottom = Label(*line, "Bottom", {kCentre, {416, 92}, {0, 0}}, {22, kText, true});
+}
+
+}  // namespace
+
+void BuildBankWindow(engine::GameObject& parent, SceneParts& parts) {
+    WindowFrame frame = BuildWindowFrame(parent, "Bank", "BankCaption");
+    engine::GameObject& window = *frame.window;
+    auto* bank = window.AddComponent<kariera::UIMenuBank>();
+    bank->CaptionText = frame.caption;
+    bank->LngbuttonExit = frame.exitLabel;
+    frame.exit->onClick.AddListener(Sounded(kSoundBack, [bank] { bank->OnButtonCloseMenu(); }));
+
+    engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 92}, {0, -96}}, kCard, 22)->gameObject();
+    ImageBox(*card, "Icon", {kLeft, {60, 60}, {16, 0}}, "sprites/ui/bank.svg");
+    bank->LngPanel1 = Label(*card, "Description", {kLeft, {392, 84}, {88, 0}}, kBodyLeft, "BankPanel1");
+    engine::GameObject* deposit = &Panel(window, "Deposit", {kTop, {492, 64}, {0, -200}}, kCardLight, 22)->gameObject();
+    ImageBox(*deposit, "Icon", {kLeft, {40, 40}, {16, 0}}, "sprites/ui/coin.svg");
+    bank->textVklad =
+        Label(*deposit, "Value", {kLeft, {412, 56}, {68, 0}}, {25, kText, true, engine::TextAnchor::MiddleLeft});
+
+    BuildOperations(window, *bank);
+    BuildDepositPopup(window, *bank);
+    BuildCreditPopup(window, *bank);
+    parts.bankWindow = &window;
+    parts.bank = bank;
+}
+
+}  // namespace scene

@@ -1,0 +1,120 @@
+// The stock exchange window: the description, the status and allowance line, and the table of the
+// five shares (name, price with this year's dividend, shares held, the buy and sell buttons under
+// the four column headings). One popup buys or sells: its caption, the cash or the question, the
+// count input and the cost line that follows every keystroke; the allowance notice closes with its
+// own button.
+
+#include "economy/UIMenuBirja.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/InputField.h"
+#include "scene/PopupCard.h"
+#include "scene/SceneParts.h"
+#include "scene/UiKit.h"
+#include "scene/WindowFrame.h"
+
+namespace scene {
+
+using namespace ui;
+
+namespace {
+
+// Up to ten digits: a count as large as the signed 32-bit read takes.
+constexpr int kCountDigits = 10;
+constexpr float kRowHeight = 62.0f;
+
+// Columns of the table, left edges within a row 476 wide: company, price / dividend, held, trade.
+struct Column {
+    float x;
+    float width;
+};
+constexpr Column kColumns[4] = {{10, 150}, {164, 118}, {284, 40}, {330, 142}};
+
+void BuildTable(engine::GameObject& window, kariera::UIMenuBirja& birja) {
+    constexpr int kRows = 5;
+    engine::GameObject* table =
+        &Panel(window, "Rows", {kTop, {492, 44 + kRows * kRowHeight + 12}, {0, -232}}, kCard, 22)->gameObject();
+    engine::GameObject* heading = Node(*table, "Heading", {kTop, {476, 40}, {0, -6}});
+    const TextStyle headingStyle{17, kMuted, true, engine::TextAnchor::MiddleLeft};
+    for (int c = 0; c < 4; ++c) {
+        TextStyle style = headingStyle;
+        if (c == 2 || c == 3) style.align = engine::TextAnchor::MiddleCenter;
+        birja.CaptionRow[c] = Label(*heading, "Caption" + std::to_string(c + 1),
+                                    {kLeft, {kColumns[c].width, 38}, {kColumns[c].x, 0}}, style,
+                                    "BirjCaptionRow" + std::to_string(c + 1));
+    }
+    for (int i = 0; i < kRows; ++i) {
+        engine::GameObject* row =
+            Node(*table, "Row" + std::to_string(i), {kTop, {476, kRowHeight - 4}, {0, -46.0f - kRowHeight * i}});
+        if (i % 2 == 0) FillPanel(*row, "Stripe", kCardLight, {}, 12);
+        birja.RowName[i] = Label(*row, "Name", {kLeft, {kColumns[0].width, 56}, {kColumns[0].x, 0}},
+                                 {19, kText, true, engine::TextAnchor::MiddleLeft}, "BirjNames" + std::to_string(i));
+        birja.RowPrice[i] = Label(*row, "Price", {kLeft, {kColumns[1].width, 56}, {kColumns[1].x, 0}},
+                                  {21, kText, true, engine::TextAnchor::MiddleLeft});
+        birja.RowCount[i] =
+            Label(*row, "Count", {kLeft, {kColumns[2].width, 56}, {kColumns[2].x, 0}}, {21, kGold, true});
+        const float trade = kColumns[3].x;
+        birja.RowButtonPlus[i] =
+            ButtonWithLabel(*row, "ButtonPlus", {kLeft, {68, 46}, {trade, 0}}, kGreen,
+                            Sounded(kSoundTap, [&birja, i] { birja.OnButtonPlus(i); }), "BtnBuy",
+                            engine::KeyRole::None, {15, engine::Color::White(), true})
+                .button;
+        birja.RowButtonMinus[i] =
+            ButtonWithLabel(*row, "ButtonMinus", {kLeft, {68, 46}, {trade + 74, 0}}, kRed,
+                            Sounded(kSoundTap, [&birja, i] { birja.OnButtonMinus(i); }), "BtnSell",
+                            engine::KeyRole::None, {15, engine::Color::White(), true})
+                .button;
+    }
+}
+
+void BuildTradePopup(engine::GameObject& window, kariera::UIMenuBirja& birja) {
+    PopupCard card = BuildPopupCard(
+        window, "PopupBuy", {468, 380}, 40, [&birja] { birja.OnButtonPopupOk(); },
+        [&birja] { birja.OnButtonPopupCansel(); });
+    engine::GameObject& popup = *card.popup;
+    birja.PopupBuyWindow = &popup;
+    birja.LngBtnYes = card.yesLabel;
+    birja.LngBtnNo = card.noLabel;
+    birja.PopupBuyCaption = Label(popup, "Caption", {kTop, {428, 72}, {0, -20}}, {26, kGold, true});
+    birja.PopupBuyText = Label(popup, "Text", {kTop, {428, 40}, {0, -94}}, kBody);
+    InputParts input = InputBox(popup, "Input", {kTop, {300, 68}, {0, -140}}, kCountDigits);
+    birja.PopupBuyInput = input.field;
+    input.field->onValueChanged.AddListener([&birja](const std::string&) { birja.OnInputChange(); });
+    birja.PopupBuyBottomText = Label(popup, "Bottom", {kTop, {428, 44}, {0, -216}}, {24, kText, true});
+}
+
+void BuildAllowanceNotice(engine::GameObject& window, kariera::UIMenuBirja& birja) {
+    engine::GameObject* notice = nullptr;
+    notice = BuildNoticeCard(
+        window, "PopupTrim", {468, 340}, 40, [&notice] {}, "Popup.Ok");
+    engine::GameObject& popup = *notice;
+    popup.Find("ButtonOk")->GetComponent<engine::Button>()->onClick.AddListener([&popup] { popup.SetActive(false); });
+    ImageBox(popup, "Icon", {kTop, {52, 52}, {0, -22}}, "sprites/ui/birja.svg");
+    birja.trimCaptionText = Label(popup, "Caption", {kTop, {428, 44}, {0, -78}}, {26, kGold, true}, "BirjTrimCaption");
+    birja.trimBodyText = Label(popup, "Body", {kTop, {428, 120}, {0, -124}}, kBody, "BirjTrimBody");
+    birja.trimPopup = &popup;
+}
+
+}  // namespace
+
+void BuildBirjaWindow(engine::GameObject& parent, SceneParts& parts) {
+    WindowFrame frame = BuildWindowFrame(parent, "Birja", "BirjCaption");
+    engine::GameObject& window = *frame.window;
+    auto* birja = window.AddComponent<kariera::UIMenuBirja>();
+    birja->CaptionText = frame.caption;
+    birja->LngbuttonExit = frame.exitLabel;
+    frame.exit->onClick.AddListener(Sounded(kSoundBack, [birja] { birja->OnButtonCloseMenu(); }));
+
+    engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 84}, {0, -96}}, kCard, 22)->gameObject();
+    ImageBox(*card, "Icon", {kLeft, {56, 56}, {16, 0}}, "sprites/ui/birja.svg");
+    birja->LngPanel1 = Label(*card, "Description", {kLeft, {396, 78}, {84, 0}}, {21, kText}, "BirjPanel1");
+    birja->statusText = Label(window, "Status", {kTop, {480, 44}, {0, -184}}, {19, kMuted});
+
+    BuildTable(window, *birja);
+    BuildTradePopup(window, *birja);
+    BuildAllowanceNotice(window, *birja);
+    parts.birjaWindow = &window;
+    parts.birja = birja;
+}
+
+}  // namespace scene

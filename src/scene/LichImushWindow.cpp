@@ -1,0 +1,55 @@
+// The personal property window: the description card, the table of the six items (ownership mark,
+// name, price, buy/sell button) and the yes/no popup that buys or sells the chosen item.
+
+#include "economy/UIMenuLichImush.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "scene/ItemTable.h"
+#include "scene/SceneParts.h"
+#include "scene/UiKit.h"
+#include "scene/WindowFrame.h"
+
+namespace scene {
+
+using namespace ui;
+
+void BuildLichImushWindow(engine::GameObject& parent, SceneParts& parts) {
+    WindowFrame frame = BuildWindowFrame(parent, "LichImush", {});
+    engine::GameObject& window = *frame.window;
+    auto* imush = window.AddComponent<kariera::UIMenuLichImush>();
+    imush->CaptionText = frame.caption;
+    imush->LngbuttonExit = frame.exitLabel;
+    frame.exit->onClick.AddListener(Sounded(kSoundBack, [imush] { imush->OnButtonCloseMenu(); }));
+
+    engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 104}, {0, -94}}, kCard, 22)->gameObject();
+    ImageBox(*card, "Icon", {kLeft, {64, 64}, {16, 0}}, "sprites/ui/property.svg");
+    imush->LngPanel1 = Label(*card, "Description", {kLeft, {388, 96}, {92, 0}}, {19, kMuted, false,
+                                                                                 engine::TextAnchor::MiddleLeft});
+
+    constexpr int kRows = 6;
+    constexpr float kRowHeight = 64.0f;
+    engine::GameObject* table =
+        &Panel(window, "Rows", {kTop, {492, kRows * kRowHeight + 14}, {0, -212}}, kCard, 22)->gameObject();
+    for (int i = 0; i < kRows; ++i) {
+        const ItemRow row = BuildItemRow(*table, i, 10.0f, kRowHeight, [imush, i] { imush->OnButtonBuySell(i); });
+        imush->Row.emplace_back(row.row);
+        imush->RowName.emplace_back(row.name);
+        imush->RowPrice.emplace_back(row.price);
+        imush->RowButton.emplace_back(row.button);
+        imush->RowCheck.emplace_back(row.check);
+        row.check->SetActive(false);
+    }
+
+    const YesNoPopup popup = BuildYesNoPopup(
+        window, "PopupBuy", "sprites/ui/property.svg", [imush] { imush->OnButtonPopupOk(); },
+        [imush] { imush->OnButtonPopupCansel(); });
+    imush->PopupBuyWindow = popup.popup;
+    imush->PopupBuyText = popup.text;
+    imush->LngBtnYes = popup.yes;
+    imush->LngBtnNo = popup.no;
+
+    parts.imushWindow = &window;
+    parts.imush = imush;
+}
+
+}  // namespace scene

@@ -1,0 +1,57 @@
+#include "scene/PopupCard.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "navigation/LocalizedText.h"
+#include "navigation/StringExtensions.h"
+#include "scene/UiKit.h"
+
+namespace scene {
+
+using namespace ui;
+
+namespace {
+
+// The backdrop reaches past every edge of the window whatever the card's size and place.
+constexpr float kPastTheEdges = -2000.0f;
+
+engine::GameObject* Card(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY) {
+    engine::GameObject* popup = Node(window, std::move(name), {kCentre, size, {0.0f, offsetY}});
+    FillPanel(*popup, "Backdrop", kBackdrop, {kPastTheEdges, kPastTheEdges, kPastTheEdges, kPastTheEdges});
+    FillPanel(*popup, "Card", kCard, {}, 24);
+    Panel(*popup, "Accent", {kTop, {size.x - 64.0f, 6}, {0, 0}}, kGold, 3);
+    popup->SetActive(false);
+    return popup;
+}
+
+}  // namespace
+
+PopupCard BuildPopupCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,
+                         std::function<void()> onYes, std::function<void()> onNo, std::string_view yesKey,
+                         std::string_view noKey) {
+    PopupCard card;
+    card.popup = Card(window, std::move(name), size, offsetY);
+    card.yesLabel = ButtonWithLabel(*card.popup, "ButtonOk", {kBottom, {196, 64}, {-106, 24}}, kGreen,
+                                    Sounded(kSoundConfirm, std::move(onYes)), yesKey, engine::KeyRole::Confirm)
+                        .label;
+    card.noLabel = ButtonWithLabel(*card.popup, "ButtonCancel", {kBottom, {196, 64}, {106, 24}}, kRed,
+                                   Sounded(kSoundBack, std::move(onNo)), noKey, engine::KeyRole::Cancel)
+                       .label;
+    return card;
+}
+
+engine::GameObject* BuildNoticeCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,
+                                    std::function<void()> onOk, std::string_view okKey) {
+    engine::GameObject* popup = Card(window, std::move(name), size, offsetY);
+    ButtonWithLabel(*popup, "ButtonOk", {kBottom, {220, 64}, {0, 24}}, kGreen, Sounded(kSoundConfirm, std::move(onOk)),
+                    okKey, engine::KeyRole::Confirm);
+    return popup;
+}
+
+void Keyed(engine::Text& label, std::string_view key) {
+    label.SetText(kariera::Localize(key));
+    label.gameObject().AddComponent<kariera::LocalizedText>()->localizedKey = std::string(key);
+}
+
+}  // namespace scene

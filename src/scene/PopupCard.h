@@ -1,0 +1,41 @@
+#pragma once
+// The card every economy window's own popup is drawn on: a hidden object over its window with a
+// dimmed backdrop that takes every click (so the window behind cannot be used until the popup is
+// answered), the card itself with its gold accent, and the confirm and cancel buttons at its foot.
+// The popup object is the card's rectangle, so its widgets sit directly under it
+// ("Windows/Bank/PopupVklad/Input") and are placed relative to the card.
+
+#include "engine/Math.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace scene {
+
+struct PopupCard {
+    engine::GameObject* popup = nullptr;  // hidden until its window shows it
+    engine::Text* yesLabel = nullptr;     // on "ButtonOk/Label"
+    engine::Text* noLabel = nullptr;      // on "ButtonCancel/Label"
+};
+
+/// A popup named `name` under `window`, centred `offsetY` above the middle, with "ButtonOk" (Enter)
+/// and "ButtonCancel" (Escape) captioned by `yesKey` and `noKey`.
+PopupCard BuildPopupCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,
+                         std::function<void()> onYes, std::function<void()> onNo, std::string_view yesKey = "BtnYes",
+                         std::string_view noKey = "BtnNo");
+
+/// A popup like BuildPopupCard with one "ButtonOk" only (a notice).
+engine::GameObject* BuildNoticeCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,
+                                    std::function<void()> onOk, std::string_view okKey);
+
+/// Shows `key`'s text on a label the helpers made without one (an input's placeholder) and keeps
+/// it translated.
+void Keyed(engine::Text& label, std::string_view key);
+
+}  // namespace scene
