@@ -91,7 +91,8 @@ void BM_AnnualSettlement(benchmark::State& state) {
     std::int64_t verdicts = 0;
     double totalSeconds = 0.0;
     double worstSeconds = 0.0;
-    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    double stepSeconds = 0.0;  // the year step that opens the report; the rest is paying
+    for (auto _ : state) {     // NOLINT(clang-analyzer-deadcode.DeadStores)
         ChangeGame(parts, round++);
         gp.yearValueProgress = gp.yearStep;
         const std::int32_t year = gp.currentYear;
@@ -99,10 +100,13 @@ void BM_AnnualSettlement(benchmark::State& state) {
 
         const auto start = std::chrono::steady_clock::now();
         gp.NextProgress();
+        const auto reportOpen = std::chrono::steady_clock::now();
         finance.OnButtonPopupOk();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        const auto paid = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> elapsed = paid - start;
         state.SetIterationTime(elapsed.count());
         totalSeconds += elapsed.count();
+        stepSeconds += std::chrono::duration<double>(reportOpen - start).count();
         worstSeconds = std::max(worstSeconds, elapsed.count());
 
         if (gp.currentYear != year + 1 || parts.reportShows->shows() != reports + 1 ||
@@ -121,9 +125,11 @@ void BM_AnnualSettlement(benchmark::State& state) {
     const double meanMicros = totalSeconds / n * 1e6;
     state.counters["settlements"] = static_cast<double>(settled);
     state.counters["us_per_settlement"] = meanMicros;
+    state.counters["step_us"] = stepSeconds / n * 1e6;
+    state.counters["pay_us"] = (totalSeconds - stepSeconds) / n * 1e6;
     state.counters["worst_us"] = worstSeconds * 1e6;
     state.counters["keys_rewritten"] = static_cast<double>(keysWritten) / n;
-    state.counters["popups_per_year"] = static_cast<double>(verdicts) / n;
+    state.counters["popups_per_settlement"] = static_cast<double>(verdicts) / n;
     state.counters["goal_under_1ms"] = settled > 0 && meanMicros < 1000.0 ? 1.0 : 0.0;
 }
 BENCHMARK(BM_AnnualSettlement)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -42,8 +42,8 @@ GameSession::GameSession(std::uint64_t seed) {
 
     scene_ = std::make_unique<engine::Scene>();
     game_ = std::make_unique<scene::GameScene>(*scene_);
-    runner_ = std::make_unique<app::ScriptRunner>(*scene_, *game_, dumps_,
-                                                  app::ScriptRunner::Settings{dir_.path(), *assets});
+    runner_ =
+        std::make_unique<app::ScriptRunner>(*scene_, *game_, dumps_, app::ScriptRunner::Settings{dir_.path(), *assets});
 }
 
 GameSession::~GameSession() {

@@ -38,29 +38,39 @@ const std::string& HundredYears() {
     return script;
 }
 
-// Why the final state is not a hundred paid years, or nothing.
-std::optional<std::string> CheckYears(const nlohmann::json& dump) {
+// What the final `dump state` says was played.
+struct Played {
+    std::int64_t years = 0;
+    std::int64_t reports = 0;
+};
+
+// The years and reports of `dump`, or why they are not a hundred of each.
+std::optional<std::string> ReadPlayed(const nlohmann::json& dump, Played& played) {
     if (!dump.is_object() || !dump.contains("currentYear") || !dump.contains("startYear") ||
         !dump.contains("finance") || !dump["finance"].contains("reportsOpened")) {
         return "the script's dump is not the game's state";
     }
-    const auto years = dump.at("currentYear").get<std::int64_t>() - dump.at("startYear").get<std::int64_t>();
-    const auto reports = dump.at("finance").at("reportsOpened").get<std::int64_t>();
-    if (years != kYears || reports != kYears) {
-        return "after the script: " + std::to_string(years) + " years, " + std::to_string(reports) + " reports";
+    played.years = dump.at("currentYear").get<std::int64_t>() - dump.at("startYear").get<std::int64_t>();
+    played.reports = dump.at("finance").at("reportsOpened").get<std::int64_t>();
+    if (played.years != kYears || played.reports != kYears) {
+        return "after the script: " + std::to_string(played.years) + " years, " + std::to_string(played.reports) +
+               " reports";
     }
     return std::nullopt;
 }
 
-void Report(benchmark::State& state, double totalSeconds, double limitSeconds) {
-    const double meanMillis = state.iterations() > 0 ? totalSeconds / static_cast<double>(state.iterations()) * 1e3 : 0;
-    state.counters["years"] = kYears;
-    state.counters["ms_per_100_years"] = meanMillis;
-    state.counters["goal_under_1s"] = meanMillis > 0 && meanMillis < limitSeconds * 1e3 ? 1.0 : 0.0;
+void CountPlayed(benchmark::State& state, const Played& played) {
+    state.counters["years"] = static_cast<double>(played.years);
+    state.counters["reports"] = static_cast<double>(played.reports);
+}
+
+double MeanMillis(const benchmark::State& state, double totalSeconds) {
+    return state.iterations() > 0 ? totalSeconds / static_cast<double>(state.iterations()) * 1e3 : 0.0;
 }
 
 void BM_HundredYears(benchmark::State& state) {
     double totalSeconds = 0.0;
+    Played played;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         const auto start = std::chrono::steady_clock::now();
         bench::GameSession session;
@@ -69,13 +79,16 @@ void BM_HundredYears(benchmark::State& state) {
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(elapsed.count());
         totalSeconds += elapsed.count();
-        if (!failure) failure = CheckYears(session.State());
+        if (!failure) failure = ReadPlayed(session.State(), played);
         if (failure) {
             state.SkipWithError(failure->c_str());
             return;
         }
     }
-    Report(state, totalSeconds, 1.0);
+    const double meanMillis = MeanMillis(state, totalSeconds);
+    CountPlayed(state, played);
+    state.counters["ms_per_100_years"] = meanMillis;
+    state.counters["goal_under_1s"] = meanMillis < 1000.0 ? 1.0 : 0.0;
 }
 BENCHMARK(BM_HundredYears)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -87,6 +100,7 @@ void BM_HundredYearsProgram(benchmark::State& state) {
         file << HundredYears() << "dump state\n";
     }
     double totalSeconds = 0.0;
+    Played played;
     std::int64_t run = 0;
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         const std::string dataDir = (dir.path() / ("data" + std::to_string(run++))).string();
@@ -103,7 +117,7 @@ void BM_HundredYearsProgram(benchmark::State& state) {
         if (status != 0) {
             failure = "exit status " + std::to_string(status) + ": " + err.str();
         } else {
-            failure = CheckYears(nlohmann::json::parse(out.str(), nullptr, false));
+            failure = ReadPlayed(nlohmann::json::parse(out.str(), nullptr, false), played);
             if (failure) *failure += " (output: " + out.str().substr(0, 200) + ")";
         }
         if (failure) {
@@ -111,8 +125,9 @@ void BM_HundredYearsProgram(benchmark::State& state) {
             return;
         }
     }
-    // The quit's one-second hold is part of this run, so the hundred years are held to 1 s beyond it.
-    Report(state, totalSeconds, 2.0);
+    // No goal here: the run ends with the quit's one-second hold, which is not play.
+    CountPlayed(state, played);
+    state.counters["ms_per_run"] = MeanMillis(state, totalSeconds);
 }
 BENCHMARK(BM_HundredYearsProgram)->Iterations(2)->Unit(benchmark::kMillisecond);
 

@@ -131,8 +131,15 @@ std::string CommandLine::Help() {
         "  dump tree          print the object tree\n"
         "  set NAME VALUE     set one of the numbers of dump state\n"
         "  screenshot FILE    save the current frame as a PNG (relative to the script)\n"
-        "PATH is the names of objects from the canvas joined by '/', e.g. Demo/ButtonPress.\n"
+        "PATH is the names of objects from the canvas joined by '/', e.g. Windows/Main/ButtonNext.\n"
         "Exit status: 0 when every line ran, 1 when one failed, 2 for a wrong command line.\n"
+        "\n"
+        "Environment:\n"
+        "  KARIERA_PLAYER_NAME=NAME   the local games profile's name (default: the login name)\n"
+        "  KARIERA_GAMES_SIGNIN=fail  make the games service's sign-in fail\n"
+        "  KARIERA_ADVERT_SECONDS=N   length of an advert's countdown (default 5)\n"
+        "  KARIERA_ADVERT_FAIL=1      make every advert fail to show\n"
+        "  KARIERA_ASSETS=DIR         where the game's assets are\n"
         "\n";
     help += engine::sdl::kKeyHelp;
     if (help.back() != '\n') help += '\n';

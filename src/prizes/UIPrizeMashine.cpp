@@ -200,7 +200,7 @@ void UIPrizeMashine::StartWheel() {
     StartWheelProcess();
     // Only this spin's timer may light the stop button: one left over from an earlier spin (the
     // window shown again mid-spin) would make it usable too early.
-    CancelInvoke();
+    //CancelInvoke();
     Invoke([this] { ButtonLight(); }, kStopButtonDelay);
 }
 

@@ -24,13 +24,16 @@ constexpr int kAmountDigits = 10;
 constexpr int kTermDigits = 1;
 
 void BuildOperations(engine::GameObject& window, kariera::UIMenuBank& bank) {
+    kariera::UIMenuBank* b = &bank;
     struct Operation {
         engine::Color color;
         std::function<void()> action;  // none: the operation is not offered yet
     };
     const Operation operations[5] = {
-        {kCardLight, [&bank] { bank.OnButtonZastrah(); }}, {kGreen, [&bank] { bank.OnButtonVklad(); }},
-        {kBlue, [&bank] { bank.OnButtonSnjat(); }},        {kBlue, [&bank] { bank.OnButtonKredit(); }},
+        {kCardLight, [b] { b->OnButtonZastrah(); }},
+        {kGreen, [b] { b->OnButtonVklad(); }},
+        {kBlue, [b] { b->OnButtonSnjat(); }},
+        {kBlue, [b] { b->OnButtonKredit(); }},
         {kCardLight, {}},
     };
     engine::GameObject* rows = Node(window, "Rows", {kTop, {492, 5 * 70}, {0, -284}});
@@ -46,9 +49,10 @@ void BuildOperations(engine::GameObject& window, kariera::UIMenuBank& bank) {
 }
 
 void BuildDepositPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
+    kariera::UIMenuBank* b = &bank;
     PopupCard card = BuildPopupCard(
-        window, "PopupVklad", {468, 392}, 40, [&bank] { bank.OnButtonPopupVkladOk(); },
-        [&bank] { bank.OnButtonPopupVkladCansel(); });
+        window, "PopupVklad", {468, 392}, 40, [b] { b->OnButtonPopupVkladOk(); },
+        [b] { b->OnButtonPopupVkladCansel(); });
     engine::GameObject& popup = *card.popup;
     bank.PopupVkladWindow = &popup;
     bank.LngBtnVkladYes = card.yesLabel;
@@ -63,9 +67,10 @@ void BuildDepositPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
 }
 
 void BuildCreditPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
+    kariera::UIMenuBank* b = &bank;
     PopupCard card = BuildPopupCard(
-        window, "PopupKredit", {484, 464}, 30, [&bank] { bank.OnButtonPopupKreditOk(); },
-        [&bank] { bank.OnButtonPopupKreditCansel(); });
+        window, "PopupKredit", {484, 464}, 30, [b] { b->OnButtonPopupKreditOk(); },
+        [b] { b->OnButtonPopupKreditCansel(); });
     engine::GameObject& popup = *card.popup;
     bank.PopupKreditWindow = &popup;
     bank.LngBtnKredYes = card.yesLabel;
@@ -83,12 +88,12 @@ void BuildCreditPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
     bank.PopupKreditInput = amount.field;
     bank.LngInputKredHolder = amount.placeholder;
     bank.PopupKreditYear = term.field;
-    amount.field->onValueChanged.AddListener([&bank](const std::string&) { bank.OnChangeKreditValue(); });
-    term.field->onValueChanged.AddListener([&bank](const std::string&) { bank.OnChangeKreditValue(); });
+    amount.field->onValueChanged.AddListener([b](const std::string&) { b->OnChangeKreditValue(); });
+    term.field->onValueChanged.AddListener([b](const std::string&) { b->OnChangeKreditValue(); });
 
     // The surcharge before typing, then the yearly instalment as it follows the inputs.
-    engine::GameObject* line = &Panel(popup, "Instalment", {kTop, {440, 100}, {0, -258}}, kCardLight, 16)->gameObject();
-    bank.PopupKreditTextBottom = Label(*line, "Bottom", {kCentre, {416, 92}, {0, 0}}, {22, kText, true});
+    engine::GameObject* line = &Panel(popup, "Instalment", {kTop, {448, 100}, {0, -258}}, kCardLight, 16)->gameObject();
+    bank.PopupKreditTextBottom = Label(*line, "Bottom", {kCentre, {432, 92}, {0, 0}}, {21, kText});
 }
 
 }  // namespace

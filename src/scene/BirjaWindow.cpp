@@ -28,49 +28,55 @@ struct Column {
     float x;
     float width;
 };
-constexpr Column kColumns[4] = {{10, 150}, {164, 118}, {284, 40}, {330, 142}};
+constexpr Column kColumns[4] = {{8, 134}, {144, 100}, {244, 50}, {296, 172}};
+
+// A narrow buy or sell button of a row; its caption keeps only a thin margin so that it fits.
+constexpr float kTradeButton = 84.0f;
+engine::Button* TradeButton(engine::GameObject& row, std::string name, float x, engine::Color color,
+                            std::function<void()> action, std::string_view key) {
+    ButtonParts parts = ButtonWithLabel(row, std::move(name), {kLeft, {kTradeButton, 46}, {x, 0}}, color,
+                                        Sounded(kSoundTap, std::move(action)), key, engine::KeyRole::None,
+                                        {15, engine::Color::White(), true});
+    parts.label->transform().sizeDelta = {-6.0f, -4.0f};
+    return parts.button;
+}
 
 void BuildTable(engine::GameObject& window, kariera::UIMenuBirja& birja) {
+    kariera::UIMenuBirja* b = &birja;
     constexpr int kRows = 5;
     engine::GameObject* table =
-        &Panel(window, "Rows", {kTop, {492, 44 + kRows * kRowHeight + 12}, {0, -232}}, kCard, 22)->gameObject();
+        &Panel(window, "Rows", {kTop, {492, 44 + kRows * kRowHeight + 12}, {0, -238}}, kCard, 22)->gameObject();
     engine::GameObject* heading = Node(*table, "Heading", {kTop, {476, 40}, {0, -6}});
-    const TextStyle headingStyle{17, kMuted, true, engine::TextAnchor::MiddleLeft};
+    const TextStyle headingStyle{15, kMuted, false, engine::TextAnchor::MiddleLeft};
     for (int c = 0; c < 4; ++c) {
         TextStyle style = headingStyle;
         if (c == 2 || c == 3) style.align = engine::TextAnchor::MiddleCenter;
-        birja.CaptionRow[c] = Label(*heading, "Caption" + std::to_string(c + 1),
-                                    {kLeft, {kColumns[c].width, 38}, {kColumns[c].x, 0}}, style,
-                                    "BirjCaptionRow" + std::to_string(c + 1));
+        birja.CaptionRow[c] =
+            Label(*heading, "Caption" + std::to_string(c + 1), {kLeft, {kColumns[c].width, 38}, {kColumns[c].x, 0}},
+                  style, "BirjCaptionRow" + std::to_string(c + 1));
     }
     for (int i = 0; i < kRows; ++i) {
         engine::GameObject* row =
             Node(*table, "Row" + std::to_string(i), {kTop, {476, kRowHeight - 4}, {0, -46.0f - kRowHeight * i}});
         if (i % 2 == 0) FillPanel(*row, "Stripe", kCardLight, {}, 12);
         birja.RowName[i] = Label(*row, "Name", {kLeft, {kColumns[0].width, 56}, {kColumns[0].x, 0}},
-                                 {19, kText, true, engine::TextAnchor::MiddleLeft}, "BirjNames" + std::to_string(i));
+                                 {17, kText, true, engine::TextAnchor::MiddleLeft}, "BirjNames" + std::to_string(i));
         birja.RowPrice[i] = Label(*row, "Price", {kLeft, {kColumns[1].width, 56}, {kColumns[1].x, 0}},
-                                  {21, kText, true, engine::TextAnchor::MiddleLeft});
+                                  {19, kText, true, engine::TextAnchor::MiddleLeft});
         birja.RowCount[i] =
-            Label(*row, "Count", {kLeft, {kColumns[2].width, 56}, {kColumns[2].x, 0}}, {21, kGold, true});
+            Label(*row, "Count", {kLeft, {kColumns[2].width, 56}, {kColumns[2].x, 0}}, {18, kGold, true});
         const float trade = kColumns[3].x;
-        birja.RowButtonPlus[i] =
-            ButtonWithLabel(*row, "ButtonPlus", {kLeft, {68, 46}, {trade, 0}}, kGreen,
-                            Sounded(kSoundTap, [&birja, i] { birja.OnButtonPlus(i); }), "BtnBuy",
-                            engine::KeyRole::None, {15, engine::Color::White(), true})
-                .button;
-        birja.RowButtonMinus[i] =
-            ButtonWithLabel(*row, "ButtonMinus", {kLeft, {68, 46}, {trade + 74, 0}}, kRed,
-                            Sounded(kSoundTap, [&birja, i] { birja.OnButtonMinus(i); }), "BtnSell",
-                            engine::KeyRole::None, {15, engine::Color::White(), true})
-                .button;
+        birja.RowButtonPlus[i] = TradeButton(
+            *row, "ButtonPlus", trade, kGreen, [b, i] { b->OnButtonPlus(i); }, "BtnBuy");
+        birja.RowButtonMinus[i] = TradeButton(
+            *row, "ButtonMinus", trade + kTradeButton + 4, kRed, [b, i] { b->OnButtonMinus(i); }, "BtnSell");
     }
 }
 
 void BuildTradePopup(engine::GameObject& window, kariera::UIMenuBirja& birja) {
+    kariera::UIMenuBirja* b = &birja;
     PopupCard card = BuildPopupCard(
-        window, "PopupBuy", {468, 380}, 40, [&birja] { birja.OnButtonPopupOk(); },
-        [&birja] { birja.OnButtonPopupCansel(); });
+        window, "PopupBuy", {468, 360}, 40, [b] { b->OnButtonPopupOk(); }, [b] { b->OnButtonPopupCansel(); });
     engine::GameObject& popup = *card.popup;
     birja.PopupBuyWindow = &popup;
     birja.LngBtnYes = card.yesLabel;
@@ -79,19 +85,15 @@ void BuildTradePopup(engine::GameObject& window, kariera::UIMenuBirja& birja) {
     birja.PopupBuyText = Label(popup, "Text", {kTop, {428, 40}, {0, -94}}, kBody);
     InputParts input = InputBox(popup, "Input", {kTop, {300, 68}, {0, -140}}, kCountDigits);
     birja.PopupBuyInput = input.field;
-    input.field->onValueChanged.AddListener([&birja](const std::string&) { birja.OnInputChange(); });
+    input.field->onValueChanged.AddListener([b](const std::string&) { b->OnInputChange(); });
     birja.PopupBuyBottomText = Label(popup, "Bottom", {kTop, {428, 44}, {0, -216}}, {24, kText, true});
 }
 
 void BuildAllowanceNotice(engine::GameObject& window, kariera::UIMenuBirja& birja) {
-    engine::GameObject* notice = nullptr;
-    notice = BuildNoticeCard(
-        window, "PopupTrim", {468, 340}, 40, [&notice] {}, "Popup.Ok");
-    engine::GameObject& popup = *notice;
-    popup.Find("ButtonOk")->GetComponent<engine::Button>()->onClick.AddListener([&popup] { popup.SetActive(false); });
+    engine::GameObject& popup = *BuildNoticeCard(window, "PopupTrim", {468, 380}, 40, "Popup.Ok");
     ImageBox(popup, "Icon", {kTop, {52, 52}, {0, -22}}, "sprites/ui/birja.svg");
     birja.trimCaptionText = Label(popup, "Caption", {kTop, {428, 44}, {0, -78}}, {26, kGold, true}, "BirjTrimCaption");
-    birja.trimBodyText = Label(popup, "Body", {kTop, {428, 120}, {0, -124}}, kBody, "BirjTrimBody");
+    birja.trimBodyText = Label(popup, "Body", {kTop, {428, 150}, {0, -124}}, {20, kText}, "BirjTrimBody");
     birja.trimPopup = &popup;
 }
 
@@ -107,8 +109,8 @@ void BuildBirjaWindow(engine::GameObject& parent, SceneParts& parts) {
 
     engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 84}, {0, -96}}, kCard, 22)->gameObject();
     ImageBox(*card, "Icon", {kLeft, {56, 56}, {16, 0}}, "sprites/ui/birja.svg");
-    birja->LngPanel1 = Label(*card, "Description", {kLeft, {396, 78}, {84, 0}}, {21, kText}, "BirjPanel1");
-    birja->statusText = Label(window, "Status", {kTop, {480, 44}, {0, -184}}, {19, kMuted});
+    birja->LngPanel1 = Label(*card, "Description", {kLeft, {396, 78}, {84, 0}}, {20, kText}, "BirjPanel1");
+    birja->statusText = Label(window, "Status", {kTop, {480, 48}, {0, -184}}, {19, kMuted});
 
     BuildTable(window, *birja);
     BuildTradePopup(window, *birja);

@@ -1,12 +1,7 @@
 // The six economy windows whose exit takes a game step: bank, stock exchange, businesses, personal
-// property, subordinates and society. Each is the shared frame with its caption, the window's
-// description and its exit button bound to the window's own close handler (one step, then the
-// office); society adds its year, status and election lines and the election button, and leads to
-// the victory window.
+// property, subordinates and society. Each window has its own builder file; society is built here,
+// with its year, status and election lines and the election button, and leads to the victory window.
 
-#include "economy/UIMenuBank.h"
-#include "economy/UIMenuBirja.h"
-#include "economy/UIMenuBuisnes.h"
 #include "economy/UIMenuObshestvo.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -19,24 +14,6 @@ namespace scene {
 using namespace ui;
 
 namespace {
-
-// The frame, the component on it and its caption, exit and description labels.
-template <typename W>
-W* EconomyWindow(engine::GameObject& parent, std::string name, std::string_view captionKey,
-                 std::string_view descriptionKey, const char* icon, engine::GameObject*& object) {
-    WindowFrame frame = BuildWindowFrame(parent, std::move(name), captionKey);
-    W* window = frame.window->template AddComponent<W>();
-    window->CaptionText = frame.caption;
-    window->LngbuttonExit = frame.exitLabel;
-    frame.exit->onClick.AddListener(Sounded(kSoundBack, [window] { window->OnButtonCloseMenu(); }));
-    engine::GameObject* card = &Panel(*frame.window, "Card", {kTop, {492, 150}, {0, -100}}, kCard, 22)->gameObject();
-    engine::Text* description = Label(*card, "Description", {kCentre, {456, 130}, {0, 0}}, kBody, descriptionKey);
-    window->LngPanel1 = description;
-    engine::Image* picture = ImageBox(*frame.window, "Picture", {kCentre, {220, 220}, {0, -40}}, icon);
-    picture->SetColor({1.0f, 1.0f, 1.0f, 0.35f});
-    object = frame.window;
-    return window;
-}
 
 void BuildSociety(engine::GameObject& parent, SceneParts& parts) {
     WindowFrame frame = BuildWindowFrame(parent, "Obshestvo", "ObshCaption");
@@ -69,12 +46,9 @@ void BuildSociety(engine::GameObject& parent, SceneParts& parts) {
 }  // namespace
 
 void BuildEconomyWindows(engine::GameObject& parent, SceneParts& parts) {
-    parts.bank = EconomyWindow<kariera::UIMenuBank>(parent, "Bank", "BankCaption", "BankPanel1", "sprites/ui/bank.svg",
-                                                    parts.bankWindow);
-    parts.birja = EconomyWindow<kariera::UIMenuBirja>(parent, "Birja", "BirjCaption", "BirjPanel1",
-                                                      "sprites/ui/birja.svg", parts.birjaWindow);
-    parts.buisnes = EconomyWindow<kariera::UIMenuBuisnes>(parent, "Buisnes", "BuisCaption", "BuisPanel1",
-                                                          "sprites/ui/business.svg", parts.buisnesWindow);
+    BuildBankWindow(parent, parts);
+    BuildBirjaWindow(parent, parts);
+    BuildBuisnesWindow(parent, parts);
     BuildLichImushWindow(parent, parts);
     BuildPodchinennieWindow(parent, parts);
     BuildSociety(parent, parts);

@@ -23,8 +23,8 @@ void BuildLichImushWindow(engine::GameObject& parent, SceneParts& parts) {
 
     engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 104}, {0, -94}}, kCard, 22)->gameObject();
     ImageBox(*card, "Icon", {kLeft, {64, 64}, {16, 0}}, "sprites/ui/property.svg");
-    imush->LngPanel1 = Label(*card, "Description", {kLeft, {388, 96}, {92, 0}}, {19, kMuted, false,
-                                                                                 engine::TextAnchor::MiddleLeft});
+    imush->LngPanel1 =
+        Label(*card, "Description", {kLeft, {388, 96}, {92, 0}}, {19, kMuted, false, engine::TextAnchor::MiddleLeft});
 
     constexpr int kRows = 6;
     constexpr float kRowHeight = 64.0f;

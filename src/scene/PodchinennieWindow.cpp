@@ -24,8 +24,8 @@ void BuildPodchinennieWindow(engine::GameObject& parent, SceneParts& parts) {
 
     engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 104}, {0, -94}}, kCard, 22)->gameObject();
     ImageBox(*card, "Icon", {kLeft, {64, 64}, {16, 0}}, "sprites/ui/staff.svg");
-    podch->LngPanel1 = Label(*card, "Description", {kLeft, {388, 96}, {92, 0}}, {19, kMuted, false,
-                                                                                 engine::TextAnchor::MiddleLeft});
+    podch->LngPanel1 =
+        Label(*card, "Description", {kLeft, {388, 96}, {92, 0}}, {19, kMuted, false, engine::TextAnchor::MiddleLeft});
 
     constexpr int kRows = 5;
     constexpr float kRowHeight = 70.0f;

@@ -42,10 +42,10 @@ PopupCard BuildPopupCard(engine::GameObject& window, std::string name, engine::V
 }
 
 engine::GameObject* BuildNoticeCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,
-                                    std::function<void()> onOk, std::string_view okKey) {
+                                    std::string_view okKey) {
     engine::GameObject* popup = Card(window, std::move(name), size, offsetY);
-    ButtonWithLabel(*popup, "ButtonOk", {kBottom, {220, 64}, {0, 24}}, kGreen, Sounded(kSoundConfirm, std::move(onOk)),
-                    okKey, engine::KeyRole::Confirm);
+    ButtonWithLabel(*popup, "ButtonOk", {kBottom, {220, 64}, {0, 24}}, kGreen,
+                    Sounded(kSoundConfirm, [popup] { popup->SetActive(false); }), okKey, engine::KeyRole::Confirm);
     return popup;
 }
 

@@ -30,9 +30,9 @@ PopupCard BuildPopupCard(engine::GameObject& window, std::string name, engine::V
                          std::function<void()> onYes, std::function<void()> onNo, std::string_view yesKey = "BtnYes",
                          std::string_view noKey = "BtnNo");
 
-/// A popup like BuildPopupCard with one "ButtonOk" only (a notice).
+/// A notice on the same card with one "ButtonOk" (Enter) that hides it.
 engine::GameObject* BuildNoticeCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,
-                                    std::function<void()> onOk, std::string_view okKey);
+                                    std::string_view okKey);
 
 /// Shows `key`'s text on a label the helpers made without one (an input's placeholder) and keeps
 /// it translated.

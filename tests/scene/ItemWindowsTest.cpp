@@ -6,9 +6,12 @@
 
 #include "economy/UIMenuLichImush.h"
 #include "economy/UIMenuPodchinennie.h"
+#include "navigation/StringExtensions.h"
 
 namespace scene::testing {
 namespace {
+
+using kariera::Localize;
 
 struct ItemWindow {
     const char* tile;
@@ -44,7 +47,7 @@ TEST_P(ItemWindows, EachRowAsksAboutItsOwnItemAndADealTurnsTheRowOver) {
         SCOPED_TRACE(i);
         const std::string row = base + "/Rows/Row" + std::to_string(i);
         EXPECT_FALSE(world.Shown(row + "/Check"));
-        EXPECT_EQ(world.TextOf(row + "/Button/Label"), kariera::Localize(w.buyKey));
+        EXPECT_EQ(world.TextOf(row + "/Button/Label"), Localize(w.buyKey));
         EXPECT_EQ(world.TextOf(row + "/Price").rfind("<color=#FFCD00FF>$</color>", 0), 0u);
 
         world.Click(row + "/Button");
@@ -69,7 +72,7 @@ TEST_P(ItemWindows, EachRowAsksAboutItsOwnItemAndADealTurnsTheRowOver) {
         EXPECT_FALSE(world.Shown(base + "/PopupBuy"));
         EXPECT_EQ(world.gp().money, 2000000000 - cost);
         EXPECT_TRUE(world.Shown(row + "/Check"));
-        EXPECT_EQ(world.TextOf(row + "/Button/Label"), kariera::Localize(w.sellKey));
+        EXPECT_EQ(world.TextOf(row + "/Button/Label"), Localize(w.sellKey));
     }
 }
 

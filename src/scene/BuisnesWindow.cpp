@@ -1,0 +1,78 @@
+// The businesses window: the description and the table of six rows under the price heading: the
+// job (row 0) and the five businesses, each with its "owned" or "working" mark, its name over this
+// year's income, its price and its button (work or quit, buy or sell). One confirmation popup
+// serves every row.
+
+#include "economy/UIMenuBuisnes.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "scene/PopupCard.h"
+#include "scene/SceneParts.h"
+#include "scene/UiKit.h"
+#include "scene/WindowFrame.h"
+
+namespace scene {
+
+using namespace ui;
+
+namespace {
+
+constexpr float kRowHeight = 64.0f;
+
+void BuildTable(engine::GameObject& window, kariera::UIMenuBuisnes& buisnes) {
+    kariera::UIMenuBuisnes* b = &buisnes;
+    constexpr int kRows = 6;
+    engine::GameObject* table =
+        &Panel(window, "Rows", {kTop, {492, 38 + kRows * kRowHeight + 10}, {0, -184}}, kCard, 22)->gameObject();
+    b->CaptionRow1 = Label(*table, "CaptionRow1", {kTop, {120, 32}, {56, -6}},
+                           {17, kMuted, true, engine::TextAnchor::MiddleRight}, "BuisCaptionRow1");
+    for (int i = 0; i < kRows; ++i) {
+        engine::GameObject* row =
+            Node(*table, "Row" + std::to_string(i), {kTop, {476, kRowHeight - 4}, {0, -40.0f - kRowHeight * i}});
+        if (i % 2 == 0) FillPanel(*row, "Stripe", kCardLight, {}, 12);
+        b->RowCheck[i] = &ImageBox(*row, "Check", {kLeft, {28, 28}, {8, 0}}, "sprites/ui/connected.svg")->gameObject();
+        b->RowCheck[i]->SetActive(false);
+        b->RowName[i] =
+            Label(*row, "Name", {kLeft, {196, 58}, {42, 0}}, {20, kText, true, engine::TextAnchor::MiddleLeft});
+        b->RowPrice[i] =
+            Label(*row, "Price", {kLeft, {112, 58}, {244, 0}}, {21, kText, true, engine::TextAnchor::MiddleRight});
+        b->RowButton[i] = ButtonWithLabel(*row, "Button", {kRight, {106, 48}, {-6, 0}}, i == 0 ? kBlue : kGreen,
+                                          Sounded(kSoundTap, [b, i] { b->OnButtonSelectedRow(i); }), {},
+                                          engine::KeyRole::None, {17, engine::Color::White(), true})
+                              .button;
+    }
+}
+
+void BuildPopup(engine::GameObject& window, kariera::UIMenuBuisnes& buisnes) {
+    kariera::UIMenuBuisnes* b = &buisnes;
+    PopupCard card = BuildPopupCard(
+        window, "PopupBuy", {468, 320}, 40, [b] { b->OnButtonPopupOk(); }, [b] { b->OnButtonPopupCansel(); });
+    engine::GameObject& popup = *card.popup;
+    b->PopupBuyWindow = &popup;
+    b->LngBtnYes = card.yesLabel;
+    b->LngBtnNo = card.noLabel;
+    ImageBox(popup, "Icon", {kTop, {60, 60}, {0, -24}}, "sprites/ui/business.svg");
+    b->PopupBuyText = Label(popup, "Text", {kTop, {420, 120}, {0, -92}}, {24, kText, true});
+}
+
+}  // namespace
+
+void BuildBuisnesWindow(engine::GameObject& parent, SceneParts& parts) {
+    WindowFrame frame = BuildWindowFrame(parent, "Buisnes", "BuisCaption");
+    engine::GameObject& window = *frame.window;
+    auto* buisnes = window.AddComponent<kariera::UIMenuBuisnes>();
+    buisnes->CaptionText = frame.caption;
+    buisnes->LngbuttonExit = frame.exitLabel;
+    frame.exit->onClick.AddListener(Sounded(kSoundBack, [buisnes] { buisnes->OnButtonCloseMenu(); }));
+
+    engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 78}, {0, -96}}, kCard, 22)->gameObject();
+    ImageBox(*card, "Icon", {kLeft, {54, 54}, {16, 0}}, "sprites/ui/business.svg");
+    buisnes->LngPanel1 = Label(*card, "Description", {kLeft, {400, 72}, {82, 0}}, {21, kText}, "BuisPanel1");
+
+    BuildTable(window, *buisnes);
+    BuildPopup(window, *buisnes);
+    parts.buisnesWindow = &window;
+    parts.buisnes = buisnes;
+}
+
+}  // namespace scene
