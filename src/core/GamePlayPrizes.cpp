@@ -82,7 +82,8 @@ void GamePlay::OnPrizeTake(const PrizeCellInfo& prize) {
     std::string suffix;
 
     const std::array<const PrizeElementSO*, 5> property{prizeApartment, prizeCar, prizeVilla, prizeYacht, prizePlane};
-    const std::array<const PrizeElementSO*, 5> business{prizeBar, prizeRestaurant, prizeStore, prizeHotel, prizeFactory};
+    const std::array<const PrizeElementSO*, 5> business{prizeBar, prizeRestaurant, prizeStore, prizeHotel,
+                                                        prizeFactory};
     const auto find = [&](const auto& row) -> std::size_t {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (is(row[i])) return i + 1;  // rows 1 to 5 of the window

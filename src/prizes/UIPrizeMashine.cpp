@@ -163,16 +163,21 @@ bool UIPrizeMashine::CheckCoins() {
     return true;
 }
 
+// The panel, button and music methods change what the window shows, so they stay non-const.
+
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void UIPrizeMashine::SetState_Free() {
     if (showed_go_state_Free) showed_go_state_Free->SetActive(true);
     if (showed_go_state_ADS) showed_go_state_ADS->SetActive(false);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void UIPrizeMashine::SetState_ADS() {
     if (showed_go_state_Free) showed_go_state_Free->SetActive(false);
     if (showed_go_state_ADS) showed_go_state_ADS->SetActive(true);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void UIPrizeMashine::ButtonLight() { SetInteractable(button_wheel, true); }
 
 std::int32_t UIPrizeMashine::GetOpenedCells() const noexcept { return lastPrizeOpenNum < 0 ? 0 : lastPrizeOpenNum; }
@@ -200,7 +205,7 @@ void UIPrizeMashine::StartWheel() {
     StartWheelProcess();
     // Only this spin's timer may light the stop button: one left over from an earlier spin (the
     // window shown again mid-spin) would make it usable too early.
-    //CancelInvoke();
+    CancelInvoke();
     Invoke([this] { ButtonLight(); }, kStopButtonDelay);
 }
 
@@ -305,7 +310,7 @@ void UIPrizeMashine::OnStopedProcessRotation() {
 void UIPrizeMashine::Reveal(const PrizeCellInfo& info) {
     engine::GameObject* item = engine::Instantiate(collectedItem, collectedPanel.get());
     collectedList.emplace_back(item);
-    engine::Image* image = item->GetComponent<engine::Image>();
+    auto* image = item->GetComponent<engine::Image>();
     if (!image) image = item->GetComponentInChildren<engine::Image>();
     if (image) image->SetSprite(info.prizeElementSO->icon);
     item->SetActive(true);
@@ -326,6 +331,7 @@ std::int32_t UIPrizeMashine::Pop(engine::GameObject& target, float duration, Twe
 
 // --- music ----------------------------------------------------------------------------------------------
 
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void UIPrizeMashine::MusicPlay() {
     Tween::StopTween(tId, false);
     if (!audioSrc) return;

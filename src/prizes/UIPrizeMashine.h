@@ -105,8 +105,8 @@ public:
 
     /// Opens a cycle with `list` and `youCoins` gems and pays for and starts the first spin at once
     /// when there is a gem.
-    void Show(const PrizeList& list, std::int32_t youCoins, PrizeCallback onPrizeTake,
-              CoinsCallback onCoinsChange = {}, bool mixPrizes = true);
+    void Show(const PrizeList& list, std::int32_t youCoins, PrizeCallback onPrizeTake, CoinsCallback onCoinsChange = {},
+              bool mixPrizes = true);
     void Hide();
     /// Takes `list` as the cycle's award order: shuffled with 50 swaps and stably sorted by
     /// priority when `mixPrizes`. A list that does not hold nine prizes is refused with an error

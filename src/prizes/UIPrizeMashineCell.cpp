@@ -76,6 +76,7 @@ void UIPrizeMashineCell::Open(const PrizeElementSO* prize) {
     _opened = true;
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes what the cell shows
 void UIPrizeMashineCell::SetCaption(const std::string& captionText) {
     if (_textCaption) _textCaption->SetText(captionText);
 }

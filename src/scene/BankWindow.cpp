@@ -8,7 +8,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
-#include "scene/PopupCard.h"
+#include "scene/EconomyWidgets.h"
 #include "scene/SceneParts.h"
 #include "scene/UiKit.h"
 #include "scene/WindowFrame.h"
@@ -27,7 +27,7 @@ void BuildOperations(engine::GameObject& window, kariera::UIMenuBank& bank) {
     kariera::UIMenuBank* b = &bank;
     struct Operation {
         engine::Color color;
-        std::function<void()> action;  // none: the operation is not offered yet
+        std::function<void()> action;  // none: a label the bank offers nothing behind (investments)
     };
     const Operation operations[5] = {
         {kCardLight, [b] { b->OnButtonZastrah(); }},
@@ -69,7 +69,7 @@ void BuildDepositPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
 void BuildCreditPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
     kariera::UIMenuBank* b = &bank;
     PopupCard card = BuildPopupCard(
-        window, "PopupKredit", {484, 464}, 30, [b] { b->OnButtonPopupKreditOk(); },
+        window, "PopupKredit", {484, 440}, 30, [b] { b->OnButtonPopupKreditOk(); },
         [b] { b->OnButtonPopupKreditCansel(); });
     engine::GameObject& popup = *card.popup;
     bank.PopupKreditWindow = &popup;
@@ -92,8 +92,8 @@ void BuildCreditPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
     term.field->onValueChanged.AddListener([b](const std::string&) { b->OnChangeKreditValue(); });
 
     // The surcharge before typing, then the yearly instalment as it follows the inputs.
-    engine::GameObject* line = &Panel(popup, "Instalment", {kTop, {448, 100}, {0, -258}}, kCardLight, 16)->gameObject();
-    bank.PopupKreditTextBottom = Label(*line, "Bottom", {kCentre, {432, 92}, {0, 0}}, {21, kText});
+    engine::GameObject* line = &Panel(popup, "Instalment", {kTop, {448, 76}, {0, -256}}, kCardLight, 16)->gameObject();
+    bank.PopupKreditTextBottom = Label(*line, "Bottom", {kCentre, {432, 70}, {0, 0}}, {21, kText});
 }
 
 }  // namespace

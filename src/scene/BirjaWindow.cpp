@@ -8,7 +8,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
-#include "scene/PopupCard.h"
+#include "scene/EconomyWidgets.h"
 #include "scene/SceneParts.h"
 #include "scene/UiKit.h"
 #include "scene/WindowFrame.h"
@@ -30,16 +30,7 @@ struct Column {
 };
 constexpr Column kColumns[4] = {{8, 134}, {144, 100}, {244, 50}, {296, 172}};
 
-// A narrow buy or sell button of a row; its caption keeps only a thin margin so that it fits.
 constexpr float kTradeButton = 84.0f;
-engine::Button* TradeButton(engine::GameObject& row, std::string name, float x, engine::Color color,
-                            std::function<void()> action, std::string_view key) {
-    ButtonParts parts = ButtonWithLabel(row, std::move(name), {kLeft, {kTradeButton, 46}, {x, 0}}, color,
-                                        Sounded(kSoundTap, std::move(action)), key, engine::KeyRole::None,
-                                        {15, engine::Color::White(), true});
-    parts.label->transform().sizeDelta = {-6.0f, -4.0f};
-    return parts.button;
-}
 
 void BuildTable(engine::GameObject& window, kariera::UIMenuBirja& birja) {
     kariera::UIMenuBirja* b = &birja;
@@ -66,10 +57,11 @@ void BuildTable(engine::GameObject& window, kariera::UIMenuBirja& birja) {
         birja.RowCount[i] =
             Label(*row, "Count", {kLeft, {kColumns[2].width, 56}, {kColumns[2].x, 0}}, {18, kGold, true});
         const float trade = kColumns[3].x;
-        birja.RowButtonPlus[i] = TradeButton(
-            *row, "ButtonPlus", trade, kGreen, [b, i] { b->OnButtonPlus(i); }, "BtnBuy");
-        birja.RowButtonMinus[i] = TradeButton(
-            *row, "ButtonMinus", trade + kTradeButton + 4, kRed, [b, i] { b->OnButtonMinus(i); }, "BtnSell");
+        birja.RowButtonPlus[i] = RowButton(
+            *row, "ButtonPlus", trade, kTradeButton, kGreen, [b, i] { b->OnButtonPlus(i); }, "BtnBuy");
+        birja.RowButtonMinus[i] = RowButton(
+            *row, "ButtonMinus", trade + kTradeButton + 4, kTradeButton, kRed, [b, i] { b->OnButtonMinus(i); },
+            "BtnSell");
     }
 }
 

@@ -6,7 +6,7 @@
 #include "economy/UIMenuBuisnes.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "scene/PopupCard.h"
+#include "scene/EconomyWidgets.h"
 #include "scene/SceneParts.h"
 #include "scene/UiKit.h"
 #include "scene/WindowFrame.h"
@@ -19,34 +19,43 @@ namespace {
 
 constexpr float kRowHeight = 64.0f;
 
+// Columns within a row 476 wide, from its left edge: the mark, the name over the income, the price
+// and the button.
+struct Column {
+    float x;
+    float width;
+};
+constexpr Column kName{42, 214};
+constexpr Column kPrice{256, 100};
+constexpr Column kButton{364, 106};
+
 void BuildTable(engine::GameObject& window, kariera::UIMenuBuisnes& buisnes) {
     kariera::UIMenuBuisnes* b = &buisnes;
     constexpr int kRows = 6;
     engine::GameObject* table =
-        &Panel(window, "Rows", {kTop, {492, 38 + kRows * kRowHeight + 10}, {0, -184}}, kCard, 22)->gameObject();
-    b->CaptionRow1 = Label(*table, "CaptionRow1", {kTop, {120, 32}, {56, -6}},
-                           {17, kMuted, true, engine::TextAnchor::MiddleRight}, "BuisCaptionRow1");
+        &Panel(window, "Rows", {kTop, {492, 38 + kRows * kRowHeight + 10}, {0, -190}}, kCard, 22)->gameObject();
+    // The heading stands over the price column of the rows below (their left edge is 8 in).
+    b->CaptionRow1 = Label(*table, "CaptionRow1", {{0, 1}, {kPrice.width, 30}, {8 + kPrice.x, -6}},
+                           {16, kMuted, false, engine::TextAnchor::MiddleRight}, "BuisCaptionRow1");
     for (int i = 0; i < kRows; ++i) {
         engine::GameObject* row =
             Node(*table, "Row" + std::to_string(i), {kTop, {476, kRowHeight - 4}, {0, -40.0f - kRowHeight * i}});
         if (i % 2 == 0) FillPanel(*row, "Stripe", kCardLight, {}, 12);
         b->RowCheck[i] = &ImageBox(*row, "Check", {kLeft, {28, 28}, {8, 0}}, "sprites/ui/connected.svg")->gameObject();
         b->RowCheck[i]->SetActive(false);
-        b->RowName[i] =
-            Label(*row, "Name", {kLeft, {196, 58}, {42, 0}}, {20, kText, true, engine::TextAnchor::MiddleLeft});
-        b->RowPrice[i] =
-            Label(*row, "Price", {kLeft, {112, 58}, {244, 0}}, {21, kText, true, engine::TextAnchor::MiddleRight});
-        b->RowButton[i] = ButtonWithLabel(*row, "Button", {kRight, {106, 48}, {-6, 0}}, i == 0 ? kBlue : kGreen,
-                                          Sounded(kSoundTap, [b, i] { b->OnButtonSelectedRow(i); }), {},
-                                          engine::KeyRole::None, {17, engine::Color::White(), true})
-                              .button;
+        b->RowName[i] = Label(*row, "Name", {kLeft, {kName.width, 58}, {kName.x, 0}},
+                              {20, kText, true, engine::TextAnchor::MiddleLeft});
+        b->RowPrice[i] = Label(*row, "Price", {kLeft, {kPrice.width, 58}, {kPrice.x, 0}},
+                               {20, kText, true, engine::TextAnchor::MiddleRight});
+        b->RowButton[i] = RowButton(*row, "Button", kButton.x, kButton.width, i == 0 ? kBlue : kGreen,
+                                    [b, i] { b->OnButtonSelectedRow(i); });
     }
 }
 
 void BuildPopup(engine::GameObject& window, kariera::UIMenuBuisnes& buisnes) {
     kariera::UIMenuBuisnes* b = &buisnes;
     PopupCard card = BuildPopupCard(
-        window, "PopupBuy", {468, 320}, 40, [b] { b->OnButtonPopupOk(); }, [b] { b->OnButtonPopupCansel(); });
+        window, "PopupBuy", {468, 300}, 40, [b] { b->OnButtonPopupOk(); }, [b] { b->OnButtonPopupCansel(); });
     engine::GameObject& popup = *card.popup;
     b->PopupBuyWindow = &popup;
     b->LngBtnYes = card.yesLabel;
@@ -65,9 +74,9 @@ void BuildBuisnesWindow(engine::GameObject& parent, SceneParts& parts) {
     buisnes->LngbuttonExit = frame.exitLabel;
     frame.exit->onClick.AddListener(Sounded(kSoundBack, [buisnes] { buisnes->OnButtonCloseMenu(); }));
 
-    engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 78}, {0, -96}}, kCard, 22)->gameObject();
+    engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 84}, {0, -96}}, kCard, 22)->gameObject();
     ImageBox(*card, "Icon", {kLeft, {54, 54}, {16, 0}}, "sprites/ui/business.svg");
-    buisnes->LngPanel1 = Label(*card, "Description", {kLeft, {400, 72}, {82, 0}}, {21, kText}, "BuisPanel1");
+    buisnes->LngPanel1 = Label(*card, "Description", {kLeft, {400, 78}, {82, 0}}, {20, kText}, "BuisPanel1");
 
     BuildTable(window, *buisnes);
     BuildPopup(window, *buisnes);

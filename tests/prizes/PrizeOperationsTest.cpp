@@ -73,7 +73,12 @@ TEST_F(PrizeOperationsTest, MoneyPrizeGrowsWithThePositionAndTheWorth) {
     };
     const std::vector<Case> cases{
         {10000, -1, 300},  // before any reveal the position reads 0
-        {10000, 0, 300},   {10000, 1, 300}, {10000, 4, 1050}, {0, 0, 300}, {0, 4, 1050}, {-50000, 4, 1050},
+        {10000, 0, 300},
+        {10000, 1, 300},
+        {10000, 4, 1050},
+        {0, 0, 300},
+        {0, 4, 1050},
+        {-50000, 4, 1050},
         {2000000, 8, (8 * 100000 + 100) / 2},
     };
     GamePlay& gp = *w.core.gp;
@@ -96,12 +101,10 @@ TEST_F(PrizeOperationsTest, SharesPrizeGivesAtLeastTwentyFive) {
         std::int32_t count;
     };
     const std::vector<Case> cases{
-        {0, {2, 0, 0}, 2, 25},
-        {0, {4, 19, 19}, 4, 44},
-        {600 * 24, {0, 0, 7}, 0, 32},   // 24 is still too small
-        {600 * 25, {1, 0}, 1, 25},      // 25 stands, no third draw
-        {600 * 26, {3, 19}, 3, 45},     // above 44 only from a worth of 26 x 600
-        {-60000, {0, 19, 0}, 0, 25},    // a negative worth cannot take shares away
+        {0, {2, 0, 0}, 2, 25},       {0, {4, 19, 19}, 4, 44}, {600 * 24, {0, 0, 7}, 0, 32},  // 24 is still too small
+        {600 * 25, {1, 0}, 1, 25},                                                           // 25 stands, no third draw
+        {600 * 26, {3, 19}, 3, 45},   // above 44 only from a worth of 26 x 600
+        {-60000, {0, 19, 0}, 0, 25},  // a negative worth cannot take shares away
     };
     GamePlay& gp = *w.core.gp;
     for (const Case& c : cases) {
@@ -130,10 +133,9 @@ TEST_F(PrizeOperationsTest, PropertyAndBusinessPrizesSetTheFlagAndRefreshTheWind
         std::size_t row;
     };
     const std::vector<Case> cases{
-        {"prizeApartment", false, 1}, {"prizeCar", false, 2},        {"prizeVilla", false, 3},
-        {"prizeYacht", false, 4},     {"prizePlane", false, 5},      {"prizeBar", true, 1},
-        {"prizeRestaurant", true, 2}, {"prizeStore", true, 3},       {"prizeHotel", true, 4},
-        {"prizeFactory", true, 5},
+        {"prizeApartment", false, 1}, {"prizeCar", false, 2},    {"prizeVilla", false, 3},     {"prizeYacht", false, 4},
+        {"prizePlane", false, 5},     {"prizeBar", true, 1},     {"prizeRestaurant", true, 2}, {"prizeStore", true, 3},
+        {"prizeHotel", true, 4},      {"prizeFactory", true, 5},
     };
     GamePlay& gp = *w.core.gp;
     for (const Case& c : cases) {
@@ -149,7 +151,8 @@ TEST_F(PrizeOperationsTest, PropertyAndBusinessPrizesSetTheFlagAndRefreshTheWind
             EXPECT_FALSE(other[i]) << i;
         }
         // The hidden window was refreshed: its ownership mark shows.
-        engine::GameObject* mark = c.business ? w.core.buisnes->RowCheck[c.row].get() : w.core.imush->RowCheck[c.row].get();
+        engine::GameObject* mark =
+            c.business ? w.core.buisnes->RowCheck[c.row].get() : w.core.imush->RowCheck[c.row].get();
         EXPECT_TRUE(mark->activeSelf());
         EXPECT_EQ(gp.money, money);
         EXPECT_EQ(w.Caption(0), w.Prize(c.prize).GetLocalizedName());

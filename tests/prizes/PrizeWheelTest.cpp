@@ -203,8 +203,9 @@ TEST_F(PrizeWheelTest, BoxesRevealThePrizesInAwardOrderAndAwardThemAfterThePop) 
         EXPECT_FALSE(w.Cell(i)._imageItemGo->activeSelf());
         EXPECT_EQ(w.Caption(i), "");
         EXPECT_EQ(w.Cell(i)._imageBox->sprite(), boxes[static_cast<std::size_t>(i)]);
-        EXPECT_NE(std::find(w.wheel->box_sprites.begin(), w.wheel->box_sprites.end(), boxes[static_cast<std::size_t>(i)]),
-                  w.wheel->box_sprites.end());
+        EXPECT_NE(
+            std::find(w.wheel->box_sprites.begin(), w.wheel->box_sprites.end(), boxes[static_cast<std::size_t>(i)]),
+            w.wheel->box_sprites.end());
     }
 }
 

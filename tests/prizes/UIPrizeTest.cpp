@@ -40,8 +40,11 @@ protected:
     engine::LogCapture log;
     engine::Scene scene;
     engine::Animator* anim{};
-    PrizeElementSO gift{.customId = 99, .localizedKey = "Prize.Yacht", .showOnCollected = true,
-                        .icon = engine::Sprite{"sprites/prizes/yacht.svg"}, .priority = 30};
+    PrizeElementSO gift{.customId = 99,
+                        .localizedKey = "Prize.Yacht",
+                        .showOnCollected = true,
+                        .icon = engine::Sprite{"sprites/prizes/yacht.svg"},
+                        .priority = 30};
 };
 
 TEST_F(UIPrizeTest, StartsWhenFirstShownAndItsButtonsOpenTakeAndClose) {

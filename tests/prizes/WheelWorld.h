@@ -135,7 +135,9 @@ public:
         }
         return best;
     }
-    [[nodiscard]] UIPrizeMashineCell& Cell(int i) const { return *wheelObject->GetChild(i)->GetComponent<UIPrizeMashineCell>(); }
+    [[nodiscard]] UIPrizeMashineCell& Cell(int i) const {
+        return *wheelObject->GetChild(i)->GetComponent<UIPrizeMashineCell>();
+    }
     [[nodiscard]] std::string Caption(int i) const {
         return wheelObject->GetChild(i)->Find("ImageItem/CaptionText")->GetComponent<engine::Text>()->text();
     }
@@ -214,9 +216,8 @@ private:
         wheel->showed_go_state_Free = freePanel;
         wheel->showed_go_state_ADS = adsPanel;
         wheel->collectedPanel = collected;
-        wheel->collectedItem = engine::Prefab{"CollectedItem", [](engine::GameObject& root) {
-                                                  root.AddComponent<engine::Image>();
-                                              }};
+        wheel->collectedItem =
+            engine::Prefab{"CollectedItem", [](engine::GameObject& root) { root.AddComponent<engine::Image>(); }};
         wheel->labelGemsCnt = gemsLabel;
         wheel->clipRollProcess = {"clipRollProcess", 30.0f};
         wheel->_wheel_tr = wheelObject;

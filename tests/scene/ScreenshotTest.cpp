@@ -57,6 +57,43 @@ const Screen kScreens[] = {
          for (int step = 0; step < 4; ++step) w.Click("Windows/Main/ButtonNext");
      },
      "Windows/Finance/PopupNewYear/Panel/Question"},
+    {"bank", [](GameWorld& w) { OpenOfficeTile(w, "Btn02"); }, "Windows/Bank/Caption"},
+    {"bank_deposit",
+     [](GameWorld& w) {
+         OpenOfficeTile(w, "Btn02");
+         w.Click("Windows/Bank/Rows/Row1/Button");
+     },
+     "Windows/Bank/PopupVklad/Caption"},
+    {"bank_credit",
+     [](GameWorld& w) {
+         OpenOfficeTile(w, "Btn02");
+         w.Click("Windows/Bank/Rows/Row3/Button");
+         w.Type("Windows/Bank/PopupKredit/Year", "3");
+     },
+     "Windows/Bank/PopupKredit/Caption"},
+    {"stock_exchange", [](GameWorld& w) { OpenOfficeTile(w, "Btn03"); }, "Windows/Birja/Caption"},
+    {"stock_trade",
+     [](GameWorld& w) {
+         OpenOfficeTile(w, "Btn03");
+         w.Click("Windows/Birja/Rows/Row2/ButtonPlus");
+     },
+     "Windows/Birja/PopupBuy/Caption"},
+    {"stock_allowance",
+     [](GameWorld& w) {
+         OpenOfficeTile(w, "Btn03");
+         w.gp().money = 100000;
+         w.Click("Windows/Birja/Rows/Row0/ButtonPlus");
+         w.Type("Windows/Birja/PopupBuy/Input", "26");
+         w.Click("Windows/Birja/PopupBuy/ButtonOk");
+     },
+     "Windows/Birja/PopupTrim/Caption"},
+    {"businesses", [](GameWorld& w) { OpenOfficeTile(w, "Btn04"); }, "Windows/Buisnes/Caption"},
+    {"businesses_popup",
+     [](GameWorld& w) {
+         OpenOfficeTile(w, "Btn04");
+         w.Click("Windows/Buisnes/Rows/Row2/Button");
+     },
+     "Windows/Buisnes/PopupBuy/Text"},
     {"property", [](GameWorld& w) { OpenOfficeTile(w, "Btn05"); }, "Windows/LichImush/Caption"},
     {"property_popup",
      [](GameWorld& w) {

@@ -1,17 +1,20 @@
 #pragma once
-// The card every economy window's own popup is drawn on: a hidden object over its window with a
-// dimmed backdrop that takes every click (so the window behind cannot be used until the popup is
-// answered), the card itself with its gold accent, and the confirm and cancel buttons at its foot.
-// The popup object is the card's rectangle, so its widgets sit directly under it
-// ("Windows/Bank/PopupVklad/Input") and are placed relative to the card.
+// The widgets the bank, stock exchange and businesses windows share beyond UiKit. Their popups are
+// drawn on one card: a hidden object over its window with a dimmed backdrop that takes every click
+// (so the window behind cannot be used until the popup is answered), the card with its gold accent,
+// and the confirm and cancel buttons at its foot. The popup object is the card's rectangle, so its
+// widgets sit directly under it ("Windows/Bank/PopupVklad/Input") and are placed relative to it.
+// Table rows use a compact button whose caption keeps only a thin margin.
 
 #include "engine/Math.h"
+#include "engine/Selectable.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -33,6 +36,11 @@ PopupCard BuildPopupCard(engine::GameObject& window, std::string name, engine::V
 /// A notice on the same card with one "ButtonOk" (Enter) that hides it.
 engine::GameObject* BuildNoticeCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,
                                     std::string_view okKey);
+
+/// A compact button of a table row, `width` wide, at `x` from the row's left edge, captioned by
+/// `key` (no key: the window fills the caption) in a small bold white text.
+engine::Button* RowButton(engine::GameObject& row, std::string name, float x, float width, engine::Color color,
+                          std::function<void()> action, std::string_view key = {});
 
 /// Shows `key`'s text on a label the helpers made without one (an input's placeholder) and keeps
 /// it translated.

@@ -1,4 +1,4 @@
-#include "scene/PopupCard.h"
+#include "scene/EconomyWidgets.h"
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -47,6 +47,15 @@ engine::GameObject* BuildNoticeCard(engine::GameObject& window, std::string name
     ButtonWithLabel(*popup, "ButtonOk", {kBottom, {220, 64}, {0, 24}}, kGreen,
                     Sounded(kSoundConfirm, [popup] { popup->SetActive(false); }), okKey, engine::KeyRole::Confirm);
     return popup;
+}
+
+engine::Button* RowButton(engine::GameObject& row, std::string name, float x, float width, engine::Color color,
+                          std::function<void()> action, std::string_view key) {
+    ButtonParts parts = ButtonWithLabel(row, std::move(name), {kLeft, {width, 46}, {x, 0}}, color,
+                                        Sounded(kSoundTap, std::move(action)), key, engine::KeyRole::None,
+                                        {16, engine::Color::White(), true});
+    parts.label->transform().sizeDelta = {-6.0f, -4.0f};
+    return parts.button;
 }
 
 void Keyed(engine::Text& label, std::string_view key) {
