@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/WinControl.h"
+#include "navigation/WindowRefs.h"
 #include "services/Localization.h"
 
 #include <optional>
@@ -16,25 +17,6 @@
 namespace kariera {
 
 namespace {
-void SetLabel(const engine::Ref<engine::Text>& label, std::string_view key) {
-    if (label) label->SetText(Localize(key));
-}
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-std::string Format(std::string_view key, const std::vector<std::string>& args) {
-    return services::FormatPattern(Localize(key), args);
-}
-// A missing input reads as an empty one.
-std::string_view InputText(const engine::Ref<engine::InputField>& input) {
-    return input ? std::string_view(input->text()) : std::string_view();
-}
-void SetInput(const engine::Ref<engine::InputField>& input, const std::string& text) {
-    if (input) input->SetText(text);
-}
-void Show(const engine::Ref<engine::GameObject>& window, bool show) {
-    if (window) window->SetActive(show);
-}
 // Credit arithmetic: the instalment is the yearly share plus the surcharge on its whole hundreds.
 std::int32_t Instalment(std::int32_t share, std::int32_t surchargePercent) noexcept {
     return share + (share / 100) * surchargePercent;
@@ -79,9 +61,9 @@ void UIMenuBank::OnButtonVklad() {
     popupType = 1;
     SetInput(PopupVkladInput, "");
     SetText(PopupVkladTextCaption, names[1]);
-    SetText(PopupVkladTextContent, Format("BankGarantPribil", {std::to_string(vklad_proc)}));
+    SetText(PopupVkladTextContent, LocalizeFormat("BankGarantPribil", {std::to_string(vklad_proc)}));
     const std::int32_t money = GamePlay::Instance() ? GamePlay::Instance()->money : 0;
-    SetText(PopupVkladTextBottom, Format("BirjNalich", {GamePlay::DrawMoney(money)}));
+    SetText(PopupVkladTextBottom, LocalizeFormat("BirjNalich", {GamePlay::DrawMoney(money)}));
     if (money > 2) SetInput(PopupVkladInput, std::to_string(money / 2));
     Show(PopupVkladWindow, true);
 }
@@ -94,7 +76,7 @@ void UIMenuBank::OnButtonSnjat() {
     if (vklad <= 0) {
         SetLabel(PopupVkladTextBottom, "BankPanelNoMoney");
     } else {
-        SetText(PopupVkladTextBottom, Format("BankNaShetu", {std::to_string(vklad)}));
+        SetText(PopupVkladTextBottom, LocalizeFormat("BankNaShetu", {std::to_string(vklad)}));
         SetInput(PopupVkladInput, std::to_string(vklad));
     }
     Show(PopupVkladWindow, true);
@@ -149,11 +131,11 @@ void UIMenuBank::OnButtonKredit() {
     popupType = 4;
     SetInput(PopupKreditInput, "");
     const std::int32_t worth = gp->CalcAllPrice();
-    SetText(PopupKreditTextCaption, Format("BankViStoite", {std::to_string(worth)}));
+    SetText(PopupKreditTextCaption, LocalizeFormat("BankViStoite", {std::to_string(worth)}));
     // The suggestion: cash plus three times the worth at difficulty 1, once at 2, minus it at 3.
     const std::int32_t suggested = gp->money + (5 - 2 * gp->difficulty) * worth;
-    SetText(PopupKreditTextContent, Format("BankMaxKredit", {std::to_string(suggested)}));
-    SetText(PopupKreditTextBottom, Format("BankPodProc", {std::to_string(kredit_proc)}));
+    SetText(PopupKreditTextContent, LocalizeFormat("BankMaxKredit", {std::to_string(suggested)}));
+    SetText(PopupKreditTextBottom, LocalizeFormat("BankPodProc", {std::to_string(kredit_proc)}));
     if (gp->money > 2) SetInput(PopupKreditInput, std::to_string(suggested));
     Show(PopupKreditWindow, true);
 }
@@ -171,8 +153,8 @@ void UIMenuBank::OnChangeKreditValue() {
     const std::int32_t share =
         *term == 0 ? 0 : static_cast<std::int32_t>(static_cast<std::int64_t>(popupCount) / *term);
     kredit_money_in_year = Instalment(share, kredit_proc);
-    SetText(PopupKreditTextBottom, Format("BankGodVipl", {std::to_string(share), std::to_string(kredit_proc),
-                                                          GamePlay::DrawMoney(kredit_money_in_year)}));
+    SetText(PopupKreditTextBottom, LocalizeFormat("BankGodVipl", {std::to_string(share), std::to_string(kredit_proc),
+                                                                  GamePlay::DrawMoney(kredit_money_in_year)}));
 }
 
 void UIMenuBank::OnButtonPopupKreditOk() {

@@ -1,6 +1,7 @@
 #include "economy/UIMenuBuisnes.h"
 
 #include "core/GamePlay.h"
+#include "economy/Arithmetic.h"
 #include "economy/UIMenuFinance.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -8,28 +9,13 @@
 #include "engine/Text.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/WinControl.h"
+#include "navigation/WindowRefs.h"
 #include "services/Localization.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace kariera {
-
-namespace {
-
-void SetLabel(const engine::Ref<engine::Text>& label, std::string_view key) {
-    if (label) label->SetText(Localize(key));
-}
-
-// a / b truncating, as the game's arithmetic divides. The divisors follow a stored difficulty, so a
-// divisor of 0 counts as 1 and INT32_MIN / -1 wraps to INT32_MIN instead of trapping.
-[[nodiscard]] std::int32_t Quot(std::int32_t a, std::int32_t b) noexcept {
-    if (b == 0) return a;
-    if (b == -1) return static_cast<std::int32_t>(0U - static_cast<std::uint32_t>(a));
-    return a / b;
-}
-
-}  // namespace
 
 std::size_t UIMenuBuisnes::rowCount() const noexcept { return std::min(names.size(), prices.size()); }
 

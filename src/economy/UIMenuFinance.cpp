@@ -13,20 +13,12 @@
 #include "engine/Text.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/WinControl.h"
+#include "navigation/WindowRefs.h"
 #include "platform/AdsHeader.h"
 #include "platform/GooglePlayConnector.h"
 #include "services/Localization.h"
 
 namespace kariera {
-
-namespace {
-void SetLabel(const engine::Ref<engine::Text>& label, std::string_view key) {
-    if (label) label->SetText(Localize(key));
-}
-std::string Format(std::string_view key, const std::vector<std::string>& args) {
-    return services::FormatPattern(Localize(key), args);
-}
-}  // namespace
 
 void UIMenuFinance::OnEnable() {
     if (AdsBtn) AdsBtn->SetActive(true);
@@ -56,9 +48,10 @@ void UIMenuFinance::RefreshUI() {
         if (RowName[i]) RowName[i]->SetText(labels[i]);
         if (RowValue[i]) RowValue[i]->SetText(gold + "0");
     }
-    if (RowYear) RowYear->SetText(Format("FinanceYear", {std::to_string(gp->currentYear)}));
+    if (RowYear) RowYear->SetText(LocalizeFormat("FinanceYear", {std::to_string(gp->currentYear)}));
     if (RowStatus)
-        RowStatus->SetText(Format("FinanceStatus", {gp->GetStatusNameCurrent(), std::to_string(gp->currentVozrast)}));
+        RowStatus->SetText(
+            LocalizeFormat("FinanceStatus", {gp->GetStatusNameCurrent(), std::to_string(gp->currentVozrast)}));
 
     const std::int32_t values[6] = {gp->money,
                                     gp->part_Birja ? gp->part_Birja->kapitall() : 0,
@@ -70,10 +63,11 @@ void UIMenuFinance::RefreshUI() {
         if (RowValue[i]) RowValue[i]->SetText(gold + GamePlay::DrawMoney(values[i]));
     }
     const std::int32_t worth = gp->CalcAllPrice();
-    std::string allKapital = Format("FinanceAllKapitall", {GamePlay::DrawMoney(worth)});
+    std::string allKapital = LocalizeFormat("FinanceAllKapitall", {GamePlay::DrawMoney(worth)});
     if (gp->part_Bank && gp->part_Bank->kredit_money > 0) {
-        allKapital += "\n" + Format("FinanceKredit", {std::to_string(gp->part_Bank->kredit_year),
-                                                      GamePlay::DrawMoney(gp->part_Bank->kredit_money_in_year)});
+        allKapital +=
+            "\n" + LocalizeFormat("FinanceKredit", {std::to_string(gp->part_Bank->kredit_year),
+                                                    GamePlay::DrawMoney(gp->part_Bank->kredit_money_in_year)});
     }
     if (RowAllKapital) RowAllKapital->SetText(allKapital);
 
@@ -100,7 +94,7 @@ bool UIMenuFinance::OpenGodovoyOtchet() {
     GamePlay* gp = GamePlay::Instance();
     if (!gp) return false;
     SetLabel(CaptionText, "FinanceNewYearCaption");
-    if (RowYear) RowYear->SetText(Format("FinanceNewYearStart", {std::to_string(gp->currentYear)}));
+    if (RowYear) RowYear->SetText(LocalizeFormat("FinanceNewYearStart", {std::to_string(gp->currentYear)}));
     if (buttonExit) buttonExit->interactable = false;
     if (PopupNewYear) PopupNewYear->SetActive(true);
     const std::int32_t r = dohod - rashod;

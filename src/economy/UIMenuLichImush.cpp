@@ -1,6 +1,7 @@
 #include "economy/UIMenuLichImush.h"
 
 #include "core/GamePlay.h"
+#include "economy/ItemRows.h"
 #include "economy/UIMenuFinance.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -8,25 +9,13 @@
 #include "engine/Text.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/WinControl.h"
+#include "navigation/WindowRefs.h"
 #include "services/Localization.h"
 
 #include <algorithm>
 #include <string>
 
 namespace kariera {
-
-namespace {
-
-void SetLabel(const engine::Ref<engine::Text>& label, std::string_view key) {
-    if (label) label->SetText(Localize(key));
-}
-
-template <typename T>
-[[nodiscard]] T* At(const std::vector<engine::Ref<T>>& refs, std::size_t i) noexcept {
-    return i < refs.size() ? refs[i].get() : nullptr;
-}
-
-}  // namespace
 
 std::size_t UIMenuLichImush::rowCount() const noexcept { return std::min(names.size(), prices.size()); }
 
@@ -45,27 +34,13 @@ void UIMenuLichImush::Start() {
 
 void UIMenuLichImush::RefreshPrice() {
     GamePlay* gp = GamePlay::Instance();
-    const std::int32_t d = gp ? gp->difficulty : 2;
-    for (std::size_t i = 0; i < rowCount(); ++i) {
-        const std::int32_t s = startPrices[i];
-        prices[i] = s + engine::Random::Range(0, s / 4) + (s / 2) * (d - 1);
-    }
+    ItemRows::RollPrices(startPrices, prices, rowCount(), gp ? gp->difficulty : 2);
     Refresh();
 }
 
 void UIMenuLichImush::Refresh() {
-    for (std::size_t i = 0; i < rowCount(); ++i) {
-        if (auto* name = At(RowName, i)) name->SetText(names[i]);
-        if (auto* price = At(RowPrice, i)) {
-            price->SetText(std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(prices[i]));
-        }
-        if (auto* mark = At(RowCheck, i)) mark->SetActive(checks[i]);
-        if (auto* button = At(RowButton, i)) {
-            if (auto* caption = button->gameObject().GetComponentInChildren<engine::Text>()) {
-                caption->SetText(checks[i] ? textBtnSell : textBtnBuy);
-            }
-        }
-    }
+    ItemRows::Draw({RowName, RowPrice, RowCheck, RowButton}, names, prices, checks, rowCount(), textBtnSell,
+                   textBtnBuy);
 }
 
 void UIMenuLichImush::ShowPopup(bool show) {

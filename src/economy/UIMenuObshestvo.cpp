@@ -8,17 +8,12 @@
 #include "engine/Text.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/WinControl.h"
+#include "navigation/WindowRefs.h"
 #include "services/Localization.h"
 
 #include <algorithm>
 
 namespace kariera {
-
-namespace {
-void SetLabel(const engine::Ref<engine::Text>& label, std::string_view key) {
-    if (label) label->SetText(Localize(key));
-}
-}  // namespace
 
 void UIMenuObshestvo::Start() {
     SetLabel(RowName[0], "ObshNal");

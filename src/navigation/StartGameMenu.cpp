@@ -5,17 +5,9 @@
 #include "engine/Text.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/WinControl.h"
+#include "navigation/WindowRefs.h"
 
 namespace kariera {
-
-namespace {
-void SetLabel(const engine::Ref<engine::Text>& label, std::string_view key) {
-    if (label) label->SetText(Localize(key));
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (object) object->SetActive(show);
-}
-}  // namespace
 
 void StartGameMenu::RefreshUI() {
     SetLabel(CaptionText, "IntroCaption");

@@ -10,7 +10,7 @@ namespace {
 class PrizeOperationsTest : public ::testing::Test {
 protected:
     /// Makes the net worth exactly `worth` by adjusting the cash.
-    void SetWorth(std::int32_t worth) {
+    void SetWorth(std::int32_t worth) const {
         w.core.gp->money += worth - w.core.gp->CalcAllPrice();
         ASSERT_EQ(w.core.gp->CalcAllPrice(), worth);
     }

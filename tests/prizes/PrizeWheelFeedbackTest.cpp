@@ -12,7 +12,7 @@ using Corvane::Tools::Tween::Tween;
 
 class PrizeWheelFeedbackTest : public ::testing::Test {
 protected:
-    engine::AudioSource& Music() { return *w.wheel->audioSrc; }
+    engine::AudioSource& Music() const { return *w.wheel->audioSrc; }
 
     WheelWorld w;
 };

@@ -13,7 +13,7 @@ using engine::LogLevel;
 
 class PrizeWheelTest : public ::testing::Test {
 protected:
-    GamePlay& gp() { return *w.core.gp; }
+    GamePlay& gp() const { return *w.core.gp; }
     /// Opens the wheel as the main window's button does.
     void Open(std::int32_t gems) {
         gp().gems = gems;
@@ -191,6 +191,7 @@ TEST_F(PrizeWheelTest, BoxesRevealThePrizesInAwardOrderAndAwardThemAfterThePop) 
 
     // Opening the window again starts a new cycle: boxes closed with their pictures, row emptied.
     std::vector<engine::Sprite> boxes;
+    boxes.reserve(9);
     for (int i = 0; i < 9; ++i) boxes.push_back(w.Cell(i)._imageBox->sprite());
     Open(1);
     w.Frame();
