@@ -29,6 +29,8 @@ function(kariera_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE kariera_flags ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  # Shared test helpers are included as "support/...".
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE KARIERA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              KARIERA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)

@@ -1,10 +1,7 @@
 #pragma once
-// A fresh directory under the system's temporary folder, removed with everything in it when the
-// object goes.
+// The platform suite's temporary directory (the shared one, named for this suite) and a frame stepper.
 
-#include <gtest/gtest.h>
-
-#include <stdlib.h>
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <string>
@@ -12,25 +9,9 @@
 
 namespace platform_testing {
 
-class TempDir {
+class TempDir : public testsupport::TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kariera-platform-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary directory";
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
-    [[nodiscard]] std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
+    TempDir() : testsupport::TempDir("kariera-platform") {}
 };
 
 /// Steps `scene` at 60 frames per second for `seconds` of real time.
