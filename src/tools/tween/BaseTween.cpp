@@ -46,21 +46,7 @@ engine::Color PerComponent(const engine::Color& s, const engine::Color& e, float
         return PerComponent<Easing::Name>(startValue, endValue, time, duration);                                    \
     }
 
-CORVANE_TWEEN_EASING(Linear)
-CORVANE_TWEEN_EASING(Overshoot)
-CORVANE_TWEEN_EASING(Bounce)
-CORVANE_TWEEN_EASING(CubeIn)
-CORVANE_TWEEN_EASING(CubeOut)
-CORVANE_TWEEN_EASING(CubeInOut)
-CORVANE_TWEEN_EASING(CubeSoftOut)
-CORVANE_TWEEN_EASING(QuintIn)
-CORVANE_TWEEN_EASING(QuintOut)
-CORVANE_TWEEN_EASING(QuintInOut)
-CORVANE_TWEEN_EASING(QuintSoftOut)
-CORVANE_TWEEN_EASING(SeptIn)
-CORVANE_TWEEN_EASING(SeptOut)
-CORVANE_TWEEN_EASING(SeptInOut)
-CORVANE_TWEEN_EASING(SeptSoftOut)
+CORVANE_TWEEN_EASING_KINDS(CORVANE_TWEEN_EASING)
 
 #undef CORVANE_TWEEN_EASING
 

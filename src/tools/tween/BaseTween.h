@@ -20,6 +20,24 @@ namespace Corvane::Tools::Tween {
 using CurvePtr = std::shared_ptr<engine::AnimationCurve>;
 
 // Declares the four overloads (float, Vector2, Vector3, Color) of one easing function.
+// The fifteen built-in easing kinds, in TweenType order (Custom, the sixteenth, takes a curve).
+#define CORVANE_TWEEN_EASING_KINDS(X) \
+    X(Linear) \
+    X(Overshoot) \
+    X(Bounce) \
+    X(CubeIn) \
+    X(CubeOut) \
+    X(CubeInOut) \
+    X(CubeSoftOut) \
+    X(QuintIn) \
+    X(QuintOut) \
+    X(QuintInOut) \
+    X(QuintSoftOut) \
+    X(SeptIn) \
+    X(SeptOut) \
+    X(SeptInOut) \
+    X(SeptSoftOut)
+
 #define CORVANE_TWEEN_EASING(Name)                                                                                \
     [[nodiscard]] static float Name(float startValue, float endValue, float time, float duration) noexcept;       \
     [[nodiscard]] static engine::Vector2 Name(const engine::Vector2& startValue, const engine::Vector2& endValue, \
@@ -39,21 +57,7 @@ public:
     [[nodiscard]] static float Estimate(TweenType type, float startValue, float endValue, float time, float duration,
                                         const engine::AnimationCurve* curve = nullptr);
 
-    CORVANE_TWEEN_EASING(Linear)
-    CORVANE_TWEEN_EASING(Overshoot)
-    CORVANE_TWEEN_EASING(Bounce)
-    CORVANE_TWEEN_EASING(CubeIn)
-    CORVANE_TWEEN_EASING(CubeOut)
-    CORVANE_TWEEN_EASING(CubeInOut)
-    CORVANE_TWEEN_EASING(CubeSoftOut)
-    CORVANE_TWEEN_EASING(QuintIn)
-    CORVANE_TWEEN_EASING(QuintOut)
-    CORVANE_TWEEN_EASING(QuintInOut)
-    CORVANE_TWEEN_EASING(QuintSoftOut)
-    CORVANE_TWEEN_EASING(SeptIn)
-    CORVANE_TWEEN_EASING(SeptOut)
-    CORVANE_TWEEN_EASING(SeptInOut)
-    CORVANE_TWEEN_EASING(SeptSoftOut)
+    CORVANE_TWEEN_EASING_KINDS(CORVANE_TWEEN_EASING)
 
     /// startValue + amplitude * cos(time), time in radians, unclamped (it is an oscillation, so it
     /// takes no duration).
