@@ -6,12 +6,16 @@
 #include "app/ScriptRunner.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/sdl/Rumble.h"
 #include "engine/sdl/SdlBackend.h"
+#include "prizes/PrizeElementSO.h"
+#include "scene/GameScene.h"
 #include "services/LocalAdvertService.h"
 #include "services/LocalAnalyticsService.h"
 #include "services/LocalGamesService.h"
 #include "services/Localization.h"
 #include "services/SettingsStore.h"
+#include "services/VibrationService.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -62,6 +66,32 @@ public:
     }
     PlatformInstances(const PlatformInstances&) = delete;
     PlatformInstances& operator=(const PlatformInstances&) = delete;
+};
+
+// The window's vibration: SDL's haptic devices, where there are any. A headless run keeps the
+// built-in vibration, which only records the calls.
+class RumbleVibration final : public services::VibrationService {
+public:
+    RumbleVibration() { services::VibrationService::SetInstance(this); }
+    ~RumbleVibration() override { services::VibrationService::SetInstance(nullptr); }
+    RumbleVibration(const RumbleVibration&) = delete;
+    RumbleVibration& operator=(const RumbleVibration&) = delete;
+
+    void Vibrate(int milliseconds, int amplitude) override { engine::sdl::Rumble(milliseconds, amplitude); }
+};
+
+// The game scene's prizes, for as long as the program runs (longer than the scene).
+class PrizeInstances {
+public:
+    explicit PrizeInstances(const std::filesystem::path& file) : catalogue_(kariera::LoadPrizeCatalogue(file)) {
+        scene::GameScene::UsePrizeCatalogue(&catalogue_);
+    }
+    ~PrizeInstances() { scene::GameScene::UsePrizeCatalogue(nullptr); }
+    PrizeInstances(const PrizeInstances&) = delete;
+    PrizeInstances& operator=(const PrizeInstances&) = delete;
+
+private:
+    kariera::PrizeCatalogue catalogue_;
 };
 
 // The local adverts' settings from the environment: KARIERA_ADVERT_FAIL=1 makes every video fail
@@ -165,6 +195,7 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
     services::LocalAdvertService adverts(AdvertOptionsFromEnvironment());
     const PlatformInstances platform(games, analytics, adverts);
     if (options.seed) engine::Random::Seed(*options.seed);
+    const PrizeInstances prizes(*assets / "prizes" / "prizes.json");
 
     engine::Scene scene;
     std::unique_ptr<scene::SceneHooks> hooks = build_(scene);
@@ -187,6 +218,7 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
         window.assetsDir = *assets;
         window.configDir = AppPaths::ConfigDirectory().value_or(*dataDir);
         window.dataDir = *dataDir;
+        const RumbleVibration vibration;
         status = engine::sdl::RunWindow(scene, window);
     }
     hooks.reset();

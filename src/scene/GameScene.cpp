@@ -21,6 +21,8 @@
 #include "platform/AdsHeader.h"
 #include "platform/FacebookManager.h"
 #include "platform/GooglePlayConnector.h"
+#include "prizes/UIPrize.h"
+#include "prizes/UIPrizeMashine.h"
 #include "scene/ShowCounter.h"
 #include "scene/UiKit.h"
 #include "services/Localization.h"
@@ -42,6 +44,36 @@ void ConfigureSounds(kariera::GamePlay& gp) {
     gp.snd_prizeBest = {"snd_prizeBest", 1.0f};
 }
 
+const kariera::PrizeCatalogue* gPrizeCatalogue = nullptr;
+
+// GamePlay's prize fields, each the catalogue entry of its name.
+void ConfigurePrizes(kariera::GamePlay& gp, const kariera::PrizeCatalogue* catalogue) {
+    if (!catalogue) return;
+    const auto prize = [catalogue](std::string_view name) -> const kariera::PrizeElementSO* {
+        const auto entry = catalogue->find(name);
+        return entry == catalogue->end() ? nullptr : &entry->second;
+    };
+    gp.prizeEmpty = prize("prizeEmpty");
+    gp.prizeMoney = prize("prizeMoney");
+    gp.prizeAction = prize("prizeAction");
+    gp.prizeApartment = prize("prizeApartment");
+    gp.prizeCar = prize("prizeCar");
+    gp.prizeVilla = prize("prizeVilla");
+    gp.prizeYacht = prize("prizeYacht");
+    gp.prizePlane = prize("prizePlane");
+    gp.prizeBar = prize("prizeBar");
+    gp.prizeRestaurant = prize("prizeRestaurant");
+    gp.prizeStore = prize("prizeStore");
+    gp.prizeHotel = prize("prizeHotel");
+    gp.prizeFactory = prize("prizeFactory");
+}
+
+int CountLive(const std::vector<engine::Ref<engine::GameObject>>& objects) {
+    int live = 0;
+    for (const auto& object : objects) live += object && !object->destroyPending() ? 1 : 0;
+    return live;
+}
+
 int OpenPopups(const engine::GameObject* popups) {
     int open = 0;
     if (popups) {
@@ -59,9 +91,12 @@ GameScene::GameScene(engine::Scene& scene) {
 
 GameScene::~GameScene() { engine::Time::SetLocalYearOverride(std::nullopt); }
 
+void GameScene::UsePrizeCatalogue(const kariera::PrizeCatalogue* catalogue) noexcept { gPrizeCatalogue = catalogue; }
+
 void GameScene::Build(engine::Scene& scene) {
     const engine::Scene::BuildScope building(scene);
     SceneParts& p = parts_;
+    p.prizes = gPrizeCatalogue;
 
     // Roots beside the canvas: the game's state, the platform facades and the sign-in object.
     engine::GameObject* core = scene.CreateObject("GamePlay");
@@ -91,6 +126,7 @@ void GameScene::Build(engine::Scene& scene) {
     BuildStartMenu(canvas, p);
     BuildTopPanel(canvas, p);
     BuildBottomPanel(canvas, p);
+    BuildWheelWindow(canvas, p);
     p.languageWindow->transform().SetAsLastSibling();
     p.popups = ui::Fill(canvas, "Popups");
     BuildIntro(canvas, p);
@@ -122,6 +158,8 @@ void GameScene::Build(engine::Scene& scene) {
     gp.part_Birja = p.birja;
     gp.part_Bank = p.bank;
     gp.GooglePlayAPI = p.connector;
+    gp.prizeMashine = p.wheel;
+    ConfigurePrizes(gp, p.prizes);
 }
 
 void GameScene::RegisterState() {
@@ -178,6 +216,16 @@ void GameScene::RegisterState() {
     state_.AddInt("finance.addMoney", finance.addMoney);
     const ShowCounter* reports = parts_.reportShows;
     state_.AddReadOnly("finance.reportsOpened", [reports] { return nlohmann::json(reports->shows()); });
+
+    kariera::UIPrizeMashine& wheel = *parts_.wheel;
+    const engine::GameObject* wheelWindow = parts_.wheelWindow;
+    state_.AddReadOnly("wheel.shown", [wheelWindow] { return nlohmann::json(wheelWindow->activeSelf()); });
+    state_.AddReadOnly("wheel.spinning", [&wheel] { return nlohmann::json(wheel.wheel_processing); });
+    state_.AddReadOnly("wheel.gems", [&wheel] { return nlohmann::json(wheel.youGems); });
+    state_.AddBools("wheel.opened", wheel.opened_Items_list);
+    state_.AddReadOnly("wheel.collected", [&wheel] { return nlohmann::json(CountLive(wheel.collectedList)); });
+    const kariera::UIPrize* prizePopup = parts_.prizePopup;
+    state_.AddReadOnly("wheel.popupShown", [prizePopup] { return nlohmann::json(prizePopup->showed); });
 
     const engine::GameObject* popups = parts_.popups;
     state_.AddReadOnly("popups", [popups] { return nlohmann::json(OpenPopups(popups)); });

@@ -8,7 +8,11 @@
 // Object names (script paths from the canvas): Splash, Windows/{Main, Finance, Bank, Birja,
 // Buisnes, LichImush, Podchinennie, Obshestvo, Victory}, StartMenu (with StartMenu/Language),
 // AgeMenu, PanelTop, PanelBottom, LanguageWindow, Popups (each open message as Popups/Popup),
-// Intro. Roots beside the canvas: GamePlay, InitGoogleGo, Services, WindowControls.
+// Intro, Wheel (the prize wheel, over the panels). Roots beside the canvas: GamePlay, InitGoogleGo,
+// Services, WindowControls.
+//
+// The wheel's prizes are the entries of the catalogue given to UsePrizeCatalogue (the program
+// loads assets/prizes/prizes.json); GamePlay's prize fields point into it, so it outlives the scene.
 //
 // `set calendarYear N` fixes the calendar year the new game starts in (engine::Time::LocalYear),
 // so that a script's output does not depend on the day it runs; the scene clears it when it goes.
@@ -29,6 +33,10 @@ public:
 
     [[nodiscard]] nlohmann::json DumpState() const override;
     [[nodiscard]] bool SetValue(std::string_view name, std::int64_t value, std::string& error) override;
+
+    /// The prize catalogue that game scenes built from now on point their prizes into (not owned;
+    /// it must outlive every scene built with it). Null, the default, leaves the wheel without prizes.
+    static void UsePrizeCatalogue(const kariera::PrizeCatalogue* catalogue) noexcept;
 
     /// What was built, for tests.
     [[nodiscard]] const SceneParts& parts() const noexcept { return parts_; }

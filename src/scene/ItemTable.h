@@ -1,11 +1,8 @@
 #pragma once
-// The pieces that the property and subordinates windows share: a table card of item rows (an
-// ownership mark, the item's name, its price and the buy/sell button on the right) and the yes/no
-// popup that asks before each deal. The popup lies over a backdrop that fills its window, so the
-// rows and the exit button cannot be pressed until it is answered; Enter answers yes, Escape no.
+// The rows that the property and subordinates windows share: on a table card, each row holds an
+// ownership mark, the item's name, its price and, on the right, the buy/sell (hire/fire) button.
 
 #include <functional>
-#include <string>
 
 namespace engine {
 class Button;
@@ -23,19 +20,7 @@ struct ItemRow {
     engine::GameObject* check = nullptr;
 };
 
-/// Row `index` ("Row<index>") of a table card, `height` units apart from the card's top.
+/// Row `index` ("Row<index>") of a table card: the rows start `top` below its top edge, `height` apart.
 ItemRow BuildItemRow(engine::GameObject& table, int index, float top, float height, std::function<void()> onClick);
-
-struct YesNoPopup {
-    engine::GameObject* popup = nullptr;  // hidden until its window shows it
-    engine::Text* text = nullptr;
-    engine::Text* yes = nullptr;
-    engine::Text* no = nullptr;
-};
-
-/// The popup "<name>" over all of `window`: its card with `icon`, the message "Text" and the
-/// buttons "ButtonOk" and "ButtonCancel".
-YesNoPopup BuildYesNoPopup(engine::GameObject& window, std::string name, const char* icon,
-                           std::function<void()> onYes, std::function<void()> onNo);
 
 }  // namespace scene

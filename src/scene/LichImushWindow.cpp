@@ -4,6 +4,7 @@
 #include "economy/UIMenuLichImush.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "scene/EconomyWidgets.h"
 #include "scene/ItemTable.h"
 #include "scene/SceneParts.h"
 #include "scene/UiKit.h"
@@ -40,13 +41,15 @@ void BuildLichImushWindow(engine::GameObject& parent, SceneParts& parts) {
         row.check->SetActive(false);
     }
 
-    const YesNoPopup popup = BuildYesNoPopup(
-        window, "PopupBuy", "sprites/ui/property.svg", [imush] { imush->OnButtonPopupOk(); },
+    // The yes/no question before each deal, over the whole window until it is answered.
+    PopupCard popup = BuildPopupCard(
+        window, "PopupBuy", {468, 330}, 0, [imush] { imush->OnButtonPopupOk(); },
         [imush] { imush->OnButtonPopupCansel(); });
+    ImageBox(*popup.popup, "Icon", {kTop, {60, 60}, {0, -24}}, "sprites/ui/property.svg");
     imush->PopupBuyWindow = popup.popup;
-    imush->PopupBuyText = popup.text;
-    imush->LngBtnYes = popup.yes;
-    imush->LngBtnNo = popup.no;
+    imush->PopupBuyText = Label(*popup.popup, "Text", {kTop, {420, 130}, {0, -92}}, {23, kText, true});
+    imush->LngBtnYes = popup.yesLabel;
+    imush->LngBtnNo = popup.noLabel;
 
     parts.imushWindow = &window;
     parts.imush = imush;

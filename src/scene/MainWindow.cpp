@@ -55,7 +55,7 @@ void BuildMainWindow(engine::GameObject& parent, SceneParts& parts) {
         {"sprites/ui/property.svg", [office] { office->OnButtonLichImush(); }},
         {"sprites/ui/staff.svg", [office] { office->OnButtonPodchinennie(); }},
         {"sprites/ui/society.svg", [office] { office->OnButtonObshestvo(); }},
-        {"sprites/ui/wheel.svg", {}},  // the prize wheel opens here once it exists
+        {"sprites/ui/wheel.svg", [&parts] { OpenWheel(parts); }},
         {"sprites/ui/trophy.svg", [games] { games->ShowAchiventUI(); }},
         {"sprites/ui/rich.svg", [games] { games->ShowLeadersRichUI(); }},
         {"sprites/ui/speed.svg", [games] { games->ShowLeadersUI(); }},

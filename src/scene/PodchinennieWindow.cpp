@@ -5,6 +5,7 @@
 #include "economy/UIMenuPodchinennie.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "scene/EconomyWidgets.h"
 #include "scene/ItemTable.h"
 #include "scene/SceneParts.h"
 #include "scene/UiKit.h"
@@ -48,13 +49,15 @@ void BuildPodchinennieWindow(engine::GameObject& parent, SceneParts& parts) {
         row.check->SetActive(false);
     }
 
-    const YesNoPopup popup = BuildYesNoPopup(
-        window, "PopupBuy", "sprites/ui/staff.svg", [podch] { podch->OnButtonPopupOk(); },
+    // The yes/no question before each deal, over the whole window until it is answered.
+    PopupCard popup = BuildPopupCard(
+        window, "PopupBuy", {468, 330}, 0, [podch] { podch->OnButtonPopupOk(); },
         [podch] { podch->OnButtonPopupCansel(); });
+    ImageBox(*popup.popup, "Icon", {kTop, {60, 60}, {0, -24}}, "sprites/ui/staff.svg");
     podch->PopupBuyWindow = popup.popup;
-    podch->PopupBuyText = popup.text;
-    podch->LngBtnYes = popup.yes;
-    podch->LngBtnNo = popup.no;
+    podch->PopupBuyText = Label(*popup.popup, "Text", {kTop, {420, 130}, {0, -92}}, {23, kText, true});
+    podch->LngBtnYes = popup.yesLabel;
+    podch->LngBtnNo = popup.noLabel;
 
     parts.podchWindow = &window;
     parts.podch = podch;

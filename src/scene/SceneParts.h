@@ -5,6 +5,7 @@
 // The builders run inside one build scope, so every component is configured before it wakes.
 
 #include "engine/Object.h"
+#include "prizes/PrizeElementSO.h"
 
 namespace engine {
 class GameObject;
@@ -25,6 +26,8 @@ class UIMenuLichImush;
 class UIMenuObshestvo;
 class UIMenuPodchinennie;
 class UIMenuWin;
+class UIPrize;
+class UIPrizeMashine;
 class UIStartMenuVozrast;
 }  // namespace kariera
 
@@ -74,6 +77,13 @@ struct SceneParts {
     kariera::UIMenuObshestvo* obsh = nullptr;
     engine::GameObject* victoryWindow = nullptr;
     kariera::UIMenuWin* victory = nullptr;
+
+    // The prize wheel over everything, its gift popup and the prizes it hands out.
+    const kariera::PrizeCatalogue* prizes = nullptr;  // null: the wheel has no prizes
+    engine::GameObject* wheelWindow = nullptr;
+    kariera::UIPrizeMashine* wheel = nullptr;
+    kariera::UIPrize* prizePopup = nullptr;
+    engine::Text* prizePopupText = nullptr;  // the popup's caption: the prize and what it gave
 };
 
 // The builders, one per window file. Each builds under `parent` and records what others wire.
@@ -94,6 +104,10 @@ void BuildEconomyWindows(engine::GameObject& parent, SceneParts& parts);
 void BuildLichImushWindow(engine::GameObject& parent, SceneParts& parts);
 void BuildPodchinennieWindow(engine::GameObject& parent, SceneParts& parts);
 void BuildVictoryWindow(engine::GameObject& parent, SceneParts& parts);
+void BuildWheelWindow(engine::GameObject& parent, SceneParts& parts);
+/// The office's wheel tile: the game opens the wheel, and each prize it then awards is presented
+/// on the gift popup.
+void OpenWheel(const SceneParts& parts);
 /// The message-popup template that GamePlay copies under the popup container.
 void ConfigurePopupTemplate(kariera::GamePlay& gamePlay);
 
