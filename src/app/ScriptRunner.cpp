@@ -44,9 +44,50 @@ void ScriptRunner::Touch() {
     engine::Input::SetPrimaryPointer(false, kTouchPoint);
 }
 
+namespace {
+
+// Of the children of `parent` named `name`, the one a player would see: the last shown one (later
+// siblings draw over earlier ones, so two popups of one template resolve to the top one), else the
+// last one still alive.
+engine::GameObject* TopmostChild(const engine::GameObject& parent, std::string_view name) {
+    engine::GameObject* alive = nullptr;
+    for (auto it = parent.children().rbegin(); it != parent.children().rend(); ++it) {
+        engine::GameObject* child = it->get();
+        if (child->name() != name || child->destroyPending()) continue;
+        if (child->activeInHierarchy()) return child;
+        if (!alive) alive = child;
+    }
+    return alive;
+}
+
+}  // namespace
+
+// Resolves a script PATH as a player reads the screen: where siblings share a name, the topmost.
+engine::GameObject* ScriptRunner::FindTopmost(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    engine::GameObject* at = nullptr;
+    if (path.front() == '/') {
+        path.remove_prefix(1);
+        const std::string_view first = path.substr(0, path.find('/'));
+        for (auto it = scene_.roots().rbegin(); it != scene_.roots().rend() && !at; ++it) {
+            if ((*it)->name() == first && !(*it)->destroyPending()) at = it->get();
+        }
+        if (!at) return nullptr;
+        path.remove_prefix(std::min(path.size(), first.size() + 1));
+    } else {
+        at = &scene_.canvas();
+    }
+    while (!path.empty() && at) {
+        const std::size_t slash = path.find('/');
+        at = TopmostChild(*at, path.substr(0, slash));
+        path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
+    }
+    return at;
+}
+
 template <typename T>
 T* ScriptRunner::Operable(const std::string& path, std::string& why) const {
-    engine::GameObject* object = scene_.Find(path);
+    engine::GameObject* object = FindTopmost(path);
     if (!object || object->destroyPending()) {
         why = "no such object " + Quote(path);
         return nullptr;

@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -51,6 +52,8 @@ private:
     /// The widget of type T at `path` that a click can operate, or null with `why` set.
     template <typename T>
     T* Operable(const std::string& path, std::string& why) const;
+    /// The object at a script PATH; where siblings share a name, the topmost shown one.
+    [[nodiscard]] engine::GameObject* FindTopmost(std::string_view path) const;
     [[nodiscard]] std::optional<std::string> Reachable(const engine::Selectable& widget, const std::string& path) const;
     [[nodiscard]] std::optional<std::string> Press(const std::string& path);
     [[nodiscard]] std::optional<std::string> SetToggle(const std::string& path, bool on);

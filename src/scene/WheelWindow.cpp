@@ -40,12 +40,14 @@ constexpr float kCollectedStep = 52.0f;
 constexpr float kSpinMusicSeconds = 30.0f;
 
 // One box: the closed picture, the revealed prize with its caption under it. Child k stands
-// k * 40 degrees clockwise from the top, so turning the wheel by k * 40 degrees brings it up.
+// k * 40 degrees clockwise from the top, turned to face outwards, so turning the wheel by k * 40
+// degrees brings it to the top upright.
 void BuildCell(engine::GameObject& wheel, int k) {
     const float theta = (90.0f - 40.0f * static_cast<float>(k)) * std::numbers::pi_v<float> / 180.0f;
     engine::GameObject* cell =
         Node(wheel, "Cell" + std::to_string(k),
              {kCentre, {kCellSize, kCellSize}, {kCellRadius * std::cos(theta), kCellRadius * std::sin(theta)}});
+    cell->transform().localRotation = engine::RotationZ(-40.0f * static_cast<float>(k));
     engine::GameObject* box = &ImageBox(*cell, "ImageBox", {kCentre, {92, 92}, {0, 0}}, {})->gameObject();
     engine::GameObject* item = &ImageBox(*cell, "ImageItem", {kCentre, {68, 68}, {0, 10}}, {})->gameObject();
     Label(*item, "CaptionText", {kBottom, {132, 44}, {0, -44}}, {15, kText, true});
@@ -63,7 +65,9 @@ void BuildCollectedItem(engine::GameObject& root) {
     if (const engine::GameObject* row = root.parent()) {
         for (const auto& entry : row->children()) index += entry.get() != &root && !entry->destroyPending() ? 1 : 0;
     }
-    root.transform().Place(kLeft, {46, 46}, {8.0f + kCollectedStep * static_cast<float>(index), 0});
+    // Centred on its pivot, so that the pop grows from the middle.
+    root.transform().Place(kLeft, {46, 46}, {31.0f + kCollectedStep * static_cast<float>(index), 0});
+    root.transform().pivot = {0.5f, 0.5f};
     auto* icon = root.AddComponent<engine::Image>();
     icon->preserveAspect = true;
     icon->raycastTarget = false;
@@ -74,7 +78,9 @@ void BuildWheel(engine::GameObject& panel, kariera::UIPrizeMashine& wheel) {
           (kWheelSize + 16) / 2);
     Panel(panel, "WheelDisc", {kTop, {kWheelSize, kWheelSize}, {0, kWheelTop}}, kCardLight, kWheelSize / 2);
     Panel(panel, "WheelHub", {kTop, {150, 150}, {0, kWheelTop - (kWheelSize - 150) / 2}}, kCard, 75);
-    engine::GameObject* disc = Node(panel, "Wheel", {kTop, {kWheelSize, kWheelSize}, {0, kWheelTop}});
+    // The wheel turns about its centre.
+    engine::GameObject* disc = Node(panel, "Wheel", {kTop, {kWheelSize, kWheelSize}, {0, kWheelTop - kWheelSize / 2}});
+    disc->transform().pivot = {0.5f, 0.5f};
     for (int k = 0; k < static_cast<int>(kariera::UIPrizeMashine::kCells); ++k) BuildCell(*disc, k);
     ImageBox(panel, "HubGem", {kTop, {70, 70}, {0, kWheelTop - (kWheelSize - 70) / 2}}, "sprites/prizes/gem.svg");
     Panel(panel, "Pointer", {kTop, {18, 40}, {0, kWheelTop + 18}}, kGold, 9);

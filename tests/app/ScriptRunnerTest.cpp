@@ -138,6 +138,21 @@ TEST_F(ScriptRunnerTest, PopupBlocksTheWindowUntilItsOkButton) {
     EXPECT_EQ(State()["presses"], 1);
 }
 
+TEST_F(ScriptRunnerTest, StackedPopupsOfOneNameResolveToTheTopOne) {
+    // Two copies of one popup template share the name "Popup"; the later one lies on top, and it is
+    // the one a player (and so the script) presses.
+    auto* open = scene_.Find("Demo/ButtonPopup")->GetComponent<engine::Button>();
+    ASSERT_TRUE(open->Press());
+    ASSERT_TRUE(open->Press());
+    EXPECT_EQ(Run("frames 1"), "");
+    EXPECT_EQ(State()["popups"], 2);
+    engine::GameObject* top = scene_.Find("Popups")->GetChild(1);
+    EXPECT_EQ(Run("press Popups/Popup/ButtonOk"), "");
+    EXPECT_TRUE(top->destroyPending());
+    EXPECT_EQ(Run("frames 1\npress Popups/Popup/ButtonOk\nframes 1"), "");
+    EXPECT_EQ(State()["popups"], 0);
+}
+
 TEST_F(ScriptRunnerTest, LanguageButtonRefreshesEveryLabelAndOpenPopups) {
     EXPECT_EQ(Run("frames 1\npress Demo/ButtonPress\npress Demo/ButtonPopup\nframes 1"), "");
     // The popup covers the language button; switch by code as the button would.

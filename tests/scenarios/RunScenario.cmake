@@ -39,6 +39,26 @@ if(NOT out STREQUAL expected_out)
   string(APPEND failures "${difference}")
 endif()
 
+# A scenario with NAME.analytics lists, one a line, the names of the analytics events the run must
+# have appended to the data directory's analytics.jsonl, in order (times and values vary by run).
+if(EXISTS ${source_dir}/${name}.analytics)
+  file(READ ${source_dir}/${name}.analytics expected_events)
+  set(events "")
+  if(EXISTS ${work}/data/analytics.jsonl)
+    file(STRINGS ${work}/data/analytics.jsonl lines)
+    foreach(line ${lines})
+      string(JSON event ERROR_VARIABLE bad GET "${line}" name)
+      if(bad)
+        set(event "<not an event: ${line}>")
+      endif()
+      string(APPEND events "${event}\n")
+    endforeach()
+  endif()
+  if(NOT events STREQUAL expected_events)
+    string(APPEND failures "analytics events differ:\n--- expected\n${expected_events}--- actual\n${events}")
+  endif()
+endif()
+
 # Screenshots the script asked for must exist and be PNG files.
 file(STRINGS ${SCRIPT} shots REGEX "^[ \t]*screenshot[ \t]")
 foreach(line ${shots})

@@ -1,10 +1,13 @@
 // Every screen of the game rendered offscreen to a PNG: the picture is not blank and the screen's
 // caption is drawn inside the caption's rectangle. One row per screen; later windows add theirs.
+// The scenes are built with the game's prize catalogue, as the program builds them.
 
 #include "GameWorld.h"
 
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlBackend.h"
+#include "prizes/UIPrize.h"
+#include "prizes/UIPrizeMashine.h"
 
 #include <cmath>
 #include <functional>
@@ -27,6 +30,26 @@ std::ostream& operator<<(std::ostream& out, const Screen& screen) { return out <
 void OpenOfficeTile(GameWorld& w, const std::string& tile) {
     w.StartNewGame();
     w.Click("Windows/Main/Grid/" + tile);
+}
+
+// The prize wheel opened from the office with `gems` gems.
+void OpenWheel(GameWorld& w, std::int32_t gems) {
+    w.StartNewGame();
+    w.gp().gems = gems;
+    w.Click("Windows/Main/Grid/Btn08");
+}
+
+// Spins until a box reveals a prize that is awarded, whose gift popup then opens.
+void WinAPrize(GameWorld& w) {
+    OpenWheel(w, 9);
+    for (int spin = 0; spin < 9 && !w.parts().prizePopup->showed; ++spin) {
+        if (spin > 0) w.Click("Wheel/Panel/StateFree/ButtonContinue");
+        w.Seconds(2.1f);
+        w.Click("Wheel/Panel/StateFree/ButtonStop");
+        w.Seconds(10.0f);
+    }
+    ASSERT_TRUE(w.parts().prizePopup->showed) << "nine spins awarded nothing";
+    w.Click("Wheel/PrizePopup/Panel/ButtonOpen");
 }
 
 const Screen kScreens[] = {
@@ -116,6 +139,35 @@ const Screen kScreens[] = {
          w.parts().victoryWindow->SetActive(true);  // as a won election at the top status does
      },
      "Windows/Victory/Caption"},
+    {"wheel_spinning",
+     [](GameWorld& w) {
+         OpenWheel(w, 2);
+         w.Seconds(1.0f);
+         EXPECT_TRUE(w.parts().wheel->wheel_processing);
+     },
+     "Wheel/Panel/Caption"},
+    {"wheel_prize", WinAPrize, "Wheel/PrizePopup/Panel/Caption"},
+    {"wheel_no_gems", [](GameWorld& w) { OpenWheel(w, 0); }, "Wheel/Panel/StateAds/Text"},
+    {"advert_overlay",
+     [](GameWorld& w) {
+         OpenWheel(w, 0);
+         w.Click("Wheel/Panel/StateAds/ButtonAdvert");
+     },
+     "Advert/Overlay/Panel/Caption"},
+};
+
+// The game's prize catalogue for the scenes a test builds.
+class PrizesInUse {
+public:
+    PrizesInUse() : prizes_(kariera::LoadPrizeCatalogue(fs::path(KARIERA_SOURCE_DIR) / "assets/prizes/prizes.json")) {
+        GameScene::UsePrizeCatalogue(&prizes_);
+    }
+    ~PrizesInUse() { GameScene::UsePrizeCatalogue(nullptr); }
+    PrizesInUse(const PrizesInUse&) = delete;
+    PrizesInUse& operator=(const PrizesInUse&) = delete;
+
+private:
+    kariera::PrizeCatalogue prizes_;
 };
 
 class Screenshots : public ::testing::TestWithParam<Screen> {};
@@ -150,6 +202,7 @@ int CountNear(const engine::sdl::Pixmap& image, const engine::Rect& rect, const 
 
 TEST_P(Screenshots, RenderWithTheirCaption) {
     const Screen& screen = GetParam();
+    const PrizesInUse prizes;
     GameWorld world;
     screen.reach(world);
     world.Frames(2);

@@ -1,0 +1,101 @@
+// The prize wheel as the player reaches it in the game scene: the office tile opens it, its close
+// button leaves it, a reopened wheel starts a fresh cycle, and the gift popup of an awarded prize
+// can be dismissed with its corner button without losing the prize.
+
+#include "GameWorld.h"
+
+#include "prizes/PrizeElementSO.h"
+#include "prizes/UIPrize.h"
+#include "prizes/UIPrizeMashine.h"
+
+#include <algorithm>
+
+namespace scene::testing {
+namespace {
+
+// Registers the game's prize catalogue for the scene built after it, and withdraws it at the end.
+struct PrizesInUse {
+    PrizesInUse() { GameScene::UsePrizeCatalogue(&prizes); }
+    ~PrizesInUse() { GameScene::UsePrizeCatalogue(nullptr); }
+    PrizesInUse(const PrizesInUse&) = delete;
+    PrizesInUse& operator=(const PrizesInUse&) = delete;
+
+    kariera::PrizeCatalogue prizes =
+        kariera::LoadPrizeCatalogue(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/prizes/prizes.json");
+};
+
+class WheelWindowTest : public ::testing::Test {
+protected:
+    void OpenWithGems(std::int32_t gems) {
+        w.StartNewGame();
+        w.gp().gems = gems;
+        w.Click("Windows/Main/Grid/Btn08");
+    }
+    [[nodiscard]] kariera::UIPrizeMashine& wheel() const { return *w.parts().wheel; }
+    [[nodiscard]] bool AnyPositionUsed() const {
+        const auto& used = wheel().opened_Items_list;
+        return std::any_of(used.begin(), used.end(), [](bool u) { return u; });
+    }
+    /// Waits out the stop button's two seconds, stops and lets the wheel land and reveal.
+    void StopAndLand() {
+        w.Seconds(2.1f);
+        w.Click("Wheel/Panel/StateFree/ButtonStop");
+        w.Seconds(10.0f);
+    }
+
+    PrizesInUse prizes_;
+    GameWorld w;
+};
+
+TEST_F(WheelWindowTest, CloseLeavesTheWheelAndTheTileOpensAFreshCycle) {
+    OpenWithGems(2);
+    ASSERT_TRUE(w.Shown("Wheel"));
+    EXPECT_TRUE(wheel().wheel_processing);
+    EXPECT_EQ(w.gp().gems, 1);  // the first spin is paid on opening
+    StopAndLand();
+    ASSERT_TRUE(AnyPositionUsed());
+    if (w.Shown("Wheel/PrizePopup")) w.Click("Wheel/PrizePopup/Panel/ButtonTake");
+
+    w.Click("Wheel/Panel/ButtonClose");
+    EXPECT_FALSE(w.Shown("Wheel"));
+    EXPECT_TRUE(w.Reachable("Windows/Main/Grid/Btn08")) << "the office stays covered";
+
+    w.Click("Windows/Main/Grid/Btn08");
+    ASSERT_TRUE(w.Shown("Wheel"));
+    EXPECT_FALSE(AnyPositionUsed()) << "a reopened wheel keeps the old cycle";
+    EXPECT_EQ(w.parts().wheel->collectedList.size(), 0u);
+    EXPECT_TRUE(wheel().wheel_processing);
+    EXPECT_EQ(w.gp().gems, 0);
+}
+
+TEST_F(WheelWindowTest, TheGiftPopupPresentsEachAwardAndItsCornerButtonDismissesIt) {
+    OpenWithGems(9);
+    const std::int32_t money = w.gp().money;
+    // Spin until a box reveals a prize that is awarded (four of the nine are empty).
+    for (int spin = 0; spin < 9 && !w.Shown("Wheel/PrizePopup"); ++spin) {
+        if (spin > 0) w.Click("Wheel/Panel/StateFree/ButtonContinue");
+        StopAndLand();
+    }
+    ASSERT_TRUE(w.Shown("Wheel/PrizePopup"));
+    EXPECT_FALSE(w.Reachable("Wheel/Panel/StateFree/ButtonContinue")) << "the popup must cover the wheel";
+    EXPECT_TRUE(w.Shown("Wheel/PrizePopup/Panel/Gift"));
+    EXPECT_FALSE(w.Shown("Wheel/PrizePopup/Panel/ImageGift"));
+
+    w.Click("Wheel/PrizePopup/Panel/ButtonOpen");
+    EXPECT_FALSE(w.Shown("Wheel/PrizePopup/Panel/Gift"));
+    EXPECT_TRUE(w.Shown("Wheel/PrizePopup/Panel/ImageGift"));
+    const kariera::PrizeElementSO* prize = w.parts().prizePopup->skin;
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(w.TextOf("Wheel/PrizePopup/Panel/Text").rfind(prize->GetLocalizedName(), 0), 0u)
+        << w.TextOf("Wheel/PrizePopup/Panel/Text");
+    const bool wonMoney = prize == w.gp().prizeMoney;
+
+    w.Click("Wheel/PrizePopup/Panel/PanelClose/ButtonClose");
+    EXPECT_FALSE(w.Shown("Wheel/PrizePopup"));
+    EXPECT_TRUE(w.Reachable("Wheel/Panel/StateFree/ButtonContinue"));
+    EXPECT_EQ(wheel().collectedList.size(), 1u);
+    if (wonMoney) EXPECT_GT(w.gp().money, money);
+}
+
+}  // namespace
+}  // namespace scene::testing
