@@ -6,7 +6,7 @@
 
 namespace kariera {
 
-void LocalizeCore::Start() { services::Localization::Instance().SetLanguage("en"); }
+void LocalizeCore::Start() { services::Localization::Instance().SetLanguage(startLanguage); }
 
 void LocalizeCore::OnButtonChangeLanguage(const std::string& lang_str) {
     services::Localization::Instance().SetLanguage(lang_str);

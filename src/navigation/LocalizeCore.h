@@ -1,5 +1,6 @@
 #pragma once
-// The language switch: English when it starts; each language button passes its own code, and the
+// The language switch: the start language (English unless the scene configures another, as the
+// program does for --lang) when it starts; each language button passes its own code, and the
 // start menu takes the new texts at once.
 
 #include "engine/Component.h"
@@ -10,6 +11,8 @@ namespace kariera {
 
 class LocalizeCore : public engine::Component {
 public:
+    std::string startLanguage = "en";
+
     void OnButtonChangeLanguage(const std::string& lang_str);
 
 protected:

@@ -103,6 +103,8 @@ void GameScene::Build(engine::Scene& scene) {
     core->AddComponent<engine::AudioSource>();
     p.gamePlay = core->AddComponent<kariera::GamePlay>();
     p.localizeCore = core->AddComponent<kariera::LocalizeCore>();
+    // The program has switched to the language of --lang (English by default) before building.
+    p.localizeCore->startLanguage = services::Localization::Instance().currentLanguage();
     ConfigureSounds(*p.gamePlay);
     engine::GameObject* services = scene.CreateObject("Services");
     services->AddComponent<kariera::AdsHeader>();

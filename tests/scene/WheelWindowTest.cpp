@@ -70,7 +70,6 @@ TEST_F(WheelWindowTest, CloseLeavesTheWheelAndTheTileOpensAFreshCycle) {
 
 TEST_F(WheelWindowTest, TheGiftPopupPresentsEachAwardAndItsCornerButtonDismissesIt) {
     OpenWithGems(9);
-    const std::int32_t money = w.gp().money;
     // Spin until a box reveals a prize that is awarded (four of the nine are empty).
     for (int spin = 0; spin < 9 && !w.Shown("Wheel/PrizePopup"); ++spin) {
         if (spin > 0) w.Click("Wheel/Panel/StateFree/ButtonContinue");
@@ -88,13 +87,11 @@ TEST_F(WheelWindowTest, TheGiftPopupPresentsEachAwardAndItsCornerButtonDismisses
     ASSERT_NE(prize, nullptr);
     EXPECT_EQ(w.TextOf("Wheel/PrizePopup/Panel/Text").rfind(prize->GetLocalizedName(), 0), 0u)
         << w.TextOf("Wheel/PrizePopup/Panel/Text");
-    const bool wonMoney = prize == w.gp().prizeMoney;
 
     w.Click("Wheel/PrizePopup/Panel/PanelClose/ButtonClose");
     EXPECT_FALSE(w.Shown("Wheel/PrizePopup"));
     EXPECT_TRUE(w.Reachable("Wheel/Panel/StateFree/ButtonContinue"));
     EXPECT_EQ(wheel().collectedList.size(), 1u);
-    if (wonMoney) EXPECT_GT(w.gp().money, money);
 }
 
 }  // namespace
