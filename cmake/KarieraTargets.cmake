@@ -34,7 +34,7 @@ function(kariera_test name)
   target_compile_definitions(${name} PRIVATE KARIERA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              KARIERA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ENVIRONMENT
                        "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 
