@@ -206,17 +206,19 @@ void BuildWheelWindow(engine::GameObject& parent, SceneParts& parts) {
     wheel->collectedItem = engine::Prefab{"CollectedItem", BuildCollectedItem};
     BuildStatePanels(*panel, *wheel);
 
+    parts.wheelWindow = window;
+    parts.wheel = wheel;
+    parts.prizePopup = BuildPrizePopup(*window, parts.prizePopupText);
+
+    // Leaving the wheel also puts away a gift that was not taken.
     const engine::Ref<engine::GameObject> self(window);
     anim->OnTrigger("Show", [self] {
         if (self) self->SetActive(true);
     });
-    anim->OnTrigger("Hide", [self] {
+    anim->OnTrigger("Hide", [self, popup = engine::Ref<kariera::UIPrize>(parts.prizePopup)] {
+        if (popup && popup->showed) popup->Hide();
         if (self) self->SetActive(false);
     });
-
-    parts.wheelWindow = window;
-    parts.wheel = wheel;
-    parts.prizePopup = BuildPrizePopup(*window, parts.prizePopupText);
 }
 
 void OpenWheel(const SceneParts& parts) {
@@ -228,7 +230,8 @@ void OpenWheel(const SceneParts& parts) {
                           popup = engine::Ref<kariera::UIPrize>(parts.prizePopup),
                           text = engine::Ref<engine::Text>(parts.prizePopupText)](const kariera::PrizeCellInfo& info) {
         award(info);
-        if (!popup) return;
+        // A prize that lands as the player leaves is awarded but not presented.
+        if (!popup || !popup->gameObject().parent()->activeSelf()) return;
         const kariera::UIPrizeMashineCell* cell = info.prizeMashineCell.get();
         if (text) {
             text->SetText(cell && cell->_textCaption

@@ -94,5 +94,30 @@ TEST_F(WheelWindowTest, TheGiftPopupPresentsEachAwardAndItsCornerButtonDismisses
     EXPECT_EQ(wheel().collectedList.size(), 1u);
 }
 
+TEST_F(WheelWindowTest, APrizeThatLandsAsThePlayerLeavesIsAwardedButNotPresented) {
+    OpenWithGems(9);
+    // Spin until a prize pops into the collected row, and leave while it pops.
+    for (int spin = 0; spin < 9 && wheel().collectedList.empty(); ++spin) {
+        if (spin > 0) w.Click("Wheel/Panel/StateFree/ButtonContinue");
+        w.Seconds(2.1f);
+        w.Click("Wheel/Panel/StateFree/ButtonStop");
+        for (int frame = 0; frame < 1200 && wheel().collectedList.empty() && wheel().wheel_processing; ++frame) {
+            w.Frames(1);
+        }
+        w.Frames(2);
+    }
+    ASSERT_EQ(wheel().collectedList.size(), 1u);
+    ASSERT_FALSE(w.Shown("Wheel/PrizePopup"));
+    w.Click("Wheel/Panel/ButtonClose");
+    w.Seconds(2.0f);
+    EXPECT_FALSE(w.parts().prizePopup->showed);
+    EXPECT_TRUE(w.Reachable("Windows/Main/Grid/Btn08"));
+    int captioned = 0;  // the game captions the cell of each prize it awards
+    for (int k = 0; k < 9; ++k) {
+        captioned += w.TextOf("Wheel/Panel/Wheel/Cell" + std::to_string(k) + "/ImageItem/CaptionText").empty() ? 0 : 1;
+    }
+    EXPECT_EQ(captioned, 1);
+}
+
 }  // namespace
 }  // namespace scene::testing
