@@ -179,6 +179,9 @@ void GameScene::RegisterState() {
     state_.AddInt("waitPipec", gp.waitPipec);
     state_.AddBool("save_enabled", gp.save_enabled);
     state_.AddBool("googlePlayUserLogined", gp.googlePlayUserLogined);
+    // The total worth as the finance window and the elections see it: cash, property, businesses
+    // and shares at today's prices, plus the deposit, less the credit.
+    state_.AddReadOnly("worth", [&gp] { return nlohmann::json(gp.CalcAllPrice()); });
     state_.AddCustom(
         "calendarYear", [] { return nlohmann::json(engine::Time::LocalYear()); },
         [](std::int64_t value, std::string& error) {

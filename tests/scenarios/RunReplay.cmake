@@ -2,7 +2,7 @@
 # requires the two standard outputs (its `dump state` lines) to be byte-identical, so that a run
 # can be replayed from its seed and script alone. Then NAME.continue runs on the data directory
 # that the first run left: the stored game it continues must hold every stored number and flag of
-# the first run's last dumped state.
+# the first run's last dumped state. RULES, given, checks the first run's dumps year by year.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(name ${SCRIPT} NAME_WE)
 get_filename_component(source_dir ${SCRIPT} DIRECTORY)
@@ -33,9 +33,19 @@ file(COPY ${SCRIPT} DESTINATION ${second_dir})
 run_script(${name}.script ${first_dir}/data ${first_dir} 12345 out_1)
 run_script(${name}.script ${second_dir}/data ${second_dir} 12345 out_2)
 run_script(${name}.continue ${first_dir}/data ${first_dir} 1 continued)
+
+# Every year of the run follows the rules of the yearly settlement (see YearEndRules.cpp).
+set(failures "")
+if(RULES)
+  file(WRITE ${first_dir}/run.out "${out_1}")
+  execute_process(COMMAND ${RULES} ${first_dir}/run.out OUTPUT_VARIABLE broken ERROR_VARIABLE unreadable
+                  RESULT_VARIABLE rules_status)
+  if(NOT rules_status EQUAL 0)
+    string(APPEND failures "the run breaks the rules of the year:\n${broken}${unreadable}")
+  endif()
+endif()
 file(REMOVE_RECURSE ${first_dir} ${second_dir})
 
-set(failures "")
 if(NOT out_1 MATCHES "\"money\"")
   string(APPEND failures "${name} dumped no state\n")
 elseif(NOT out_1 STREQUAL out_2)

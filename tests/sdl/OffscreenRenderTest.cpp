@@ -258,6 +258,25 @@ TEST_F(RenderTest, LabelsStayInsideTheirRectWhenWrapped) {
     EXPECT_GT(probe.Count(kLabelPink, lowerPart), 20);
 }
 
+TEST_F(RenderTest, AWordSplitByATagWrapsAsOneWord) {
+    // "aaaa $" fits on the first line, "aaaa $1234567" does not: the coloured "$" must go to the
+    // second line with its digits instead of staying at the end of the first.
+    Background(scene);
+    auto* label = Label(scene, nullptr, "Price", {150, 200}, {0, 0}, "aaaa <color=#20C040FF>$</color>1234567",
+                        kLabelPink, 24);
+    label->SetAlignment(engine::TextAnchor::UpperLeft);
+    const Pixmap frame = Frame();
+    const engine::Rect rect = label->transform().worldRect();
+    const PixelProbe probe{frame};
+    const float top = rect.y + rect.height;  // the rect's y grows upwards from its bottom edge
+    const engine::Rect firstLine{rect.x, top - 28, rect.width, 28};
+    const engine::Rect secondLine{rect.x, top - 56, rect.width, 28};
+    EXPECT_GT(probe.Count(kLabelPink, firstLine), 20) << "aaaa";
+    EXPECT_EQ(probe.Count(kGreen, firstLine), 0);
+    EXPECT_GT(probe.Count(kGreen, secondLine), 20);
+    EXPECT_GT(probe.Count(kLabelPink, secondLine), 20) << "the digits follow the $";
+}
+
 TEST_F(RenderTest, RichTextColoursAndSizes) {
     Background(scene);
     Label(scene, nullptr, "Money", {500, 120}, {0, 0}, "<size=60>1000</size><color=#20C040FF>$</color>", kLabelPink,

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace engine::sdl {
@@ -39,31 +41,41 @@ std::size_t Utf8Length(unsigned char lead) noexcept {
     return 1;
 }
 
-/// Lays words into lines, wrapping at `wrap` pixels (0: no wrapping).
+/// Lays words into lines, wrapping at `wrap` pixels (0: no wrapping). A word may be made of
+/// several pieces (a rich-text tag between two letters, as in a coloured "$" before its digits):
+/// the pieces stay together, and the whole word moves to the next line when a piece does not fit.
 class LineBuilder {
 public:
     LineBuilder(int wrap, TTF_Font* baseFont) : wrap_(wrap), baseFont_(baseFont) { lines_.emplace_back(); }
 
     void NewLine() {
         pendingSpaces_.clear();
+        inWord_ = false;
         Finish(lines_.back());
         lines_.emplace_back();
     }
 
     void Spaces(TTF_Font* font, SDL_Color color, std::string text) {
         pendingSpaces_.push_back(Fragment{font, std::move(text), color, 0});
+        inWord_ = false;
     }
 
     void Word(TTF_Font* font, SDL_Color color, std::string word) {
-        int spaceWidth = 0;
-        for (const auto& s : pendingSpaces_) spaceWidth += TextWidth(s.font, s.text);
         int width = TextWidth(font, word);
-        if (wrap_ > 0 && lines_.back().width > 0 && lines_.back().width + spaceWidth + width > wrap_) {
-            NewLine();
+        if (inWord_) {
+            // The next piece of the word already begun: if it does not fit, the word moves on.
+            if (wrap_ > 0 && wordStart_ > 0 && lines_.back().width + width > wrap_) MoveWordToNextLine();
         } else {
+            int spaceWidth = 0;
+            for (const auto& s : pendingSpaces_) spaceWidth += TextWidth(s.font, s.text);
+            if (wrap_ > 0 && lines_.back().width > 0 && lines_.back().width + spaceWidth + width > wrap_) {
+                NewLine();
+            }
+            spacesStart_ = lines_.back().fragments.size();
             for (auto& s : pendingSpaces_) Add(std::move(s));
+            pendingSpaces_.clear();
+            wordStart_ = lines_.back().fragments.size();
         }
-        pendingSpaces_.clear();
         // A word wider than a whole line is broken between letters.
         while (wrap_ > 0 && width > wrap_ - lines_.back().width && word.size() > 1) {
             std::size_t cut = 0;
@@ -76,9 +88,11 @@ public:
             Add(Fragment{font, word.substr(0, cut), color, 0});
             word.erase(0, cut);
             NewLine();
+            spacesStart_ = wordStart_ = 0;
             width = TextWidth(font, word);
         }
         Add(Fragment{font, std::move(word), color, 0});
+        inWord_ = true;
     }
 
     std::vector<Line>& Done() {
@@ -87,6 +101,23 @@ public:
     }
 
 private:
+    /// Takes the pieces of the current word (and the spaces before it) off the line and starts
+    /// the next line with them.
+    void MoveWordToNextLine() {
+        Line& line = lines_.back();
+        std::vector<Fragment> word(std::make_move_iterator(line.fragments.begin() + static_cast<std::ptrdiff_t>(wordStart_)),
+                                   std::make_move_iterator(line.fragments.end()));
+        line.fragments.erase(line.fragments.begin() + static_cast<std::ptrdiff_t>(spacesStart_), line.fragments.end());
+        line.width = line.ascent = line.skip = 0;
+        std::vector<Fragment> kept = std::move(line.fragments);
+        line.fragments.clear();
+        for (auto& fragment : kept) Add(std::move(fragment));
+        NewLine();
+        spacesStart_ = wordStart_ = 0;
+        for (auto& fragment : word) Add(std::move(fragment));
+        inWord_ = true;
+    }
+
     void Add(Fragment fragment) {
         Line& line = lines_.back();
         fragment.x = line.width;
@@ -107,6 +138,9 @@ private:
     TTF_Font* baseFont_;
     std::vector<Line> lines_;
     std::vector<Fragment> pendingSpaces_;
+    bool inWord_ = false;          // the last thing laid was a piece of a word, with no space after it
+    std::size_t spacesStart_ = 0;  // where the spaces before the current word begin on the line
+    std::size_t wordStart_ = 0;    // where the current word's first piece is on the line
 };
 
 /// Draws white glyphs `glyphs` tinted with `color` over `target` at (x, y): "over" blending of
