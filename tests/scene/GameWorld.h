@@ -13,6 +13,7 @@
 #include "services/LocalGamesService.h"
 #include "services/Localization.h"
 #include "services/SettingsStore.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -24,23 +25,10 @@
 
 namespace scene::testing {
 
-class TempDir {
+// Each scene test's files live in a directory of their own (see support/TempDir.h).
+class TempDir : public testsupport::TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kariera-scene-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary directory";
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    [[nodiscard]] const std::filesystem::path& path() const noexcept { return path_; }
-
-private:
-    std::filesystem::path path_;
+    TempDir() : testsupport::TempDir("kariera-scene") {}
 };
 
 [[nodiscard]] inline services::LocalGamesService::Options GamesOptions(bool failSignIn) {

@@ -80,6 +80,14 @@ const Screen kScreens[] = {
          for (int step = 0; step < 4; ++step) w.Click("Windows/Main/ButtonNext");
      },
      "Windows/Finance/PopupNewYear/Panel/Question"},
+    {"year_verdict",
+     [](GameWorld& w) {
+         w.StartNewGame();
+         for (int step = 0; step < 4; ++step) w.Click("Windows/Main/ButtonNext");
+         w.Click("Windows/Finance/PopupNewYear/Panel/ButtonPay");
+     },
+     "Popups/Popup/Panel/Message"},
+    {"finance", [](GameWorld& w) { OpenOfficeTile(w, "Btn01"); }, "Windows/Finance/Caption"},
     {"bank", [](GameWorld& w) { OpenOfficeTile(w, "Btn02"); }, "Windows/Bank/Caption"},
     {"bank_deposit",
      [](GameWorld& w) {

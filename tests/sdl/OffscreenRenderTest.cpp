@@ -13,6 +13,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "scene/DemoScene.h"
 #include "services/Localization.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -41,27 +42,10 @@ constexpr Color kGreen = Color::FromRgba8(0x20, 0xC0, 0x40);
 constexpr Color kPanel = Color::FromRgba8(0xF0, 0xF0, 0xF0);
 constexpr Color kMagenta = Color::FromRgba8(0xFF, 0x00, 0xFF);
 
-/// A fresh directory under the system's temporary directory, removed at the end.
-class TempDir {
+/// Each render test's pictures live in a directory of their own (see support/TempDir.h).
+class TempDir : public testsupport::TempDir {
 public:
-    TempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("kariera-sdl-") + info->name() + "-" + std::to_string(::getpid());
-        for (char& ch : name) {
-            if (ch == '/') ch = '_';
-        }
-        path_ = fs::temp_directory_path() / name;
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!std::getenv("KARIERA_KEEP_TEST_FILES")) fs::remove_all(path_, ec);  // kept to look at the pictures
-    }
-    [[nodiscard]] const fs::path& path() const noexcept { return path_; }
-
-private:
-    fs::path path_;
+    TempDir() : testsupport::TempDir("kariera-sdl") {}
 };
 
 GameObject* Block(engine::Scene& scene, GameObject* parent, const std::string& name, Vector2 size, Vector2 position,

@@ -1,11 +1,13 @@
 #pragma once
 // A fresh directory under the system's temporary folder, removed with everything in it when the
-// object goes. Every test that touches files works inside one.
+// object goes (kept when KARIERA_KEEP_TEST_FILES is set, to look at what a test wrote). Every
+// test that touches files works inside one.
 
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -21,7 +23,7 @@ public:
     }
     ~TempDir() {
         std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        if (!std::getenv("KARIERA_KEEP_TEST_FILES")) std::filesystem::remove_all(path_, ec);  // kept to look at
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
