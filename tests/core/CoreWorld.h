@@ -18,7 +18,9 @@
 #include "navigation/StringExtensions.h"
 #include "navigation/WinControl.h"
 #include "navigation/WindowControls.h"
+#include "platform/GooglePlayConnector.h"
 #include "platform/rotateOnce.h"
+#include "services/LocalGamesService.h"
 #include "services/Localization.h"
 #include "services/SettingsStore.h"
 
@@ -42,11 +44,17 @@ public:
     TempDir() : testsupport::TempDir("kariera-core") {}
 };
 
-/// Returns queued values in order; once the queue is empty, a value that is not the minimum (so a
-/// misfortune roll misses). Records every integer range asked for.
+/// Returns queued values in order and records every integer range asked for. Once the queue is
+/// empty, a range gives by default a value that is not its minimum (so a misfortune roll misses);
+/// with EachInTurn, each value of the range in turn from the lowest upwards (so that a search for a
+/// free position always ends).
 class ScriptedRandom final : public engine::RandomSource {
 public:
-    ScriptedRandom() { engine::Random::SetSource(this); }
+    enum class WhenEmpty { NotTheMinimum, EachInTurn };
+
+    explicit ScriptedRandom(WhenEmpty whenEmpty = WhenEmpty::NotTheMinimum) : whenEmpty_(whenEmpty) {
+        engine::Random::SetSource(this);
+    }
     ~ScriptedRandom() override { engine::Random::SetSource(nullptr); }
     ScriptedRandom(const ScriptedRandom&) = delete;
     ScriptedRandom& operator=(const ScriptedRandom&) = delete;
@@ -58,12 +66,19 @@ public:
             queue.pop_front();
             return v;
         }
+        if (whenEmpty_ == WhenEmpty::EachInTurn) {
+            return hi > lo ? lo + static_cast<std::int32_t>(counter_++ % static_cast<unsigned>(hi - lo)) : lo;
+        }
         return hi - lo > 1 ? lo + 1 : lo;
     }
     float Range(float lo, float) override { return lo; }
 
     std::deque<std::int32_t> queue;
     std::vector<std::pair<std::int32_t, std::int32_t>> calls;
+
+private:
+    WhenEmpty whenEmpty_;
+    unsigned counter_ = 0;
 };
 
 class CoreWorld {
@@ -208,6 +223,25 @@ private:
         w->SetActive(false);
         return w;
     }
+};
+
+/// The local games profile "Ada", signed in, and a games connector that the world's GamePlay
+/// reports achievements and scores to; the service is the games instance while this object lives.
+class SignedInGames {
+public:
+    explicit SignedInGames(CoreWorld& world) : games(world.store, {.playerName = "Ada", .signInDelay = 0.0f}) {
+        services::GamesService::SetInstance(&games);
+        connector = world.scene.CreateObject("Connector")->AddComponent<GooglePlayConnector>();
+        world.gp->GooglePlayAPI = connector;
+        world.Frame();
+        world.Frame();
+    }
+    ~SignedInGames() { services::GamesService::SetInstance(nullptr); }
+    SignedInGames(const SignedInGames&) = delete;
+    SignedInGames& operator=(const SignedInGames&) = delete;
+
+    services::LocalGamesService games;
+    GooglePlayConnector* connector{};
 };
 
 }  // namespace kariera::testing

@@ -2,8 +2,6 @@
 // report's verdict and scores, the advert reward, and the election chance and cost.
 
 #include "CoreWorld.h"
-#include "platform/GooglePlayConnector.h"
-#include "services/LocalGamesService.h"
 
 namespace kariera::testing {
 namespace {
@@ -21,12 +19,9 @@ TEST(AnnualReport, TheVerdictIsIncomePlusTheSizeOfTheExpenses) {
     };
     for (const auto& c : cases) {
         CoreWorld world;
-        services::LocalGamesService games(world.store, {.playerName = "Ada", .signInDelay = 0.0f});
-        services::GamesService::SetInstance(&games);
-        auto* connector = world.scene.CreateObject("Connector")->AddComponent<GooglePlayConnector>();
-        world.gp->GooglePlayAPI = connector;
-        world.Frame();
-        world.Frame();
+        SignedInGames signedIn(world);
+        services::LocalGamesService& games = signedIn.games;
+        GooglePlayConnector* connector = signedIn.connector;
         world.gp->startYear = 2030;
         world.gp->currentYear = 2033;
         world.buisnes->checks[1] = true;
@@ -45,7 +40,6 @@ TEST(AnnualReport, TheVerdictIsIncomePlusTheSizeOfTheExpenses) {
         });
         EXPECT_EQ(rich, c.rich);
         EXPECT_EQ(speed, (std::vector<std::int64_t>{3}));  // posted every year
-        services::GamesService::SetInstance(nullptr);
     }
 }
 

@@ -1,8 +1,6 @@
 // The message popups: their texts, stacking and closing, and the won election's report.
 
 #include "CoreWorld.h"
-#include "platform/GooglePlayConnector.h"
-#include "services/LocalGamesService.h"
 
 namespace kariera::testing {
 namespace {
@@ -70,19 +68,15 @@ TEST(Popups, AStepWithTwoMisfortunesLeavesTwoPopups) {
 
 TEST(Popups, AWonElectionNamesTheNewStatusAndReportsIt) {
     CoreWorld world;
-    services::LocalGamesService games(world.store, {.playerName = "Ada", .signInDelay = 0.0f});
-    services::GamesService::SetInstance(&games);
-    auto* connector = world.scene.CreateObject("Connector")->AddComponent<GooglePlayConnector>();
-    world.gp->GooglePlayAPI = connector;
-    world.Frame();
-    world.Frame();
+    SignedInGames signedIn(world);
+    services::LocalGamesService& games = signedIn.games;
+    GooglePlayConnector* connector = signedIn.connector;
     ASSERT_TRUE(games.authenticated());
 
     world.gp->statusId = 4;
     world.gp->OpenViboryOkWindow();
     EXPECT_EQ(world.PopupTexts(), std::vector<std::string>{CoreWorld::T("GpVibPobeda") + " " + CoreWorld::T("YouStatus5")});
     EXPECT_DOUBLE_EQ(games.achievementProgress(connector->ach_statuses[4]), 500.0);
-    services::GamesService::SetInstance(nullptr);
 }
 
 }  // namespace

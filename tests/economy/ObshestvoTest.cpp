@@ -4,8 +4,6 @@
 
 #include "core/CoreWorld.h"
 #include "engine/Button.h"
-#include "platform/GooglePlayConnector.h"
-#include "services/LocalGamesService.h"
 
 #include <optional>
 #include <string>
@@ -174,12 +172,9 @@ TEST(Obshestvo, StandingPaysTheCostOrAFineOfHalfOfIt) {
 
 TEST(Obshestvo, TheClimbToTheTopReportsItAndShowsVictoryThenTheTopAlwaysLoses) {
     ObshWorld world;
-    services::LocalGamesService games(world.store, {.playerName = "Ada", .signInDelay = 0.0f});
-    services::GamesService::SetInstance(&games);
-    auto* connector = world.scene.CreateObject("Connector")->AddComponent<GooglePlayConnector>();
-    world.gp->GooglePlayAPI = connector;
-    world.Frame();
-    world.Frame();
+    SignedInGames signedIn(world);
+    services::LocalGamesService& games = signedIn.games;
+    GooglePlayConnector* connector = signedIn.connector;
     ASSERT_TRUE(games.authenticated());
 
     ScriptedRandom random;
@@ -208,7 +203,6 @@ TEST(Obshestvo, TheClimbToTheTopReportsItAndShowsVictoryThenTheTopAlwaysLoses) {
     EXPECT_EQ(world.gp->statusId, 4);
     EXPECT_FALSE(world.victory->activeSelf());
     EXPECT_EQ(world.PopupTexts().back(), CoreWorld::T("GpVibProval"));
-    services::GamesService::SetInstance(nullptr);
 }
 
 TEST(Obshestvo, ClosingPassesOneStepAndShowsTheMainWindow) {

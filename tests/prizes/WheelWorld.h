@@ -17,39 +17,11 @@
 #include "tools/tween/Tween.h"
 
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace kariera::testing {
-
-/// Queued values first; then each range in turn from its lowest value upwards, so that a search
-/// for a free position always ends. Records every integer range asked for.
-class QueueRandom final : public engine::RandomSource {
-public:
-    QueueRandom() { engine::Random::SetSource(this); }
-    ~QueueRandom() override { engine::Random::SetSource(nullptr); }
-    QueueRandom(const QueueRandom&) = delete;
-    QueueRandom& operator=(const QueueRandom&) = delete;
-
-    std::int32_t Range(std::int32_t lo, std::int32_t hi) override {
-        calls.emplace_back(lo, hi);
-        if (!queue.empty()) {
-            const std::int32_t v = queue.front();
-            queue.pop_front();
-            return v;
-        }
-        return hi > lo ? lo + static_cast<std::int32_t>(counter_++ % static_cast<unsigned>(hi - lo)) : lo;
-    }
-    float Range(float lo, float) override { return lo; }
-
-    std::deque<std::int32_t> queue;
-    std::vector<std::pair<std::int32_t, std::int32_t>> calls;
-
-private:
-    unsigned counter_ = 0;
-};
 
 class WheelWorld {
 public:
@@ -155,7 +127,7 @@ public:
     engine::LogCapture log;
     services::LocalAdvertService ads{services::LocalAdvertOptions{.countdownSeconds = 1.0f}};
     services::LocalVibrationService vibration;
-    QueueRandom random;
+    ScriptedRandom random{ScriptedRandom::WhenEmpty::EachInTurn};
     PrizeCatalogue catalogue;
     CoreWorld core;
 
