@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -127,6 +129,58 @@ TEST(ReactVar, AThrowingSubscriberStopsTheNotificationAfterTheValueIsStored) {
     EXPECT_THROW(value.SetValue(2), std::runtime_error);
     EXPECT_EQ(value.Value(), 2);
     EXPECT_EQ(laterCalls, 0);
+}
+
+TEST(ReactVar, AnEmptySubscriberIsIgnoredAndTheOthersStillRun) {
+    std::vector<std::string> out;
+    Recorder recorder{&out, "R"};
+    void (*noFunction)(int) = nullptr;
+    void (Recorder::*noMethod)(int) = nullptr;
+    Recorder* noObject = nullptr;
+    struct Case {
+        Delegate<void(int)> empty;
+        const char* what;
+    };
+    const Case cases[] = {
+        {Delegate<void(int)>{}, "empty delegate"},    {std::function<void(int)>{}, "empty std::function"},
+        {noFunction, "null function pointer"},        {{&recorder, noMethod}, "null member function"},
+        {{noObject, &Recorder::Take}, "null object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        out.clear();
+        EXPECT_FALSE(c.empty);
+        EXPECT_THROW(c.empty(1), std::bad_function_call);
+
+        ReactInt value;
+        const Delegate<void(int)> last = [&out](int v) { out.push_back("L" + std::to_string(v)); };
+        value.Subscribe({&recorder, &Recorder::Take}).Subscribe(c.empty).Subscribe(last);
+        ASSERT_TRUE(value.action());
+        EXPECT_EQ(value.action()->size(), 2u);
+        EXPECT_NO_THROW(value.SetValue(3));
+        EXPECT_EQ(out, (std::vector<std::string>{"R3", "L3"}));
+
+        const auto chain = value.action();
+        value.Unsubscribe(c.empty);
+        EXPECT_EQ(value.action(), chain);
+
+        ReactInt alone;
+        alone.Subscribe(c.empty);
+        EXPECT_EQ(alone.action(), nullptr) << "nobody subscribed";
+    }
+}
+
+TEST(ReactVar, ReplacingTheChainLeavesOutEmptySubscribers) {
+    int calls = 0;
+    ReactInt value;
+    value.SetAction(std::make_shared<const std::vector<Delegate<void(int)>>>(
+        std::vector<Delegate<void(int)>>{{}, [&calls](int) { ++calls; }, std::function<void(int)>{}}));
+    ASSERT_TRUE(value.action());
+    EXPECT_EQ(value.action()->size(), 1u);
+    EXPECT_NO_THROW(value.SetValue(1));
+    EXPECT_EQ(calls, 1);
+    value.SetAction(std::make_shared<const std::vector<Delegate<void(int)>>>(1));
+    EXPECT_EQ(value.action(), nullptr) << "only empty subscribers: nobody subscribed";
 }
 
 TEST(ReactVar, ReplacingTheChainSwapsEverySubscriber) {

@@ -5,7 +5,9 @@
 //   - call the same free function, or
 //   - are copies of one delegate made from a lambda or other functor (copies share an identity;
 //     two delegates made separately from the same lambda expression are different).
-// Empty delegates are equal to each other. Calling an empty delegate throws std::bad_function_call.
+// A delegate made from nothing to call (a null function or member pointer, a null object, an empty
+// std::function) is empty. Empty delegates are equal to each other. Calling an empty delegate
+// throws std::bad_function_call.
 //
 // Removing a member-function subscriber: make a delegate from the same object and function again.
 //
@@ -41,7 +43,9 @@ public:
 
     /// Calls `method` on `object`.
     template <typename C>
-    Delegate(C* object, R (C::*method)(Args...)) noexcept : m_Object(object) {
+    Delegate(C* object, R (C::*method)(Args...)) noexcept {
+        if (object == nullptr || method == nullptr) return;
+        m_Object = object;
         StoreMethod(method);
         m_Invoke = [](const Delegate& self, Args... args) -> R {
             return (static_cast<C*>(self.m_Object)->*self.LoadMethod<R (C::*)(Args...)>())(std::forward<Args>(args)...);
@@ -49,7 +53,9 @@ public:
         m_Same = &SameMethod<R (C::*)(Args...)>;
     }
     template <typename C>
-    Delegate(const C* object, R (C::*method)(Args...) const) noexcept : m_Object(const_cast<C*>(object)) {
+    Delegate(const C* object, R (C::*method)(Args...) const) noexcept {
+        if (object == nullptr || method == nullptr) return;
+        m_Object = const_cast<C*>(object);
         StoreMethod(method);
         m_Invoke = [](const Delegate& self, Args... args) -> R {
             return (static_cast<const C*>(self.m_Object)->*self.LoadMethod<R (C::*)(Args...) const>())(
@@ -75,6 +81,10 @@ public:
         // The constraint keeps copies and moves away from this constructor.
         Delegate(F&& functor)  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
         : m_Functor(std::make_shared<std::function<R(Args...)>>(std::forward<F>(functor))) {
+        if (!*m_Functor) {  // an empty std::function (or a null pointer it was made from)
+            m_Functor.reset();
+            return;
+        }
         m_Invoke = [](const Delegate& self, Args... args) -> R {
             return (*self.m_Functor)(std::forward<Args>(args)...);
         };

@@ -6,7 +6,8 @@
 // new chain, and a notification walks the chain as it was when it began. So a subscriber that
 // unsubscribes itself (or anyone) during a notification does not stop the others from being called
 // that time. A subscriber that throws stops the notification; the exception reaches the code that
-// assigned the value or called Call, and the value has already been stored.
+// assigned the value or called Call, and the value has already been stored. An empty subscriber
+// (a delegate with nothing to call) never enters the chain.
 //
 //   ReactInt money;
 //   money.Subscribe({&hud, &Hud::OnMoney}).Call();   // subscribe, then push the current value
@@ -14,6 +15,8 @@
 
 #include "tools/react/Delegate.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -37,13 +40,23 @@ public:
         Notify();
     }
 
-    /// The whole chain, to read or to replace.
+    /// The whole chain, to read or to replace. Empty subscribers in a replacing chain are left out.
     [[nodiscard]] const Chain& action() const noexcept { return m_Action; }
-    void SetAction(Chain chain) noexcept { m_Action = chain && !chain->empty() ? std::move(chain) : nullptr; }
+    void SetAction(Chain chain) {
+        if (chain && std::any_of(chain->begin(), chain->end(), [](const Action& a) { return !a; })) {
+            auto callable = std::make_shared<std::vector<Action>>();
+            std::copy_if(chain->begin(), chain->end(), std::back_inserter(*callable),
+                         [](const Action& a) { return static_cast<bool>(a); });
+            chain = std::move(callable);
+        }
+        m_Action = chain && !chain->empty() ? std::move(chain) : nullptr;
+    }
 
     /// Appends `subscriber` (again, if it is there already: it is then called once per addition).
-    /// It is not called with the current value; chain Call() for that.
+    /// It is not called with the current value; chain Call() for that. An empty subscriber is
+    /// ignored.
     ReactVar& Subscribe(Action subscriber) {
+        if (!subscriber) return *this;
         auto chain =
             m_Action ? std::make_shared<std::vector<Action>>(*m_Action) : std::make_shared<std::vector<Action>>();
         chain->push_back(std::move(subscriber));
@@ -51,9 +64,10 @@ public:
         return *this;
     }
 
-    /// Removes the last occurrence of `subscriber`; one that is not in the chain changes nothing.
+    /// Removes the last occurrence of `subscriber`; one that is not in the chain (an empty one never
+    /// is) changes nothing.
     ReactVar& Unsubscribe(const Action& subscriber) {
-        if (!m_Action) return *this;
+        if (!m_Action || !subscriber) return *this;
         const std::vector<Action>& current = *m_Action;
         for (std::size_t i = current.size(); i-- > 0;) {
             if (current[i] == subscriber) {
