@@ -18,11 +18,14 @@
 #include "services/VibrationService.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <memory>
 #include <ostream>
-#include <sstream>
 #include <string_view>
+#include <system_error>
 
 #ifndef KARIERA_VERSION
 #error "KARIERA_VERSION must hold the project version"
@@ -107,13 +110,29 @@ services::LocalAdvertOptions AdvertOptionsFromEnvironment() {
     return options;
 }
 
-bool ReadFile(const std::filesystem::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
+struct FileCloser {
+    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+
+std::string ErrorText(int error) { return error != 0 ? std::generic_category().message(error) : "read error"; }
+
+// The whole file into `text`; false with the reason in `why` when it cannot be opened or read to
+// its end (a directory opens but does not read).
+bool ReadFile(const std::filesystem::path& file, std::string& text, std::string& why) {
+    errno = 0;
+    const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
+    if (!in) {
+        why = ErrorText(errno);
+        return false;
+    }
+    std::array<char, 16384> buffer{};
+    std::size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0) text.append(buffer.data(), got);
+    if (std::ferror(in.get()) != 0) {
+        why = ErrorText(errno);
+        return false;
+    }
+    return true;
 }
 
 std::string Joined(const std::vector<std::string>& words) {
@@ -152,12 +171,14 @@ int Program::Run(const std::vector<std::string>& args, std::ostream& out, std::o
 
 int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
     // A script is read and checked whole before anything starts, so a mistake in it costs nothing.
+    // One that cannot be read is a wrong argument, like a missing one.
     ParsedScript script;
     if (options.headless) {
         std::string text;
-        if (!ReadFile(*options.script, text)) {
-            err << "kariera: cannot read the script '" << options.script->string() << "'\n";
-            return kFailure;
+        std::string why;
+        if (!ReadFile(*options.script, text, why)) {
+            err << "kariera: cannot read the script '" << options.script->string() << "': " << why << '\n';
+            return kUsage;
         }
         script = ScriptParser::Parse(text);
         if (script.error) {

@@ -186,6 +186,9 @@ struct Words {
 }  // namespace
 
 ParsedScript ScriptParser::Parse(std::string_view script) {
+    // Editors may begin a UTF-8 file with a byte-order mark; it is not part of the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (script.starts_with(kByteOrderMark)) script.remove_prefix(kByteOrderMark.size());
     ParsedScript result;
     int lineNumber = 0;
     std::size_t start = 0;

@@ -2,8 +2,9 @@
 // The script parser: a pure function from the text of a driver script to its commands, or to the
 // first line that cannot be run and why. It touches no scene, so it can be tested and fuzzed alone.
 //
-// One command per line; blank lines and lines starting with '#' are skipped; arguments are
-// separated by spaces or tabs; the TEXT of `type` is the rest of the line after its PATH.
+// One command per line (a UTF-8 byte-order mark at the start is skipped); blank lines and lines
+// starting with '#' are skipped; arguments are separated by spaces or tabs; the TEXT of `type` is
+// the rest of the line after its PATH.
 // `wait SECONDS` becomes the number of 1/60 s frames that reach at least SECONDS (rounded up).
 
 #include "app/ScriptCommand.h"

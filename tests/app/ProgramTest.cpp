@@ -74,8 +74,11 @@ TEST_F(ProgramTest, FailuresGiveOneLineAndTheirStatus) {
         {{"--headless", "--script", badLine, "--data-dir", data}, 1, badLine + ":3: no such object 'Demo/Nothing'\n"},
         {{"--headless", "--script", badSyntax, "--data-dir", data}, 1, badSyntax + ":2: 'many' is not a number\n"},
         {{"--headless", "--script", (dir_ / "none.script").string(), "--data-dir", data},
-         1,
-         "kariera: cannot read the script '" + (dir_ / "none.script").string() + "'\n"},
+         2,
+         "kariera: cannot read the script '" + (dir_ / "none.script").string() + "': No such file or directory\n"},
+        {{"--headless", "--script", dir_.string(), "--data-dir", data},
+         2,
+         "kariera: cannot read the script '" + dir_.string() + "': Is a directory\n"},
         {{"--headless", "--script", badLine, "--data-dir", data, "--lang", "xx"},
          2,
          "kariera: no language 'xx' (there are: en, ru)\n"},
@@ -90,6 +93,20 @@ TEST_F(ProgramTest, FailuresGiveOneLineAndTheirStatus) {
     const std::string good = Script("good.script", "frames 1\n");
     EXPECT_EQ(Run({"--headless", "--script", good, "--data-dir", (dir_ / "blocker" / "data").string()}), 1);
     EXPECT_NE(err_.str().find("kariera: cannot create directory"), std::string::npos) << err_.str();
+}
+
+TEST_F(ProgramTest, AScriptWithoutPermissionIsAWrongArgument) {
+    const std::string script = Script("locked.script", "frames 1\n");
+    std::filesystem::permissions(script, std::filesystem::perms::none);
+    if (std::ifstream(script).is_open()) GTEST_SKIP() << "this user reads files without permission (root)";
+    EXPECT_EQ(Run({"--headless", "--script", script, "--data-dir", (dir_ / "data").string()}), 2);
+    EXPECT_EQ(err_.str(), "kariera: cannot read the script '" + script + "': Permission denied\n");
+}
+
+TEST_F(ProgramTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const std::string script = Script("marked.script", "\xEF\xBB\xBFpress Demo/ButtonPress\ndump state\n");
+    EXPECT_EQ(Run({"--headless", "--script", script, "--data-dir", (dir_ / "data").string()}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("\"presses\": 1"), std::string::npos) << out_.str();
 }
 
 TEST_F(ProgramTest, HelpAndVersionGoToStandardOutput) {

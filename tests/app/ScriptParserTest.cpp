@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace app {
 namespace {
@@ -74,6 +76,31 @@ TEST(ScriptParser, SkipsBlankAndCommentLinesButCountsThem) {
     EXPECT_EQ(parsed.commands[1].line, 7);
     EXPECT_TRUE(ScriptParser::Parse("").commands.empty());
     EXPECT_FALSE(ScriptParser::Parse("\n\n").error);
+}
+
+TEST(ScriptParser, SkipsAByteOrderMarkAtTheStartOnly) {
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        std::string script;
+        std::size_t commands;
+        std::optional<ScriptError> error;
+    };
+    const Case table[] = {
+        {mark + "frames 3\ntouch", 2, std::nullopt},
+        {mark + "# a comment first\ntouch", 1, std::nullopt},
+        {mark, 0, std::nullopt},
+        {mark + "jump", 0, ScriptError{1, "unknown command 'jump'"}},  // the mark is not in the word
+        {"touch\n" + mark + "touch", 1, ScriptError{2, "unknown command '" + mark + "touch'"}},
+    };
+    for (const Case& row : table) {
+        const ParsedScript parsed = ScriptParser::Parse(row.script);
+        EXPECT_EQ(parsed.error, row.error) << row.script;
+        EXPECT_EQ(parsed.commands.size(), row.commands) << row.script;
+    }
+    const ParsedScript marked = ScriptParser::Parse(mark + "frames 3\ntouch");
+    ASSERT_EQ(marked.commands.size(), 2u);
+    EXPECT_EQ(marked.commands[0], Number(Command(ScriptVerb::Frames, 1), 3));
+    EXPECT_EQ(marked.commands[1].line, 2);
 }
 
 struct BadScript {
