@@ -6,6 +6,7 @@
 #include "economy/UIMenuBuisnes.h"
 #include "economy/UIMenuFinance.h"
 #include "economy/UIMenuLichImush.h"
+#include "economy/UIMenuObshestvo.h"
 #include "economy/UIMenuPodchinennie.h"
 #include "engine/Application.h"
 #include "engine/AudioSource.h"
@@ -23,6 +24,7 @@
 #include "services/SettingsStore.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 
@@ -268,7 +270,7 @@ void GamePlay::Pipec() {
             OpenWindowPipec(lossMessage(key, loss));
         }
     }
-    // Papers: the lawyer (subordinate 0) prevents it.
+    // Papers: the secretary (subordinate 0) prevents it.
     if (engine::Random::Range(0, 10 * a) == 0 && statusId >= 1 && !hired(0)) {
         waitPipec = 5;
         const std::int32_t loss = money / moneyDivisor + CalcAllPrice() / 5;
@@ -388,13 +390,33 @@ void GamePlay::GameSave() {
 
 void GamePlay::GameLoad() {
     const auto& store = services::SettingsStore::Instance();
-    for (const SavedField& f : SavedFields(*this)) {
-        if (f.number) {
-            *f.number = store.GetInt(f.key);
-        } else if (f.flag) {
-            *f.flag = store.GetInt(f.key) != 0;
+    const auto read = [this, &store] {
+        for (const SavedField& f : SavedFields(*this)) {
+            if (f.number) {
+                *f.number = store.GetInt(f.key);
+            } else if (f.flag) {
+                *f.flag = store.GetInt(f.key) != 0;
+            }
+        }
+    };
+    read();
+    // A window's start step draws its first figures: the stock exchange sets its prices from the
+    // start prices, the businesses, property and staff roll theirs. Coming with the window's first
+    // showing, after the load, it would overwrite the loaded share prices and leave the businesses
+    // worth nothing until then. So every economy window starts here, with the stored game in place
+    // (its prices drawn at the stored difficulty), and what its start overwrote is read again.
+    const std::array<engine::Component*, 7> windows = {part_Finance.get(),     part_Bank.get(),
+                                                       part_Birja.get(),       part_Buisnes.get(),
+                                                       part_Imushestvo.get(),  part_Podchinennie.get(),
+                                                       part_Obshestvo.get()};
+    bool started = false;
+    for (engine::Component* window : windows) {
+        if (window && !window->started()) {
+            window->StartNow();
+            started = true;
         }
     }
+    if (started) read();
 }
 
 bool GamePlay::GameLoadExist() const { return services::SettingsStore::Instance().HasKey("gp_money"); }

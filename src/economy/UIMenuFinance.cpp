@@ -177,9 +177,14 @@ void UIMenuFinance::OnBntGetMoneyForADS() {
     if (AdsBtn) AdsBtn->SetActive(false);
 }
 
-// NOLINTNEXTLINE(readability-make-member-function-const): it pays into the game state
 void UIMenuFinance::OnADSSucces() {
-    if (GamePlay* gp = GamePlay::Instance()) gp->money += addMoney;
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp) return;
+    gp->money += addMoney;
+    // The rows show the new cash at once. While a report is open its figures stay those it was
+    // opened with, as the settlement uses them.
+    const bool reportOpen = PopupNewYear && PopupNewYear->activeSelf();
+    if (gameObject().activeInHierarchy() && !reportOpen) RefreshUI();
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it shows a scene object

@@ -26,6 +26,12 @@ bool Component::isActiveAndEnabled() const noexcept {
     return enabled_ && owner_ && owner_->activeInHierarchy() && !owner_->destroyPending();
 }
 
+void Component::StartNow() {
+    if (started_ || !owner_ || owner_->destroyPending()) return;
+    started_ = true;  // a Start already queued for the next frame is then skipped
+    Scene::Internals::Call(*this, &Component::Start, "Start");
+}
+
 void Component::Invoke(std::function<void()> call, float seconds) {
     if (!owner_) return;
     scene().internals().Schedule(this, seconds, std::move(call));

@@ -7,7 +7,8 @@
 //   OnDisable  when the object leaves activity (or the component is disabled);
 //   OnDestroy  when the object is freed at the end of the frame it was destroyed in;
 //   OnApplicationQuit  once to every live component that has awoken, when the application quits.
-// A window that starts hidden therefore runs its start step when it is first shown.
+// A window that starts hidden therefore runs its start step when it is first shown, unless its owner
+// asks for it earlier with StartNow (the frame then skips it).
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -35,6 +36,11 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, on an object active in the hierarchy, not pending destruction.
     [[nodiscard]] bool isActiveAndEnabled() const noexcept;
+    /// Runs Start at once if it has not run yet, also on an object that was never shown (Awake and
+    /// OnEnable still wait for its first activation); Start is not called again when it is shown.
+    /// For a component whose start step must come before something else touches its fields.
+    void StartNow();
+    [[nodiscard]] bool started() const noexcept { return started_; }
 
     // --- delayed calls on game (scaled) time; they stop with the object's destruction ---
     /// Calls `call` after `seconds` of game time (on the first frame at or after that time). Even a

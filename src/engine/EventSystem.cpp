@@ -134,8 +134,8 @@ bool EventSystem::KeyDown(Key key) {
     }
 
     // Enter and Escape first end the editing of a focused field, then press the button of their
-    // role: the topmost one that a click at its centre would reach, so a popup's backdrop also
-    // keeps the keys from the window behind it.
+    // role (or a Dismiss button, which answers both): the topmost one that a click at its centre
+    // would reach, so a popup's backdrop also keeps the keys from the window behind it.
     bool acted = false;
     if (field) {
         field->focused = false;
@@ -147,7 +147,8 @@ bool EventSystem::KeyDown(Key key) {
     Button* chosen = nullptr;
     WalkDrawn(scene_.canvas(), [&](const GameObject& object) {
         auto* button = object.GetComponent<Button>();
-        if (button && button->keyRole == role && button->IsInteractable()) chosen = button;
+        if (!button || !button->IsInteractable()) return;
+        if (button->keyRole == role || button->keyRole == KeyRole::Dismiss) chosen = button;
     });
     // `chosen` is the last in drawing order; if something covers it, no other button is tried.
     if (chosen && SelectableAt(WorldCenter(chosen->gameObject())) == chosen) acted = chosen->Press() || acted;

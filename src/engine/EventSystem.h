@@ -4,8 +4,8 @@
 // drawn: hierarchy order, later siblings over earlier ones); if that target belongs to an
 // interactable Button, Toggle or InputField (on it or an ancestor), that widget is operated;
 // anything else there (a popup's backdrop) swallows the click. Keys: typed text goes to the
-// focused input field; Enter presses the topmost Confirm button, Escape the topmost Cancel button
-// (see KeyRole).
+// focused input field; Enter presses the topmost Confirm button, Escape the topmost Cancel button,
+// and either presses the topmost Dismiss button, a notice's OK (see KeyRole).
 
 #include "engine/Math.h"
 #include "engine/Object.h"

@@ -10,6 +10,7 @@ enum class KeyRole {
     None,
     Confirm,  // Enter presses the topmost active, interactable Confirm button
     Cancel,   // Escape presses the topmost active, interactable Cancel button (a popup's cancel, a window's exit)
+    Dismiss,  // both Enter and Escape press it: the OK of a notice, which only closes it
 };
 
 class Selectable : public Component {

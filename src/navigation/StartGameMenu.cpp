@@ -25,6 +25,8 @@ void StartGameMenu::RefreshUI() {
     Show(panelLoadGame, stored);
 }
 
+void StartGameMenu::OnEnable() { RefreshUI(); }
+
 void StartGameMenu::OnButtonIntroNewGame() {
     Show(panelNewGame, true);
     Show(panelLoadGame, false);

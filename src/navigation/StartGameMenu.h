@@ -1,6 +1,7 @@
 #pragma once
 // The start menu: offers a new game or, when one is stored, to continue it. Its texts and its
-// choice of panel are set by RefreshUI, which the language buttons call.
+// choice of panel are set by RefreshUI, which runs each time the menu is shown and when a language
+// button is pressed.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -36,6 +37,11 @@ public:
     void OnButtonIntroNewGame();
     /// Loads the stored game and opens the main window.
     void OnButtonContinueGame();
+
+protected:
+    /// The menu shows the right panel from its first frame: a returning player is offered to
+    /// continue before choosing a language.
+    void OnEnable() override;
 };
 
 }  // namespace kariera

@@ -12,10 +12,15 @@
 
 namespace kariera {
 
-void UIMainMenu::Start() {
+void UIMainMenu::Awake() {
+    // Decided when the office is first shown, not at its start step a frame later: in that frame
+    // the button would load an empty store.
     if (!services::SettingsStore::Instance().HasKey("gp_money") && BtnContinueGameObj) {
         BtnContinueGameObj->interactable = false;
     }
+}
+
+void UIMainMenu::Start() {
     RefreshUI();
     if (BtnContinueGame) BtnContinueGame->SetText(Localize("GameContinue"));
     if (BtnNewGame) BtnNewGame->SetText(Localize("GameNew"));

@@ -45,6 +45,8 @@ public:
     void RefreshUI();
 
 protected:
+    /// The continue button is usable only with a stored game, from the first frame the office shows.
+    void Awake() override;
     void Start() override;
 };
 

@@ -1,8 +1,10 @@
 #include "navigation/UIMenuWin.h"
 
+#include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/WinControl.h"
+#include "navigation/WindowControls.h"
 
 namespace kariera {
 
@@ -17,6 +19,11 @@ void UIMenuWin::Start() {
     set(LngbuttonExit, "BtnToOffice");
 }
 
-void UIMenuWin::OnButtonCloseMenu() { WinControl::OpenMenuMain(&gameObject()); }
+void UIMenuWin::OnButtonCloseMenu() {
+    // The window lies over the society window whose election opened it: both give way to the office
+    // (without the step that leaving the society window by its own button takes).
+    if (const auto& society = WindowControls::_windowObshestvo) society->SetActive(false);
+    WinControl::OpenMenuMain(&gameObject());
+}
 
 }  // namespace kariera

@@ -27,8 +27,10 @@ inline void Show(const engine::Ref<engine::GameObject>& object, bool show) {
     return input ? std::string_view(input->text()) : std::string_view();
 }
 
+/// Fills an input as a window prefills its popup: without a change event, so that the handlers
+/// of the player's typing (the bank's instalment line) do not run for what the window wrote.
 inline void SetInput(const engine::Ref<engine::InputField>& input, const std::string& text) {
-    if (input) input->SetText(text);
+    if (input) input->SetTextWithoutNotify(text);
 }
 
 /// Entry `i` of a row of references, or null past its end.

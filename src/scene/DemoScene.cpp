@@ -87,7 +87,7 @@ void BuildPopup(GameObject& root) {
     AddLabel(*MakeObject(root, "Label", kMiddle, {380, 160}, {0, 50}), 28, kDarkText);
     GameObject* popup = &root;
     MakeButton(
-        root, "ButtonOk", kMiddle, {200, 70}, {0, -90}, [popup] { engine::Destroy(popup); }, engine::KeyRole::Confirm);
+        root, "ButtonOk", kMiddle, {200, 70}, {0, -90}, [popup] { engine::Destroy(popup); }, engine::KeyRole::Dismiss);
     FillPopupTexts(root);
 }
 

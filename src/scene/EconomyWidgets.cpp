@@ -45,7 +45,7 @@ engine::GameObject* BuildNoticeCard(engine::GameObject& window, std::string name
                                     std::string_view okKey) {
     engine::GameObject* popup = Card(window, std::move(name), size, offsetY);
     ButtonWithLabel(*popup, "ButtonOk", {kBottom, {220, 64}, {0, 24}}, kGreen,
-                    Sounded(kSoundConfirm, [popup] { popup->SetActive(false); }), okKey, engine::KeyRole::Confirm);
+                    Sounded(kSoundConfirm, [popup] { popup->SetActive(false); }), okKey, engine::KeyRole::Dismiss);
     return popup;
 }
 

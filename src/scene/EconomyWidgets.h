@@ -33,7 +33,7 @@ PopupCard BuildPopupCard(engine::GameObject& window, std::string name, engine::V
                          std::function<void()> onYes, std::function<void()> onNo, std::string_view yesKey = "BtnYes",
                          std::string_view noKey = "BtnNo");
 
-/// A notice on the same card with one "ButtonOk" (Enter) that hides it.
+/// A notice on the same card with one "ButtonOk" (Enter or Escape) that hides it.
 engine::GameObject* BuildNoticeCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,
                                     std::string_view okKey);
 

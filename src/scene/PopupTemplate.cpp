@@ -1,6 +1,6 @@
 // The message popup that GamePlay copies for fines, election results, the year's verdict and
 // misfortunes: a backdrop over the whole screen that takes every click, a card with the message
-// and an OK button (Enter) that closes this popup only.
+// and an OK button (Enter or Escape) that closes this popup only.
 
 #include "core/GamePlay.h"
 #include "core/popupShtrafUI.h"
@@ -24,7 +24,7 @@ void BuildPopup(engine::GameObject& root) {
     ImageBox(*card, "Icon", {kTop, {56, 56}, {0, -24}}, "sprites/ui/star.svg");
     ui->messageText = Label(*card, "Message", {kCentre, {420, 150}, {0, 4}}, {23, kText});
     ButtonWithLabel(*card, "ButtonOk", {kBottom, {220, 64}, {0, 26}}, kGreen,
-                    Sounded(kSoundConfirm, [ui] { ui->OnButtonOk(); }), "Popup.Ok", engine::KeyRole::Confirm);
+                    Sounded(kSoundConfirm, [ui] { ui->OnButtonOk(); }), "Popup.Ok", engine::KeyRole::Dismiss);
 }
 
 }  // namespace

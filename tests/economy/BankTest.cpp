@@ -38,6 +38,10 @@ public:
         bank->PopupKreditTextBottom = text("Bottom", kreditPopup);
         bank->PopupKreditInput = kreditInput = input("Amount", kreditPopup);
         bank->PopupKreditYear = kreditYear = input("Term", kreditPopup);
+        // As the scene wires them: every change of either credit input recomputes the instalment.
+        for (engine::InputField* field : {kreditInput, kreditYear}) {
+            field->onValueChanged.AddListener([this](const std::string&) { bank->OnChangeKreditValue(); });
+        }
         WinControl::OpenMenuBank(mainWindow);
     }
 
@@ -242,10 +246,14 @@ TEST(BankTest, CreditPopupSuggestsCashPlusAMultipleOfTheWorth) {
         world.gp->difficulty = c.difficulty;
         world.gp->money = c.cash;
         world.bank->vklad = 500;
-        world.bank->kredit_proc = 15;  // a leftover of an earlier credit is quoted
         world.kreditInput->SetText("9");
         world.kreditYear->SetText("4");
+        world.bank->kredit_proc = 15;  // a leftover of an earlier credit is quoted
+        world.bank->kredit_money_in_year = 77;
         world.bank->OnButtonKredit();
+        // Opening prefills the amount without the change event: nothing is recomputed.
+        EXPECT_EQ(world.bank->kredit_proc, 15);
+        EXPECT_EQ(world.bank->kredit_money_in_year, 77);
         const std::int32_t worth = c.cash + 500;
         EXPECT_EQ(world.bank->popupType, 4);
         EXPECT_TRUE(world.kreditPopup->activeSelf());
@@ -295,14 +303,13 @@ TEST(BankTest, TypingTextThatIsNoNumberStopsAtTheRead) {
     BankWorld world;
     world.bank->kredit_proc = 10;
     world.bank->popupCount = 3;
+    // Each change runs the handler, as in the game.
     world.kreditInput->SetText("-1");  // a minus sign where the amount is read unsigned
     world.kreditYear->SetText("3");
-    world.bank->OnChangeKreditValue();
     EXPECT_EQ(world.bank->popupCount, 3u);
     EXPECT_EQ(world.bank->kredit_proc, 10);
-    world.kreditInput->SetText("500");
     world.kreditYear->SetText("3x");
-    world.bank->OnChangeKreditValue();
+    world.kreditInput->SetText("500");
     EXPECT_EQ(world.bank->popupCount, 500u);  // what was read before the failing term is kept
     EXPECT_EQ(world.bank->kredit_proc, 10);
 }

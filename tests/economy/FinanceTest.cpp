@@ -248,10 +248,26 @@ TEST_F(FinanceAdvertTest, AWatchedAdvertPaysOncePerOpening) {
     service->Close();
     world.Frame();
     EXPECT_EQ(world.gp->money, 33000);
+    EXPECT_EQ(world.finance->RowValue[0]->text(), std::string(UIMenuFinance::kGoldDollar) + " 33000")
+        << "the cash row shows the reward at once";
+    EXPECT_EQ(world.finance->RowAllKapital->text(), CoreWorld::T("FinanceAllKapitall", {"33000"}));
     EXPECT_FALSE(world.adsBtn->activeSelf());
     world.finance->OnButtonCloseMenu();
     WinControl::OpenMenuFinance(world.mainWindow);
     EXPECT_TRUE(world.adsBtn->activeSelf());
+}
+
+TEST_F(FinanceAdvertTest, ARewardDuringTheReportLeavesTheReportsFigures) {
+    Use({.countdownSeconds = 0.5f});
+    world.finance->OnBntGetMoneyForADS();
+    (void)world.finance->OpenGodovoyOtchet();
+    const std::string cashRow = world.finance->RowValue[0]->text();
+    Play(1.0f);
+    service->Close();
+    world.Frame();
+    EXPECT_EQ(world.gp->money, 33000);
+    EXPECT_EQ(world.finance->RowValue[0]->text(), cashRow) << "the settlement's figures stay as the report showed them";
+    EXPECT_EQ(world.finance->addMoney, 3000);
 }
 
 TEST_F(FinanceAdvertTest, AFailedAdvertBringsTheButtonBack) {

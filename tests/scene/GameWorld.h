@@ -42,9 +42,12 @@ class GameWorld {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit GameWorld(bool failSignIn = false) : games_(store_, GamesOptions(failSignIn)) {
+    /// `language`: the one the program was started in (its --lang).
+    explicit GameWorld(bool failSignIn = false, const std::string& language = "en")
+        : games_(store_, GamesOptions(failSignIn)) {
         engine::Log::SetStderrEnabled(false);
         lang_.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
+        lang_.SetLanguage(language);
         services::Localization::SetInstance(&lang_);
         services::SettingsStore::SetInstance(&store_);
         services::GamesService::SetInstance(&games_);

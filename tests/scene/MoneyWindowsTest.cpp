@@ -132,7 +132,7 @@ TEST(BirjaWindow, EveryRowTradesItsOwnShare) {
     }
 }
 
-TEST(BirjaWindow, TheAllowanceNoticeClosesWithItsOwnButton) {
+TEST(BirjaWindow, TheAllowanceNoticeClosesWithItsOwnButtonOrEscape) {
     GameWorld world;
     OpenFromOffice(world, "Btn03", "Windows/Birja");
     world.gp().money = 100000;
@@ -146,6 +146,16 @@ TEST(BirjaWindow, TheAllowanceNoticeClosesWithItsOwnButton) {
     EXPECT_FALSE(world.Shown("Windows/Birja/PopupTrim"));
     EXPECT_TRUE(world.Reachable("Windows/Birja/ButtonExit"));
     EXPECT_EQ(world.parts().birja->kolvo[0], 0);
+
+    // Escape closes it as well, and only it: the window stays.
+    world.Click("Windows/Birja/Rows/Row0/ButtonPlus");
+    world.Type("Windows/Birja/PopupBuy/Input", "26");
+    world.Click("Windows/Birja/PopupBuy/ButtonOk");
+    ASSERT_TRUE(world.Shown("Windows/Birja/PopupTrim"));
+    EXPECT_TRUE(engine::EventSystem(world.scene).KeyDown(engine::Key::Escape));
+    world.Frames(1);
+    EXPECT_FALSE(world.Shown("Windows/Birja/PopupTrim"));
+    EXPECT_TRUE(world.Shown("Windows/Birja"));
 }
 
 TEST(BuisnesWindow, TheJobAndEachBusinessTurnOverThroughThePopup) {

@@ -1,9 +1,10 @@
 // The game's popups and windows as the player meets them: message popups stack over everything
-// and close one by one through their own OK buttons; every office tile opens its window through
+// and close one by one through their own OK buttons (Enter or Escape); every office tile opens its window through
 // WinControl and the window's exit brings the office back (taking a step, except for finance).
 
 #include "GameWorld.h"
 
+#include "economy/UIMenuObshestvo.h"
 #include "navigation/StringExtensions.h"
 
 namespace scene::testing {
@@ -42,6 +43,47 @@ TEST(Popups, StackOverTheOfficeAndCloseOneByOne) {
     EXPECT_TRUE(world.Reachable("Windows/Main/ButtonNext"));
 }
 
+TEST(Popups, EscapeClosesANoticeButNeverAnswersTheAnnualReport) {
+    GameWorld world;
+    const auto press = [&world](engine::Key key) {
+        const bool acted = engine::EventSystem(world.scene).KeyDown(key);
+        world.Frames(1);
+        return acted;
+    };
+    world.StartNewGame();
+    world.Click("Windows/Main/Grid/Btn02");
+    world.gp().money = 1000;
+    world.Click("Windows/Bank/Rows/Row1/Button");
+    world.Type("Windows/Bank/PopupVklad/Input", "5000");
+    world.Click("Windows/Bank/PopupVklad/ButtonOk");  // more than the cash: a fine and its notice
+    ASSERT_EQ(OpenMessages(world).size(), 1u);
+
+    // Escape closes the notice only: the bank behind it stays open.
+    EXPECT_TRUE(press(engine::Key::Escape));
+    EXPECT_TRUE(OpenMessages(world).empty());
+    EXPECT_TRUE(world.Shown("Windows/Bank"));
+    world.gp().OpenWindowPipec("second");
+    world.Frames(1);
+    EXPECT_TRUE(press(engine::Key::Enter));
+    EXPECT_TRUE(OpenMessages(world).empty());
+    EXPECT_TRUE(world.Shown("Windows/Bank"));
+    EXPECT_TRUE(press(engine::Key::Escape));  // nothing over the bank now: Escape leaves it
+    EXPECT_TRUE(world.Shown("Windows/Main"));
+
+    // The report's only ways out are paying and refusing: Escape does neither.
+    while (!world.Shown("Windows/Finance/PopupNewYear")) world.Click("Windows/Main/ButtonNext");
+    const int money = world.gp().money;
+    EXPECT_FALSE(press(engine::Key::Escape));
+    EXPECT_TRUE(world.Shown("Windows/Finance/PopupNewYear"));
+    EXPECT_EQ(world.gp().money, money);
+    EXPECT_TRUE(press(engine::Key::Enter));  // pays; the year's verdict follows
+    EXPECT_FALSE(world.Shown("Windows/Finance/PopupNewYear"));
+    ASSERT_EQ(OpenMessages(world).size(), 1u);
+    EXPECT_TRUE(press(engine::Key::Escape));
+    EXPECT_TRUE(OpenMessages(world).empty());
+    EXPECT_TRUE(world.Shown("Windows/Finance"));
+}
+
 struct OfficeTile {
     const char* tile;
     const char* window;
@@ -78,6 +120,30 @@ TEST(Navigation, EveryOfficeTileOpensItsWindowAndItsExitReturns) {
             world.Click("Windows/Finance/ButtonExit");
         }
     }
+}
+
+TEST(Navigation, ClosingTheVictoryWindowShowsTheOffice) {
+    GameWorld world;
+    world.StartNewGame();
+    kariera::GamePlay& gp = world.gp();
+    gp.statusId = gp.max_statusId - 1;
+    gp.money = 5000000;
+    world.Click("Windows/Main/Grid/Btn07");
+    ASSERT_TRUE(world.Reachable("Windows/Obshestvo/ButtonVibory")) << "2030 is an election year";
+    world.parts().obsh->p = 101;  // the win is certain
+    world.Click("Windows/Obshestvo/ButtonVibory");
+    while (!OpenMessages(world).empty()) world.Click("Popups/Popup/Panel/ButtonOk");
+    ASSERT_EQ(gp.statusId, gp.max_statusId);
+    ASSERT_TRUE(world.Shown("Windows/Victory"));
+
+    const int steps = gp.yearValueProgress;
+    world.Click("Windows/Victory/ButtonExit");
+    EXPECT_FALSE(world.Shown("Windows/Victory"));
+    EXPECT_FALSE(world.Shown("Windows/Obshestvo")) << "the society window it was opened from gives way too";
+    EXPECT_TRUE(world.Shown("Windows/Main"));
+    EXPECT_EQ(world.hooks().DumpState()["windows"], nlohmann::json::array({"Main"}));
+    EXPECT_EQ(gp.yearValueProgress, steps) << "closing the victory window takes no step";
+    EXPECT_TRUE(world.Reachable("Windows/Main/ButtonNext"));
 }
 
 TEST(Navigation, TheLanguageTileSwitchesTheOfficeLanguage) {

@@ -4,6 +4,9 @@
 
 #include "GameWorld.h"
 
+#include "economy/UIMenuBirja.h"
+#include "economy/UIMenuBuisnes.h"
+#include "economy/UIMenuFinance.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/UIStartMenuVozrast.h"
 
@@ -121,25 +124,73 @@ TEST(StartFlow, ANewGameTakesAgeAndDifficultyAndSwitchesSavingOn) {
     EXPECT_EQ(world.TextOf("PanelTop/Year/Value"), "2030");
 }
 
-TEST(StartFlow, AStoredGameIsOfferedAndContinued) {
+TEST(StartFlow, AStoredGameIsOfferedFromTheFirstFrameInTheStartLanguage) {
+    for (const std::string language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        GameWorld world(false, language);
+        world.Frames(1);
+        world.gp().save_enabled = true;
+        world.gp().GameSave();
+        world.gp().save_enabled = false;
+
+        world.ReachStartMenu();  // no language button pressed
+        EXPECT_FALSE(world.Shown("StartMenu/PanelNewGame"));
+        ASSERT_TRUE(world.Shown("StartMenu/PanelLoadGame"));
+        EXPECT_EQ(world.TextOf("StartMenu/PanelLoadGame/ButtonContinue/Label"), kariera::Localize("Game.Continue"));
+        EXPECT_EQ(world.TextOf("StartMenu/Caption"), language == "ru" ? "Карьера" : "Career");
+        world.Click("StartMenu/PanelLoadGame/ButtonNewGame");
+        EXPECT_TRUE(world.Shown("StartMenu/PanelNewGame"));
+    }
+}
+
+TEST(StartFlow, AContinuedGameKeepsItsSharePricesAndShowsItsBusinessesAtOnce) {
     GameWorld world;
     world.Frames(1);
-    world.gp().money = 12345;
-    world.gp().save_enabled = true;
-    world.gp().GameSave();
-    world.gp().save_enabled = false;
+    kariera::GamePlay& gp = world.gp();
+    gp.money = 12345;
+    gp.difficulty = 3;
+    world.parts().birja->prices = {111, 222, 333, 444, 555};
+    world.parts().birja->kolvo = {1, 0, 0, 0, 2};
+    world.parts().buisnes->checks[2] = true;
+    gp.save_enabled = true;
+    gp.GameSave();
+    gp.save_enabled = false;
+    world.parts().buisnes->checks[2] = false;
 
     world.ReachStartMenu();
-    world.Click("StartMenu/Language/Buttons/ButtonEnglish");
-    EXPECT_FALSE(world.Shown("StartMenu/PanelNewGame"));
-    ASSERT_TRUE(world.Shown("StartMenu/PanelLoadGame"));
     world.Click("StartMenu/PanelLoadGame/ButtonContinue");
     EXPECT_TRUE(world.Shown("Windows/Main"));
-    EXPECT_EQ(world.gp().money, 12345);
-    EXPECT_FALSE(world.gp().save_enabled) << "saving waits for the office's panel";
+    EXPECT_EQ(gp.money, 12345);
+    EXPECT_FALSE(gp.save_enabled) << "saving waits for the office's panel";
     world.Click("Windows/Main/NewGamePanel/Panel/ButtonContinue");
-    EXPECT_TRUE(world.gp().save_enabled);
+    EXPECT_TRUE(gp.save_enabled);
     EXPECT_EQ(world.TextOf("PanelTop/Money/Value"), "12345");
+
+    // The businesses were priced (at the stored difficulty) before the finance window first opens.
+    kariera::UIMenuBuisnes& buisnes = *world.parts().buisnes;
+    const std::int32_t start = buisnes.startPrices[2];
+    EXPECT_GE(buisnes.prices[2], start + start / 2);
+    EXPECT_LT(buisnes.prices[2], start + start / 4 + start / 2);
+    world.Click("Windows/Main/Grid/Btn01");
+    EXPECT_EQ(world.TextOf("Windows/Finance/Rows/Row3/Value"),
+              std::string(kariera::UIMenuFinance::kGoldDollar) + " " + kariera::GamePlay::DrawMoney(buisnes.prices[2]));
+    world.Click("Windows/Finance/ButtonExit");
+
+    // The stock exchange's first opening keeps the stored prices.
+    world.Click("Windows/Main/Grid/Btn03");
+    EXPECT_EQ(world.parts().birja->prices, (std::array<std::int32_t, 5>{111, 222, 333, 444, 555}));
+    EXPECT_EQ(world.parts().birja->kolvo, (std::array<std::int32_t, 5>{1, 0, 0, 0, 2}));
+}
+
+TEST(StartFlow, WithoutAStoredGameTheOfficeCannotContinueFromItsFirstFrame) {
+    GameWorld world;
+    world.ReachStartMenu();
+    world.Click("StartMenu/PanelNewGame/ButtonGo");
+    world.Type("AgeMenu/Card/Input", "30");
+    world.Find("AgeMenu/Card/ButtonGo")->GetComponent<engine::Button>()->Press();  // no frame after it
+    ASSERT_TRUE(world.Shown("Windows/Main/NewGamePanel"));
+    EXPECT_FALSE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
+    EXPECT_TRUE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonNew"));
 }
 
 }  // namespace

@@ -141,10 +141,18 @@ TEST_F(EventSystemTest, TogglesFlipOnClick) {
     EXPECT_FALSE(toggle->isOn());
 }
 
+// What lies over the window when the key is pressed.
+enum class Over {
+    Nothing,
+    EmptyPopup,   // a popup without buttons
+    OkAndCancel,  // a question: Enter answers yes, Escape no
+    OkOnly,       // an OK and a button no key presses: Escape has nothing to leave it by
+    Notice,       // a notice whose one OK only closes it
+};
+
 struct KeyCase {
     const char* name;
-    bool popupOpen;
-    bool popupHasButtons;
+    Over over;
     Key key;
     std::vector<std::string> pressed;
 };
@@ -159,28 +167,46 @@ TEST_P(KeyRoles, PressTheTopmostReachableButtonOfTheRole) {
     MakeButton(nullptr, "Step", {200, 80}, {0, -400}, KeyRole::Confirm);
     Button* hidden = MakeButton(nullptr, "HiddenExit", {100, 60}, {200, 420}, KeyRole::Cancel);
     hidden->gameObject().SetActive(false);
-    if (c.popupOpen) {
+    if (c.over != Over::Nothing) {
         GameObject* popup = Popup("Popup");
-        if (c.popupHasButtons) {
+        if (c.over == Over::OkAndCancel || c.over == Over::OkOnly) {
             MakeButton(popup, "PopupOk", {150, 60}, {-90, -100}, KeyRole::Confirm);
-            MakeButton(popup, "PopupCancel", {150, 60}, {90, -100}, KeyRole::Cancel);
         }
+        if (c.over == Over::OkAndCancel) MakeButton(popup, "PopupCancel", {150, 60}, {90, -100}, KeyRole::Cancel);
+        if (c.over == Over::OkOnly) MakeButton(popup, "PopupRefuse", {150, 60}, {90, -100});
+        if (c.over == Over::Notice) MakeButton(popup, "NoticeOk", {150, 60}, {0, -100}, KeyRole::Dismiss);
     }
     const bool acted = events.KeyDown(c.key);
     EXPECT_EQ(clicks, c.pressed);
     EXPECT_EQ(acted, !c.pressed.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyRoles,
-                         ::testing::Values(KeyCase{"EnterInWindow", false, false, Key::Enter, {"Step"}},
-                                           KeyCase{"EscapeLeavesWindow", false, false, Key::Escape, {"Exit"}},
-                                           KeyCase{"EnterConfirmsPopup", true, true, Key::Enter, {"PopupOk"}},
-                                           KeyCase{"EscapeCancelsPopup", true, true, Key::Escape, {"PopupCancel"}},
-                                           KeyCase{"EscapeBlockedByPopupWithoutCancel", true, false, Key::Escape, {}},
-                                           KeyCase{"EnterBlockedByPopupWithoutOk", true, false, Key::Enter, {}},
-                                           KeyCase{
-                                               "BackspaceWithoutFieldDoesNothing", false, false, Key::Backspace, {}}),
-                         [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyRoles,
+    ::testing::Values(KeyCase{"EnterInWindow", Over::Nothing, Key::Enter, {"Step"}},
+                      KeyCase{"EscapeLeavesWindow", Over::Nothing, Key::Escape, {"Exit"}},
+                      KeyCase{"EnterConfirmsPopup", Over::OkAndCancel, Key::Enter, {"PopupOk"}},
+                      KeyCase{"EscapeCancelsPopup", Over::OkAndCancel, Key::Escape, {"PopupCancel"}},
+                      KeyCase{"EscapeBlockedByPopupWithoutCancel", Over::EmptyPopup, Key::Escape, {}},
+                      KeyCase{"EnterBlockedByPopupWithoutOk", Over::EmptyPopup, Key::Enter, {}},
+                      KeyCase{"EnterConfirmsPopupWithoutCancel", Over::OkOnly, Key::Enter, {"PopupOk"}},
+                      KeyCase{"EscapeNeverPressesAnOk", Over::OkOnly, Key::Escape, {}},
+                      KeyCase{"EnterClosesNotice", Over::Notice, Key::Enter, {"NoticeOk"}},
+                      KeyCase{"EscapeClosesNotice", Over::Notice, Key::Escape, {"NoticeOk"}},
+                      KeyCase{"BackspaceWithoutFieldDoesNothing", Over::Nothing, Key::Backspace, {}}),
+    [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+
+TEST_F(EventSystemTest, ADismissButtonCoveredByAPopupGetsNoKey) {
+    // A notice's OK in the window behind a question: the question takes both keys.
+    MakeButton(nullptr, "BehindOk", {150, 60}, {0, -100}, KeyRole::Dismiss);
+    GameObject* popup = Popup("Popup");
+    MakeButton(popup, "PopupOk", {150, 60}, {-90, -100}, KeyRole::Confirm);
+    EXPECT_TRUE(events.KeyDown(Key::Enter));
+    EXPECT_EQ(clicks, std::vector<std::string>{"PopupOk"});
+    clicks.clear();
+    EXPECT_FALSE(events.KeyDown(Key::Escape));
+    EXPECT_TRUE(clicks.empty());
+}
 
 TEST_F(EventSystemTest, TypedTextGoesToTheFocusedFieldThroughItsFilter) {
     GameObject* object = Block(nullptr, "Amount", {300, 70}, {0, 0});

@@ -24,7 +24,7 @@ struct WindowOptions {
 inline constexpr const char* kKeyHelp =
     "Keys in the window:\n"
     "  Enter           confirm: the open popup's OK button\n"
-    "  Escape          cancel: close the open popup, or leave the window\n"
+    "  Escape          cancel: close the open popup (a notice's OK too), or leave the window\n"
     "  Backspace       delete the last character of the field being typed in\n"
     "  Alt+Enter, F11  switch between window and fullscreen\n"
     "  Ctrl+S          save a screenshot under the data directory's screenshot/ folder\n";
