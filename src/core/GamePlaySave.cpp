@@ -1,0 +1,133 @@
+// The saved game of GamePlay: the 41 stored keys, written in one transaction and read back into
+// the game and its windows.
+
+#include "core/GamePlay.h"
+
+#include "economy/UIMenuBank.h"
+#include "economy/UIMenuBirja.h"
+#include "economy/UIMenuBuisnes.h"
+#include "economy/UIMenuFinance.h"
+#include "economy/UIMenuLichImush.h"
+#include "economy/UIMenuObshestvo.h"
+#include "economy/UIMenuPodchinennie.h"
+#include "engine/Log.h"
+#include "services/SettingsStore.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kariera {
+
+namespace {
+
+// One stored field: where it lives and whether it is a flag (stored as 1 or 0).
+struct SavedField {
+    std::string key;
+    std::int32_t* number = nullptr;
+    bool* flag = nullptr;
+};
+
+std::vector<SavedField> SavedFields(GamePlay& gp) {
+    std::vector<SavedField> fields;
+    fields.reserve(41);
+    const auto number = [&](std::string key, std::int32_t* field) { fields.push_back({std::move(key), field, nullptr}); };
+    const auto flag = [&](std::string key, bool* field) { fields.push_back({std::move(key), nullptr, field}); };
+    number("gp_money", &gp.money);
+    number("gp_gems", &gp.gems);
+    number("gp_statusId", &gp.statusId);
+    number("gp_startVozrast", &gp.startVozrast);
+    number("gp_currentVozrast", &gp.currentVozrast);
+    number("gp_startYear", &gp.startYear);
+    number("gp_currentYear", &gp.currentYear);
+    number("gp_difficulty", &gp.difficulty);
+    // A window that is not configured keeps its keys in the table; they are skipped when read or
+    // written (the field pointer stays null).
+    for (int i = 0; i < 6; ++i) {
+        flag("im_ch" + std::to_string(i), gp.part_Imushestvo ? &gp.part_Imushestvo->checks[static_cast<std::size_t>(i)] : nullptr);
+    }
+    for (int i = 0; i < 6; ++i) {
+        flag("po_ch" + std::to_string(i), gp.part_Podchinennie ? &gp.part_Podchinennie->checks[static_cast<std::size_t>(i)] : nullptr);
+    }
+    for (int i = 0; i < 6; ++i) {
+        flag("bu_ch" + std::to_string(i), gp.part_Buisnes ? &gp.part_Buisnes->checks[static_cast<std::size_t>(i)] : nullptr);
+    }
+    for (int i = 0; i < 5; ++i) {
+        number("bi_prices" + std::to_string(i), gp.part_Birja ? &gp.part_Birja->prices[static_cast<std::size_t>(i)] : nullptr);
+    }
+    for (int i = 0; i < 5; ++i) {
+        number("bi_kolvo" + std::to_string(i), gp.part_Birja ? &gp.part_Birja->kolvo[static_cast<std::size_t>(i)] : nullptr);
+    }
+    UIMenuBank* bank = gp.part_Bank.get();
+    number("ba_vklad", bank ? &bank->vklad : nullptr);
+    number("ba_kredit_money", bank ? &bank->kredit_money : nullptr);
+    number("ba_kredit_year", bank ? &bank->kredit_year : nullptr);
+    number("ba_kredit_proc", bank ? &bank->kredit_proc : nullptr);
+    number("ba_kredit_money_in_year", bank ? &bank->kredit_money_in_year : nullptr);
+    return fields;
+}
+
+}  // namespace
+
+const std::vector<std::string>& GamePlay::SaveKeys() {
+    static const std::vector<std::string> keys = [] {
+        GamePlay probe;
+        std::vector<std::string> out;
+        for (auto& f : SavedFields(probe)) out.push_back(f.key);
+        return out;
+    }();
+    return keys;
+}
+
+void GamePlay::GameSave() {
+    if (!save_enabled) return;
+    auto& store = services::SettingsStore::Instance();
+    const services::SettingsStore::Transaction transaction(store);
+    for (const SavedField& f : SavedFields(*this)) {
+        if (f.number) {
+            store.SetInt(f.key, *f.number);
+        } else if (f.flag) {
+            store.SetInt(f.key, *f.flag ? 1 : 0);
+        } else {
+            engine::Log::Warning("GamePlay: окно для ключа " + f.key + " не задано, значение не сохранено");
+        }
+    }
+}
+
+void GamePlay::GameLoad() {
+    const auto& store = services::SettingsStore::Instance();
+    const auto read = [this, &store] {
+        for (const SavedField& f : SavedFields(*this)) {
+            if (f.number) {
+                *f.number = store.GetInt(f.key);
+            } else if (f.flag) {
+                *f.flag = store.GetInt(f.key) != 0;
+            }
+        }
+    };
+    read();
+    // A window's start step draws its first figures: the stock exchange sets its prices from the
+    // start prices, the businesses, property and staff roll theirs. Coming with the window's first
+    // showing, after the load, it would overwrite the loaded share prices and leave the businesses
+    // worth nothing until then. So every economy window starts here, with the stored game in place
+    // (its prices drawn at the stored difficulty), and what its start overwrote is read again.
+    const std::array<engine::Component*, 7> windows = {part_Finance.get(),     part_Bank.get(),
+                                                       part_Birja.get(),       part_Buisnes.get(),
+                                                       part_Imushestvo.get(),  part_Podchinennie.get(),
+                                                       part_Obshestvo.get()};
+    bool started = false;
+    for (engine::Component* window : windows) {
+        if (window && !window->started()) {
+            window->StartNow();
+            started = true;
+        }
+    }
+    if (started) read();
+}
+
+bool GamePlay::GameLoadExist() const { return services::SettingsStore::Instance().HasKey("gp_money"); }
+
+void GamePlay::GameDelete() { services::SettingsStore::Instance().DeleteAll(); }
+
+}  // namespace kariera

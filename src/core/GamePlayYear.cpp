@@ -1,0 +1,82 @@
+// The year step of GamePlay and the three totals that the windows and the annual report read: the
+// player's worth, the yearly income and the yearly expenses.
+
+#include "core/GamePlay.h"
+
+#include "economy/UIMenuBank.h"
+#include "economy/UIMenuBirja.h"
+#include "economy/UIMenuBuisnes.h"
+#include "economy/UIMenuFinance.h"
+#include "economy/UIMenuLichImush.h"
+#include "economy/UIMenuPodchinennie.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "platform/rotateOnce.h"
+
+#include <cstdint>
+
+namespace kariera {
+
+std::int32_t GamePlay::CalcAllPrice() const {
+    std::int32_t total = money;
+    if (part_Imushestvo) total += part_Imushestvo->kapitall();
+    if (part_Buisnes) total += part_Buisnes->kapitall();
+    if (part_Birja) total += part_Birja->kapitall();
+    if (part_Bank) total += part_Bank->vklad - part_Bank->kredit_money;
+    return total;
+}
+
+std::int32_t GamePlay::CalcAllDohod() const {
+    std::int32_t total = 0;
+    if (part_Buisnes) total += part_Buisnes->allDohod();
+    if (part_Birja) total += part_Birja->allDohod();
+    if (part_Bank) total += part_Bank->allDohod();
+    return total;
+}
+
+std::int32_t GamePlay::CalcAllRashod() const {
+    std::int32_t total = 0;
+    if (part_Imushestvo) total += part_Imushestvo->AllRashod();
+    if (part_Podchinennie) total += part_Podchinennie->AllRashod();
+    if (part_Bank) total += part_Bank->AllRashod();
+    return -total;
+}
+
+bool GamePlay::GodovoyOtchet() {
+    if (!part_Finance) {
+        engine::Log::Error("GamePlay: окно финансов не задано, годовой отчёт не открыт");
+        return false;
+    }
+    return part_Finance->OpenGodovoyOtchet();
+}
+
+void GamePlay::NextProgress() {
+    yearValueProgress += 1;
+    if (yearValueProgress > yearStep) {
+        yearValueProgress = 0;
+        const bool good = GodovoyOtchet();
+        currentYear += 1;
+        currentVozrast += 1;
+        const std::int32_t n = gems + (good ? 3 : 1);
+        if (n <= 7) gems = n;
+    }
+
+    old_progress_pos = curr_progress_pos;
+    const float width = imgYearProgress ? imgYearProgress->transform().rect().width : 0.0f;
+    const float step = yearStep > 0 ? static_cast<float>(yearStep) : 1.0f;
+    curr_progress_pos = engine::Vector3(width / step + width / step * static_cast<float>(yearValueProgress - 1), 4.0f, 0.0f);
+    curr_progress_fill = engine::Vector3(static_cast<float>(yearValueProgress) / step, 0.0f, 0.0f);
+    if (imgYearProgressStar) {
+        if (auto* spin = imgYearProgressStar->GetComponent<rotateOnce>()) spin->rot = true;
+        imgYearProgressStar->SetActive(true);
+    }
+
+    if (waitPipec <= 0) {
+        Pipec();
+    } else {
+        waitPipec -= 1;
+    }
+}
+
+}  // namespace kariera
