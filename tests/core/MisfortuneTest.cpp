@@ -86,6 +86,7 @@ TEST(Pipec, EachEventNeedsItsConditionsAndSetsItsLossAndCoolDown) {
         {"papers with a lawyer", {.status = 1, .hired = {0}}, 1, nullptr, 0},
         {"doctor at 16 years", {.status = 0, .years = 16}, 2, "PipecDoctor", 5},
         {"doctor at 15 years", {.status = 0, .years = 15}, 2, nullptr, 0},
+        {"doctor at a stored status below 0", {.status = -1, .years = 16}, 2, "PipecDoctor", 5},
         {"doctor hired", {.status = 0, .years = 30, .hired = {1}}, 2, nullptr, 0},
         {"court", {.status = 1}, 3, "PipecSud", 5},
         {"court with an attorney", {.status = 1, .hired = {2}}, 3, nullptr, 0},
