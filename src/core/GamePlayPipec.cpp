@@ -1,6 +1,7 @@
 // The misfortune roll of GamePlay: once the game is three years old, each consulted step draws
-// five rolls in a fixed order, and each roll that hits strikes unless the property or the
-// subordinate that prevents it is there.
+// five rolls in a fixed order, a property roll and four rolls that subordinates prevent. A roll
+// that hits strikes when the player's status and the game's age call for its misfortune and
+// nothing that prevents it is owned or hired.
 
 #include "core/GamePlay.h"
 
@@ -13,82 +14,125 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace kariera {
+
+namespace {
+
+// What a misfortune takes: a share of the cash and a fifth of the worth, that sum divided by `a`
+// for the lighter ones, or shares from the stock exchange.
+enum class Loss { Full, DividedByA, Shares };
+
+// The property roll hits 1 in kPropertyChance × a.
+constexpr std::int32_t kPropertyChance = 10;
+
+// A property misfortune: at this status it strikes unless one of the listed items is owned.
+struct PropertyMisfortune {
+    std::int32_t status;
+    std::uint32_t preventers;  // a bit per property item
+    const char* key;
+    std::int32_t wait;  // steps before the roll is consulted again
+};
+
+constexpr std::uint32_t Item(std::size_t index) { return 1u << index; }
+
+// Where several rows fit, the last one strikes: a player at status 3 with neither villa nor yacht
+// hears only of the yacht.
+constexpr PropertyMisfortune kPropertyMisfortunes[] = {
+    {0, Item(0) | Item(1), "PipecBrod", 8},
+    {1, Item(1), "PipecBomj", 6},
+    {2, Item(2), "PipecAuto", 5},
+    {3, Item(3), "PipecVilla", 5},
+    {3, Item(4), "PipecYaht", 4},
+};
+
+constexpr std::int32_t kAnyStatus = std::numeric_limits<std::int32_t>::min();
+
+// A misfortune that a subordinate prevents: on a hit of its roll it strikes once the player has
+// the status and the game its age, unless that subordinate is hired.
+struct StaffMisfortune {
+    std::int32_t chance;     // the roll hits 1 in chance × a
+    std::int32_t minStatus;  // kAnyStatus: a stored status out of range too
+    std::int32_t minYears;   // game years since the start
+    std::size_t preventer;   // the subordinate
+    const char* key;
+    std::int32_t wait;
+    Loss loss;
+};
+
+// In the order they are rolled, after the property roll.
+constexpr StaffMisfortune kStaffMisfortunes[] = {
+    {10, 1, 0, 0, "PipecBumagi", 5, Loss::Full},
+    {8, kAnyStatus, 16, 1, "PipecDoctor", 5, Loss::DividedByA},
+    {10, 1, 0, 2, "PipecSud", 5, Loss::Full},
+    {6, 2, 0, 3, "PipecPohBum", 5, Loss::Shares},
+};
+
+// The property misfortune that fits the status and the owned items, or null.
+const PropertyMisfortune* PropertyMisfortuneFor(std::int32_t status, const UIMenuLichImush* property) {
+    std::uint32_t owned = 0;
+    for (std::size_t i = 0; property && i < property->checks.size(); ++i) {
+        if (property->checks[i]) owned |= Item(i);
+    }
+    const PropertyMisfortune* found = nullptr;
+    for (const PropertyMisfortune& m : kPropertyMisfortunes) {
+        if (m.status == status && (owned & m.preventers) == 0) found = &m;
+    }
+    return found;
+}
+
+// Every holding above 30 shares loses a drawn 0 to 29 of them, in index order. Returns the shares
+// lost and their value.
+std::pair<std::int32_t, std::int32_t> StealShares(UIMenuBirja* birja) {
+    std::int32_t lost = 0;
+    std::int32_t value = 0;
+    if (!birja) return {lost, value};
+    for (std::size_t i = 0; i < birja->rowCount(); ++i) {
+        if (birja->kolvo[i] > 30) {
+            const std::int32_t q = engine::Random::Range(0, 30);
+            birja->kolvo[i] -= q;
+            lost += q;
+            value += q * birja->prices[i];
+        }
+    }
+    return {lost, value};
+}
+
+}  // namespace
 
 std::int32_t GamePlay::EffectiveDifficulty() const noexcept { return std::clamp(difficulty, 1, 3); }
 
 void GamePlay::Pipec() {
-    if (currentYear - startYear < 3) return;
+    const std::int32_t years = currentYear - startYear;
+    if (years < 3) return;
     const std::int32_t d = EffectiveDifficulty();
-    const std::int32_t a = 4 - d;
+    const std::int32_t a = 4 - d;  // 3, 2 or 1: the easier the game, the rarer and lighter the losses
     const std::int32_t moneyDivisor = 5 - d;
-    const auto owns = [this](int item) { return part_Imushestvo && part_Imushestvo->checks[static_cast<std::size_t>(item)]; };
-    const auto hired = [this](int who) { return part_Podchinennie && part_Podchinennie->checks[static_cast<std::size_t>(who)]; };
-    const auto lossMessage = [](const char* key, std::int32_t loss) {
-        return services::FormatPattern(Localize(key), {std::to_string(loss)});
+    const auto strike = [this, a, moneyDivisor](const char* key, std::int32_t wait, Loss kind) {
+        waitPipec = wait;
+        if (kind == Loss::Shares) {
+            const auto [lost, value] = StealShares(part_Birja.get());
+            OpenWindowPipec(services::FormatPattern(Localize(key), {std::to_string(lost), std::to_string(value)}));
+            return;
+        }
+        const std::int32_t loss = (money / moneyDivisor + CalcAllPrice() / 5) / (kind == Loss::DividedByA ? a : 1);
+        money -= loss;
+        OpenWindowPipec(services::FormatPattern(Localize(key), {std::to_string(loss)}));
     };
 
-    // Property: the message depends on the status and the property that would have prevented it.
-    if (engine::Random::Range(0, 10 * a) == 0) {
-        const char* key = nullptr;
-        std::int32_t wait = 0;
-        if (statusId == 0 && !owns(0) && !owns(1)) {
-            key = "PipecBrod", wait = 8;
-        } else if (statusId == 1 && !owns(1)) {
-            key = "PipecBomj", wait = 6;
-        } else if (statusId == 2 && !owns(2)) {
-            key = "PipecAuto", wait = 5;
-        } else if (statusId == 3) {
-            if (!owns(3)) key = "PipecVilla", wait = 5;
-            if (!owns(4)) key = "PipecYaht", wait = 4;
-        }
-        if (key) {
-            waitPipec = wait;
-            const std::int32_t loss = (CalcAllPrice() / 5 + money / moneyDivisor) / a;
-            money -= loss;
-            OpenWindowPipec(lossMessage(key, loss));
+    // Every roll is drawn, whether or not its misfortune could strike.
+    if (engine::Random::Range(0, kPropertyChance * a) == 0) {
+        if (const PropertyMisfortune* m = PropertyMisfortuneFor(statusId, part_Imushestvo.get())) {
+            strike(m->key, m->wait, Loss::DividedByA);
         }
     }
-    // Papers: the secretary (subordinate 0) prevents it.
-    if (engine::Random::Range(0, 10 * a) == 0 && statusId >= 1 && !hired(0)) {
-        waitPipec = 5;
-        const std::int32_t loss = money / moneyDivisor + CalcAllPrice() / 5;
-        money -= loss;
-        OpenWindowPipec(lossMessage("PipecBumagi", loss));
-    }
-    // Doctor: only after sixteen game years; subordinate 1 prevents it.
-    if (engine::Random::Range(0, 8 * a) == 0 && currentYear - startYear >= 16 && !hired(1)) {
-        waitPipec = 5;
-        const std::int32_t loss = (money / moneyDivisor + CalcAllPrice() / 5) / a;
-        money -= loss;
-        OpenWindowPipec(lossMessage("PipecDoctor", loss));
-    }
-    // Court: subordinate 2 prevents it.
-    if (engine::Random::Range(0, 10 * a) == 0 && statusId >= 1 && !hired(2)) {
-        waitPipec = 5;
-        const std::int32_t loss = money / moneyDivisor + CalcAllPrice() / 5;
-        money -= loss;
-        OpenWindowPipec(lossMessage("PipecSud", loss));
-    }
-    // Shares: every holding above 30 loses up to 29; subordinate 3 prevents it.
-    if (engine::Random::Range(0, 6 * a) == 0 && statusId >= 2 && !hired(3)) {
-        std::int32_t lost = 0;
-        std::int32_t value = 0;
-        if (part_Birja) {
-            UIMenuBirja& birja = *part_Birja;
-            for (std::size_t i = 0; i < birja.rowCount(); ++i) {
-                if (birja.kolvo[i] > 30) {
-                    const std::int32_t q = engine::Random::Range(0, 30);
-                    birja.kolvo[i] -= q;
-                    lost += q;
-                    value += q * birja.prices[i];
-                }
-            }
-        }
-        waitPipec = 5;
-        OpenWindowPipec(services::FormatPattern(Localize("PipecPohBum"), {std::to_string(lost), std::to_string(value)}));
+    for (const StaffMisfortune& m : kStaffMisfortunes) {
+        if (engine::Random::Range(0, m.chance * a) != 0) continue;
+        const bool hired = part_Podchinennie && part_Podchinennie->checks[m.preventer];
+        if (statusId >= m.minStatus && years >= m.minYears && !hired) strike(m.key, m.wait, m.loss);
     }
 }
 
