@@ -1,6 +1,6 @@
 #include "app/Program.h"
 #include "engine/Application.h"
-#include "scene/DemoScene.h"
+#include "support/DemoScene.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
     int Run(std::vector<std::string> args) {
         out_.str({});
         err_.str({});
-        Program program(scene::BuildDemoScene);
+        Program program(testsupport::BuildDemoScene);
         return program.Run(args, out_, err_);
     }
 

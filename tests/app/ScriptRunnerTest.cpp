@@ -10,9 +10,9 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
-#include "scene/DemoScene.h"
 #include "services/Localization.h"
 #include "services/SettingsStore.h"
+#include "support/DemoScene.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ protected:
         localization_.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets" / "lang");
         services::Localization::SetInstance(&localization_);
         services::SettingsStore::SetInstance(&store_);
-        hooks_ = scene::BuildDemoScene(scene_);
+        hooks_ = testsupport::BuildDemoScene(scene_);
         runner_ = std::make_unique<ScriptRunner>(scene_, *hooks_, out_,
                                                  ScriptRunner::Settings{KARIERA_BINARY_DIR, KARIERA_SOURCE_DIR});
     }

@@ -2,7 +2,7 @@
 // (demo_*, fail_*): the same kariera_app library, command line and script driver.
 
 #include "app/Program.h"
-#include "scene/DemoScene.h"
+#include "support/DemoScene.h"
 
 #include <iostream>
 #include <string>
@@ -10,6 +10,6 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
-    app::Program program(scene::BuildDemoScene);
+    app::Program program(testsupport::BuildDemoScene);
     return program.Run(args, std::cout, std::cerr);
 }

@@ -11,8 +11,8 @@
 #include "engine/Toggle.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlBackend.h"
-#include "scene/DemoScene.h"
 #include "services/Localization.h"
+#include "support/DemoScene.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +123,7 @@ std::vector<LabelCheck> BuildDemo(engine::Scene& scene) {
     localization.LoadDirectory(fs::path(KARIERA_SOURCE_DIR) / "assets" / "lang");
     localization.SetLanguage("en");
     static std::unique_ptr<scene::SceneHooks> hooks;  // lives while the test's scene does
-    hooks = scene::BuildDemoScene(scene);
+    hooks = testsupport::BuildDemoScene(scene);
     scene.Step(1.0f / 60);
     return {{"Demo/Title", false}, {"Demo/Counter", false}};
 }

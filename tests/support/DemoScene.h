@@ -1,10 +1,10 @@
 #pragma once
-// The demo scene that shows the program and its script driver working until the game's own scene
-// arrives: a title, a press counter with its button, a number input whose value shows as an amount,
-// a button that opens a message popup made from a prefab (a backdrop that takes every click, a
-// panel, a text and an OK button that closes it), and a language button that switches between
-// English and Russian. Every text comes from Localization. DemoScene is the scene's hooks: it owns
-// the press count and answers `dump state` / `set`.
+// A small scene that the script driver's and the renderer's tests run, and the demo program behind
+// the demo_* and fail_* scenarios: a title, a press counter with its button, a number input whose
+// value shows as an amount, a button that opens a message popup made from a prefab (a backdrop
+// that takes every click, a panel, a text and an OK button that closes it), and a language button
+// that switches between English and Russian. Every text comes from Localization. DemoScene is the
+// scene's hooks: it owns the press count and answers `dump state` / `set`.
 //
 // Object names (script paths): Demo/Background, Demo/Title, Demo/Counter, Demo/ButtonPress,
 // Demo/Input, Demo/Amount, Demo/ButtonPopup, Demo/ButtonLanguage, and each open popup as
@@ -25,9 +25,9 @@ class Scene;
 class Text;
 }  // namespace engine
 
-namespace scene {
+namespace testsupport {
 
-class DemoScene final : public SceneHooks {
+class DemoScene final : public scene::SceneHooks {
 public:
     /// Builds the demo under the canvas of `scene`.
     explicit DemoScene(engine::Scene& scene);
@@ -60,6 +60,6 @@ private:
 };
 
 /// The demo's builder (a SceneBuilder).
-[[nodiscard]] std::unique_ptr<SceneHooks> BuildDemoScene(engine::Scene& scene);
+[[nodiscard]] std::unique_ptr<scene::SceneHooks> BuildDemoScene(engine::Scene& scene);
 
-}  // namespace scene
+}  // namespace testsupport

@@ -1,4 +1,4 @@
-#include "scene/DemoScene.h"
+#include "support/DemoScene.h"
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-namespace scene {
+namespace testsupport {
 namespace {
 
 using engine::Color;
@@ -200,6 +200,6 @@ bool DemoScene::SetValue(std::string_view name, std::int64_t value, std::string&
     return false;
 }
 
-std::unique_ptr<SceneHooks> BuildDemoScene(engine::Scene& scene) { return std::make_unique<DemoScene>(scene); }
+std::unique_ptr<scene::SceneHooks> BuildDemoScene(engine::Scene& scene) { return std::make_unique<DemoScene>(scene); }
 
-}  // namespace scene
+}  // namespace testsupport
