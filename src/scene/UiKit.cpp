@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
-#include "engine/Scene.h"
 #include "engine/Toggle.h"
 #include "navigation/LocalizedText.h"
 #include "navigation/StringExtensions.h"
@@ -21,22 +20,6 @@ std::function<void()> Sounded(int sound, std::function<void()> action) {
     };
 }
 
-GameObject* Node(GameObject& parent, std::string name, const Place& place) {
-    GameObject* object = parent.scene().CreateObject(std::move(name), &parent);
-    object->transform().Place(place.anchor, place.size, place.position);
-    return object;
-}
-
-GameObject* Fill(GameObject& parent, std::string name, const Insets& insets) {
-    GameObject* object = parent.scene().CreateObject(std::move(name), &parent);
-    engine::RectTransform& t = object->transform();
-    t.Stretch();
-    // Stretched: the size is the parent's less the insets, the pivot kept in the middle.
-    t.sizeDelta = {-(insets.left + insets.right), -(insets.bottom + insets.top)};
-    t.anchoredPosition = {(insets.left - insets.right) * 0.5f, (insets.bottom - insets.top) * 0.5f};
-    return object;
-}
-
 GameObject* Window(GameObject& parent, std::string name, const Insets& insets) {
     GameObject* window = Fill(parent, std::move(name), insets);
     window->SetActive(false);
@@ -44,18 +27,12 @@ GameObject* Window(GameObject& parent, std::string name, const Insets& insets) {
 }
 
 engine::Image* Panel(GameObject& parent, std::string name, const Place& place, engine::Color color, float radius) {
-    auto* image = Node(parent, std::move(name), place)->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->cornerRadius = radius;
-    return image;
+    return engine::kit::Block(*Node(parent, std::move(name), place), color, radius);
 }
 
 engine::Image* FillPanel(GameObject& parent, std::string name, engine::Color color, const Insets& insets,
                          float radius) {
-    auto* image = Fill(parent, std::move(name), insets)->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->cornerRadius = radius;
-    return image;
+    return engine::kit::Block(*Fill(parent, std::move(name), insets), color, radius);
 }
 
 engine::Image* ImageBox(GameObject& parent, std::string name, const Place& place, std::string sprite) {
@@ -66,18 +43,10 @@ engine::Image* ImageBox(GameObject& parent, std::string name, const Place& place
     return image;
 }
 
-void Style(engine::Text& text, const TextStyle& style) {
-    text.SetFontSize(style.size);
-    text.SetColor(style.color);
-    text.SetBold(style.bold);
-    text.SetAlignment(style.align);
-}
-
 namespace {
 
 engine::Text* AddText(GameObject& object, const TextStyle& style, std::string_view key) {
-    auto* text = object.AddComponent<engine::Text>();
-    Style(*text, style);
+    engine::Text* text = engine::kit::Label(object, style);
     if (!key.empty()) {
         text->SetText(kariera::Localize(key));
         object.AddComponent<kariera::LocalizedText>()->localizedKey = std::string(key);
@@ -95,22 +64,15 @@ engine::Text* Label(GameObject& parent, std::string name, const Place& place, co
 ButtonParts ButtonWithLabel(GameObject& parent, std::string name, const Place& place, engine::Color color,
                             std::function<void()> onClick, std::string_view key, engine::KeyRole role,
                             const TextStyle& style) {
-    GameObject* object = Node(parent, std::move(name), place);
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->cornerRadius = std::min(place.size.y * 0.5f, 22.0f);
-    auto* button = object->AddComponent<engine::Button>();
-    button->keyRole = role;
-    if (onClick) button->onClick.AddListener(std::move(onClick));
-    engine::Text* label = AddText(*Fill(*object, "Label", {12, 4, 12, 4}), style, key);
+    engine::Button* button = engine::kit::ButtonBlock(parent, std::move(name), place, color,
+                                                      std::min(place.size.y * 0.5f, 22.0f), std::move(onClick), role);
+    engine::Text* label = AddText(*Fill(button->gameObject(), "Label", {12, 4, 12, 4}), style, key);
     return {button, label};
 }
 
 InputParts InputBox(GameObject& parent, std::string name, const Place& place, int characterLimit) {
     GameObject* object = Node(parent, std::move(name), place);
-    auto* back = object->AddComponent<engine::Image>();
-    back->SetColor(kField);
-    back->cornerRadius = 14.0f;
+    engine::kit::Block(*object, kField, 14.0f);
     auto* field = object->AddComponent<engine::InputField>();
     field->contentType = engine::InputField::ContentType::IntegerNumber;
     field->characterLimit = characterLimit;
@@ -122,9 +84,7 @@ InputParts InputBox(GameObject& parent, std::string name, const Place& place, in
 
 ToggleParts ToggleBox(GameObject& parent, std::string name, const Place& place, std::function<void(bool)> onChange) {
     GameObject* object = Node(parent, std::move(name), place);
-    auto* back = object->AddComponent<engine::Image>();
-    back->SetColor(kCardLight);
-    back->cornerRadius = 14.0f;
+    engine::kit::Block(*object, kCardLight, 14.0f);
     auto* toggle = object->AddComponent<engine::Toggle>();
     if (onChange) toggle->onValueChanged.AddListener(std::move(onChange));
     // The box takes the left square of the row; the label stands right of it.

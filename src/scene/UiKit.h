@@ -3,12 +3,14 @@
 // each helper takes a parent, a stable object name (script paths and bug reports depend on it), a
 // placement and, for fixed texts, a localization key. A label given a key shows that key's text
 // at once and keeps itself translated (LocalizedText); a label without a key is filled by its
-// window's component. The palette and text styles live here too, so every screen shares one look.
+// window's component. The palette and text styles live here, so every screen shares one look; the
+// look-free blocks underneath (placement, nodes, colour blocks, labels) are the engine's widget kit.
 
 #include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "engine/WidgetKit.h"
 
 #include <functional>
 #include <string>
@@ -40,11 +42,11 @@ inline constexpr engine::Color kInk = engine::Color::FromRgba8(0x14, 0x1E, 0x30)
 inline constexpr engine::Color kBackdrop = engine::Color::FromRgba8(0x05, 0x0A, 0x14, 0xB8);
 
 // --- text styles ---
-struct TextStyle {
-    int size = 24;
-    engine::Color color = kText;
-    bool bold = false;
-    engine::TextAnchor align = engine::TextAnchor::MiddleCenter;
+/// A label's look in the game's palette: text coloured kText unless a style says otherwise.
+struct TextStyle : engine::kit::TextLook {
+    constexpr TextStyle(int fontSize = 24, engine::Color textColor = kText, bool isBold = false,
+                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter)
+        : TextLook{fontSize, textColor, isBold, alignment} {}
 };
 inline constexpr TextStyle kTitle{44, kGold, true};
 inline constexpr TextStyle kCaption{34, kGold, true};
@@ -57,26 +59,14 @@ inline constexpr TextStyle kError{20, engine::Color::FromRgba8(0xFF, 0x8A, 0x80)
 inline constexpr TextStyle kButtonText{24, engine::Color::White(), true};
 inline constexpr TextStyle kSmallButtonText{19, engine::Color::White(), true};
 
-// --- placement ---
-/// Anchor and pivot at one point of the parent (e.g. {0.5, 1} top centre), a size and an offset.
-struct Place {
-    engine::Vector2 anchor{0.5f, 0.5f};
-    engine::Vector2 size{100.0f, 100.0f};
-    engine::Vector2 position{0.0f, 0.0f};
-};
-inline constexpr engine::Vector2 kTop{0.5f, 1.0f};
-inline constexpr engine::Vector2 kCentre{0.5f, 0.5f};
-inline constexpr engine::Vector2 kBottom{0.5f, 0.0f};
-inline constexpr engine::Vector2 kLeft{0.0f, 0.5f};
-inline constexpr engine::Vector2 kRight{1.0f, 0.5f};
-
-/// Insets from the parent's edges for a stretched object.
-struct Insets {
-    float left = 0.0f;
-    float bottom = 0.0f;
-    float right = 0.0f;
-    float top = 0.0f;
-};
+// --- placement (the engine kit's) ---
+using engine::kit::Insets;
+using engine::kit::kBottom;
+using engine::kit::kCentre;
+using engine::kit::kLeft;
+using engine::kit::kRight;
+using engine::kit::kTop;
+using engine::kit::Place;
 
 // --- bindings ---
 /// Button sounds of GamePlay.PlayAudioButton.
@@ -88,10 +78,9 @@ inline constexpr int kSoundBack = 3;
 [[nodiscard]] std::function<void()> Sounded(int sound, std::function<void()> action);
 
 // --- widgets ---
-/// An empty object placed in its parent.
-engine::GameObject* Node(engine::GameObject& parent, std::string name, const Place& place);
-/// An empty object that fills its parent less `insets`.
-engine::GameObject* Fill(engine::GameObject& parent, std::string name, const Insets& insets = {});
+using engine::kit::Fill;
+using engine::kit::Node;
+using engine::kit::Style;
 /// A window: fills its parent less `insets`, hidden until shown.
 engine::GameObject* Window(engine::GameObject& parent, std::string name, const Insets& insets = {});
 /// A plain block of colour with rounded corners.
@@ -105,8 +94,6 @@ engine::Image* ImageBox(engine::GameObject& parent, std::string name, const Plac
 /// A label; with a key it shows that key's text and follows every change of language.
 engine::Text* Label(engine::GameObject& parent, std::string name, const Place& place, const TextStyle& style,
                     std::string_view key = {});
-/// Gives `text` the style's size, colour, weight and alignment.
-void Style(engine::Text& text, const TextStyle& style);
 
 struct ButtonParts {
     engine::Button* button = nullptr;

@@ -4,11 +4,11 @@
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "engine/WidgetKit.h"
 #include "services/Database.h"
 #include "services/DatabaseError.h"
 #include "services/Localization.h"
@@ -33,12 +33,10 @@ std::uint32_t NameHash(const std::string& name) {
     return h;
 }
 
-engine::Text* AddLabel(engine::GameObject& parent, const std::string& name, const std::string& text, int size,
-                       engine::Vector2 anchor, engine::Vector2 extent, engine::Vector2 position) {
-    engine::GameObject* object = parent.scene().CreateObject(name, &parent);
-    object->transform().Place(anchor, extent, position);
-    auto* label = object->AddComponent<engine::Text>();
-    label->SetFontSize(size);
+// A white label of `size` placed in `parent`, showing `text`.
+engine::Text* AddLabel(engine::GameObject& parent, std::string name, const std::string& text, int size,
+                       const engine::kit::Place& place) {
+    engine::Text* label = engine::kit::Label(*engine::kit::Node(parent, std::move(name), place), {size});
     label->SetText(text);
     return label;
 }
@@ -53,29 +51,25 @@ void ShowOverlay(const std::string& name, const std::string& title, const std::v
     }
     engine::GameObject& canvas = scene->canvas();
     if (engine::GameObject* old = canvas.Find(name); old && !old->destroyPending()) engine::Destroy(old);
-    engine::GameObject* overlay = scene->CreateObject(name, &canvas);
-    overlay->transform().Stretch();
-    auto* backdrop = overlay->AddComponent<engine::Image>();
-    backdrop->SetColor(engine::Color(0.05f, 0.07f, 0.12f, 0.94f));
+    engine::GameObject* overlay = engine::kit::Fill(canvas, name);
+    engine::kit::Block(*overlay, engine::Color(0.05f, 0.07f, 0.12f, 0.94f));
 
-    AddLabel(*overlay, "Title", title, 30, {0.5f, 1.0f}, {500.0f, 70.0f}, {0.0f, -60.0f})->SetBold(true);
+    AddLabel(*overlay, "Title", title, 30, {engine::kit::kTop, {500.0f, 70.0f}, {0.0f, -60.0f}})->SetBold(true);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        AddLabel(*overlay, "Row" + std::to_string(i), rows[i], 22, {0.5f, 1.0f}, {480.0f, 56.0f},
-                 {0.0f, -150.0f - 64.0f * static_cast<float>(i)});
+        AddLabel(*overlay, "Row" + std::to_string(i), rows[i], 22,
+                 {engine::kit::kTop, {480.0f, 56.0f}, {0.0f, -150.0f - 64.0f * static_cast<float>(i)}});
     }
 
-    engine::GameObject* close = scene->CreateObject("Close", overlay);
-    close->transform().Place({0.5f, 0.0f}, {260.0f, 70.0f}, {0.0f, 60.0f});
-    auto* face = close->AddComponent<engine::Image>();
-    face->SetColor(engine::Color::FromRgba8(0x2E, 0x7D, 0x32));
-    face->cornerRadius = 12.0f;
-    auto* button = close->AddComponent<engine::Button>();
-    button->keyRole = engine::KeyRole::Cancel;
     engine::Ref<engine::GameObject> target(overlay);
-    button->onClick.AddListener([target] {
-        if (target) engine::Destroy(target.get());
-    });
-    AddLabel(*close, "Label", Tr("GamesService.Close"), 24, {0.5f, 0.5f}, {260.0f, 70.0f}, {0.0f, 0.0f});
+    engine::Button* close = engine::kit::ButtonBlock(
+        *overlay, "Close", {engine::kit::kBottom, {260.0f, 70.0f}, {0.0f, 60.0f}},
+        engine::Color::FromRgba8(0x2E, 0x7D, 0x32), 12.0f,
+        [target] {
+            if (target) engine::Destroy(target.get());
+        },
+        engine::KeyRole::Cancel);
+    AddLabel(close->gameObject(), "Label", Tr("GamesService.Close"), 24,
+             {engine::kit::kCentre, {260.0f, 70.0f}, {0.0f, 0.0f}});
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Placement on the canvas: anchors, pivot, size delta and anchored position relative to the
 // parent's rectangle; rotation and scale through the parent chain; reparenting with and without
-// keeping the world placement.
+// keeping the world placement; the widget kit's placed and stretched objects.
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "engine/WidgetKit.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,30 @@ TEST(Layout, ChildrenByIndexAndByName) {
     EXPECT_EQ(list.Find("Row2"), nullptr);
     row1->transform().SetAsFirstSibling();
     EXPECT_EQ(list.GetChild(0), &row1->transform());
+}
+
+TEST(Layout, WidgetKitNodesAndFillsLandWhereTheirPlaceAndInsetsSay) {
+    Scene scene;
+    GameObject& canvas = scene.canvas();  // 540 x 960
+    const struct {
+        const char* name;
+        GameObject* object;
+        Rect expected;
+    } cases[] = {
+        {"fill", kit::Fill(canvas, "Fill"), {0, 0, 540, 960}},
+        {"fill with uneven insets", kit::Fill(canvas, "Inset", {10, 20, 30, 40}), {10, 20, 500, 900}},
+        {"top centre", kit::Node(canvas, "Top", {kit::kTop, {200, 100}, {0, -50}}), {170, 810, 200, 100}},
+        {"left, moved right", kit::Node(canvas, "Left", {kit::kLeft, {60, 40}, {16, 0}}), {16, 460, 60, 40}},
+        {"right, moved left", kit::Node(canvas, "Right", {kit::kRight, {60, 40}, {-16, 0}}), {464, 460, 60, 40}},
+        {"bottom, moved up", kit::Node(canvas, "Bottom", {kit::kBottom, {240, 72}, {0, 40}}), {150, 40, 240, 72}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRect(c.object->transform().worldRect(), c.expected.x, c.expected.y, c.expected.width, c.expected.height);
+    }
+    // A fill inside a placed node follows the node, not the canvas.
+    GameObject* inner = kit::Fill(*cases[2].object, "Inner", {12, 4, 12, 4});
+    ExpectRect(inner->transform().worldRect(), 182, 814, 176, 92);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/WidgetKit.h"
 #include "services/Localization.h"
 
 #include <limits>
@@ -16,7 +16,7 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::Vector2;
+using namespace engine::kit;
 
 constexpr Color kBackground = Color::FromRgba8(0x1B, 0x24, 0x33);
 constexpr Color kGold = Color::FromRgba8(0xFF, 0xCD, 0x00);
@@ -26,48 +26,13 @@ constexpr Color kDarkText = Color::FromRgba8(0x1B, 0x24, 0x33);
 constexpr Color kPlaceholder = Color::FromRgba8(0x8A, 0x93, 0xA1);
 constexpr Color kBackdrop = Color::FromRgba8(0x00, 0x00, 0x00, 0x99);
 
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kMiddle{0.5f, 0.5f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
-
 std::string Localize(std::string_view key) { return services::Localization::Instance().Get(key); }
 
-GameObject* MakeObject(GameObject& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 position) {
-    GameObject* object = parent.scene().CreateObject(std::move(name), &parent);
-    object->transform().Place(anchor, size, position);
-    return object;
-}
-
-GameObject* MakeStretched(GameObject& parent, std::string name) {
-    GameObject* object = parent.scene().CreateObject(std::move(name), &parent);
-    object->transform().Stretch();
-    return object;
-}
-
-engine::Image* AddBlock(GameObject& object, Color color, float cornerRadius = 0.0f) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->cornerRadius = cornerRadius;
-    return image;
-}
-
-engine::Text* AddLabel(GameObject& object, int size, Color color, bool bold = false) {
-    auto* text = object.AddComponent<engine::Text>();
-    text->SetFontSize(size);
-    text->SetColor(color);
-    text->SetBold(bold);
-    return text;
-}
-
 // A rounded button with its text on a child "Label"; returns the label.
-engine::Text* MakeButton(GameObject& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 position,
-                         std::function<void()> onClick, engine::KeyRole role = engine::KeyRole::None) {
-    GameObject* object = MakeObject(parent, std::move(name), anchor, size, position);
-    AddBlock(*object, kButton, 16.0f);
-    auto* button = object->AddComponent<engine::Button>();
-    button->keyRole = role;
-    button->onClick.AddListener(std::move(onClick));
-    return AddLabel(*MakeStretched(*object, "Label"), 28, Color::White(), true);
+engine::Text* MakeButton(GameObject& parent, std::string name, const Place& place, std::function<void()> onClick,
+                         engine::KeyRole role = engine::KeyRole::None) {
+    engine::Button* button = ButtonBlock(parent, std::move(name), place, kButton, 16.0f, std::move(onClick), role);
+    return Label(*Fill(button->gameObject(), "Label"), {28, Color::White(), true});
 }
 
 // The texts of one open popup, also after a language switch.
@@ -82,12 +47,13 @@ void FillPopupTexts(GameObject& popup) {
 
 void BuildPopup(GameObject& root) {
     root.transform().Stretch();
-    AddBlock(*MakeStretched(root, "Backdrop"), kBackdrop);
-    AddBlock(*MakeObject(root, "Panel", kMiddle, {440, 300}, {0, 0}), kField, 24.0f);
-    AddLabel(*MakeObject(root, "Label", kMiddle, {380, 160}, {0, 50}), 28, kDarkText);
+    Block(*Fill(root, "Backdrop"), kBackdrop);
+    Block(*Node(root, "Panel", {kCentre, {440, 300}, {0, 0}}), kField, 24.0f);
+    Label(*Node(root, "Label", {kCentre, {380, 160}, {0, 50}}), {28, kDarkText});
     GameObject* popup = &root;
     MakeButton(
-        root, "ButtonOk", kMiddle, {200, 70}, {0, -90}, [popup] { engine::Destroy(popup); }, engine::KeyRole::Dismiss);
+        root, "ButtonOk", {kCentre, {200, 70}, {0, -90}}, [popup] { engine::Destroy(popup); },
+        engine::KeyRole::Dismiss);
     FillPopupTexts(root);
 }
 
@@ -95,26 +61,26 @@ void BuildPopup(GameObject& root) {
 
 DemoScene::DemoScene(engine::Scene& scene) : popupPrefab_{"Popup", BuildPopup} {
     const engine::Scene::BuildScope building(scene);
-    GameObject* demo = MakeStretched(scene.canvas(), "Demo");
-    AddBlock(*MakeStretched(*demo, "Background"), kBackground);
-    title_ = AddLabel(*MakeObject(*demo, "Title", kTop, {480, 100}, {0, -70}), 56, kGold, true);
-    counter_ = AddLabel(*MakeObject(*demo, "Counter", kTop, {480, 60}, {0, -200}), 32, Color::White());
-    pressLabel_ = MakeButton(*demo, "ButtonPress", kTop, {320, 80}, {0, -290}, [this] { OnButtonPress(); });
+    GameObject* demo = Fill(scene.canvas(), "Demo");
+    Block(*Fill(*demo, "Background"), kBackground);
+    title_ = Label(*Node(*demo, "Title", {kTop, {480, 100}, {0, -70}}), {56, kGold, true});
+    counter_ = Label(*Node(*demo, "Counter", {kTop, {480, 60}, {0, -200}}), {32, Color::White()});
+    pressLabel_ = MakeButton(*demo, "ButtonPress", {kTop, {320, 80}, {0, -290}}, [this] { OnButtonPress(); });
 
-    GameObject* inputObject = MakeObject(*demo, "Input", kTop, {320, 70}, {0, -420});
-    AddBlock(*inputObject, kField, 12.0f);
+    GameObject* inputObject = Node(*demo, "Input", {kTop, {320, 70}, {0, -420}});
+    Block(*inputObject, kField, 12.0f);
     auto* input = inputObject->AddComponent<engine::InputField>();
     input->contentType = engine::InputField::ContentType::IntegerNumber;
     input->characterLimit = 9;
-    input->textComponent = AddLabel(*MakeStretched(*inputObject, "Text"), 30, kDarkText);
-    input->placeholder = AddLabel(*MakeStretched(*inputObject, "Placeholder"), 26, kPlaceholder);
+    input->textComponent = Label(*Fill(*inputObject, "Text"), {30, kDarkText});
+    input->placeholder = Label(*Fill(*inputObject, "Placeholder"), {26, kPlaceholder});
     input->onValueChanged.AddListener([this](const std::string&) { RefreshAmount(); });
     input_ = input;
-    amount_ = AddLabel(*MakeObject(*demo, "Amount", kTop, {320, 50}, {0, -500}), 30, kGold);
+    amount_ = Label(*Node(*demo, "Amount", {kTop, {320, 50}, {0, -500}}), {30, kGold});
 
-    popupLabel_ = MakeButton(*demo, "ButtonPopup", kTop, {320, 80}, {0, -600}, [this] { OnButtonPopup(); });
-    languageLabel_ = MakeButton(*demo, "ButtonLanguage", kBottom, {260, 64}, {0, 60}, [this] { OnButtonLanguage(); });
-    popups_ = MakeStretched(scene.canvas(), "Popups");
+    popupLabel_ = MakeButton(*demo, "ButtonPopup", {kTop, {320, 80}, {0, -600}}, [this] { OnButtonPopup(); });
+    languageLabel_ = MakeButton(*demo, "ButtonLanguage", {kBottom, {260, 64}, {0, 60}}, [this] { OnButtonLanguage(); });
+    popups_ = Fill(scene.canvas(), "Popups");
 
     languageChanged_ = services::Localization::Instance().languageChanged.Connect([this] { RefreshTexts(); });
     RefreshTexts();
@@ -137,10 +103,10 @@ void DemoScene::OnButtonLanguage() {
 }
 
 void DemoScene::RefreshTexts() {
-    if (auto* title = title_.get()) title->SetText(Localize("Demo.Title"));
-    if (auto* label = pressLabel_.get()) label->SetText(Localize("Demo.Button"));
-    if (auto* label = popupLabel_.get()) label->SetText(Localize("Demo.OpenPopup"));
-    if (auto* label = languageLabel_.get()) label->SetText(Localize("Demo.Language"));
+    SetText(title_, Localize("Demo.Title"));
+    SetText(pressLabel_, Localize("Demo.Button"));
+    SetText(popupLabel_, Localize("Demo.OpenPopup"));
+    SetText(languageLabel_, Localize("Demo.Language"));
     if (auto* input = input_.get(); input && input->placeholder) {
         input->placeholder->SetText(Localize("Demo.InputPlaceholder"));
     }
@@ -152,9 +118,7 @@ void DemoScene::RefreshTexts() {
 }
 
 void DemoScene::RefreshCounter() {
-    if (auto* counter = counter_.get()) {
-        counter->SetText(services::FormatPattern(Localize("Demo.Counter"), {std::to_string(presses_)}));
-    }
+    SetText(counter_, services::FormatPattern(Localize("Demo.Counter"), {std::to_string(presses_)}));
 }
 
 void DemoScene::RefreshAmount() {
