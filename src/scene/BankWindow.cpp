@@ -99,12 +99,9 @@ void BuildCreditPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
 }  // namespace
 
 void BuildBankWindow(engine::GameObject& parent, SceneParts& parts) {
-    WindowFrame frame = BuildWindowFrame(parent, "Bank", "BankCaption");
-    engine::GameObject& window = *frame.window;
-    auto* bank = window.AddComponent<kariera::UIMenuBank>();
-    bank->CaptionText = frame.caption;
-    bank->LngbuttonExit = frame.exitLabel;
-    frame.exit->onClick.AddListener(Sounded(kSoundBack, [bank] { bank->OnButtonCloseMenu(); }));
+    const auto built = BuildWindow<kariera::UIMenuBank>(parent, "Bank", "BankCaption");
+    engine::GameObject& window = *built.frame.window;
+    kariera::UIMenuBank* bank = built.menu;
 
     engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 92}, {0, -96}}, kCard, 22)->gameObject();
     ImageBox(*card, "Icon", {kLeft, {60, 60}, {16, 0}}, "sprites/ui/bank.svg");

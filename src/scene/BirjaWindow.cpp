@@ -5,7 +5,6 @@
 // own button.
 
 #include "economy/UIMenuBirja.h"
-#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "scene/EconomyWidgets.h"
@@ -92,12 +91,9 @@ void BuildAllowanceNotice(engine::GameObject& window, kariera::UIMenuBirja& birj
 }  // namespace
 
 void BuildBirjaWindow(engine::GameObject& parent, SceneParts& parts) {
-    WindowFrame frame = BuildWindowFrame(parent, "Birja", "BirjCaption");
-    engine::GameObject& window = *frame.window;
-    auto* birja = window.AddComponent<kariera::UIMenuBirja>();
-    birja->CaptionText = frame.caption;
-    birja->LngbuttonExit = frame.exitLabel;
-    frame.exit->onClick.AddListener(Sounded(kSoundBack, [birja] { birja->OnButtonCloseMenu(); }));
+    const auto built = BuildWindow<kariera::UIMenuBirja>(parent, "Birja", "BirjCaption");
+    engine::GameObject& window = *built.frame.window;
+    kariera::UIMenuBirja* birja = built.menu;
 
     engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 84}, {0, -96}}, kCard, 22)->gameObject();
     ImageBox(*card, "Icon", {kLeft, {56, 56}, {16, 0}}, "sprites/ui/birja.svg");

@@ -4,7 +4,6 @@
 // serves every row.
 
 #include "economy/UIMenuBuisnes.h"
-#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "scene/EconomyWidgets.h"
 #include "scene/SceneParts.h"
@@ -67,12 +66,9 @@ void BuildPopup(engine::GameObject& window, kariera::UIMenuBuisnes& buisnes) {
 }  // namespace
 
 void BuildBuisnesWindow(engine::GameObject& parent, SceneParts& parts) {
-    WindowFrame frame = BuildWindowFrame(parent, "Buisnes", "BuisCaption");
-    engine::GameObject& window = *frame.window;
-    auto* buisnes = window.AddComponent<kariera::UIMenuBuisnes>();
-    buisnes->CaptionText = frame.caption;
-    buisnes->LngbuttonExit = frame.exitLabel;
-    frame.exit->onClick.AddListener(Sounded(kSoundBack, [buisnes] { buisnes->OnButtonCloseMenu(); }));
+    const auto built = BuildWindow<kariera::UIMenuBuisnes>(parent, "Buisnes", "BuisCaption");
+    engine::GameObject& window = *built.frame.window;
+    kariera::UIMenuBuisnes* buisnes = built.menu;
 
     engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 84}, {0, -96}}, kCard, 22)->gameObject();
     ImageBox(*card, "Icon", {kLeft, {54, 54}, {16, 0}}, "sprites/ui/business.svg");

@@ -16,12 +16,9 @@ using namespace ui;
 namespace {
 
 void BuildSociety(engine::GameObject& parent, SceneParts& parts) {
-    WindowFrame frame = BuildWindowFrame(parent, "Obshestvo", "ObshCaption");
-    engine::GameObject& window = *frame.window;
-    auto* society = window.AddComponent<kariera::UIMenuObshestvo>();
-    society->CaptionText = frame.caption;
-    society->LngbuttonExit = frame.exitLabel;
-    frame.exit->onClick.AddListener(Sounded(kSoundBack, [society] { society->OnButtonCloseMenu(); }));
+    const auto built = BuildWindow<kariera::UIMenuObshestvo>(parent, "Obshestvo", "ObshCaption");
+    engine::GameObject& window = *built.frame.window;
+    kariera::UIMenuObshestvo* society = built.menu;
     society->RowYear = Label(window, "Year", {kTop, {480, 36}, {0, -94}}, kHeading);
     society->RowStatus = Label(window, "Status", {kTop, {480, 32}, {0, -130}}, {21, kMuted});
 

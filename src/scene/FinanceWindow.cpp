@@ -16,13 +16,10 @@ namespace scene {
 using namespace ui;
 
 void BuildFinanceWindow(engine::GameObject& parent, SceneParts& parts) {
-    WindowFrame frame = BuildWindowFrame(parent, "Finance", {});
-    engine::GameObject& window = *frame.window;
-    auto* finance = window.AddComponent<kariera::UIMenuFinance>();
-    finance->CaptionText = frame.caption;
-    finance->LngbuttonExit = frame.exitLabel;
-    finance->buttonExit = frame.exit;
-    frame.exit->onClick.AddListener(Sounded(kSoundBack, [finance] { finance->OnButtonCloseMenu(); }));
+    const auto built = BuildWindow<kariera::UIMenuFinance>(parent, "Finance", {});
+    engine::GameObject& window = *built.frame.window;
+    kariera::UIMenuFinance* finance = built.menu;
+    finance->buttonExit = built.frame.exit;
 
     finance->RowYear = Label(window, "Year", {kTop, {480, 36}, {0, -94}}, kHeading);
     finance->RowStatus = Label(window, "Status", {kTop, {480, 32}, {0, -130}}, {21, kMuted});

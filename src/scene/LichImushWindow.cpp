@@ -15,12 +15,9 @@ namespace scene {
 using namespace ui;
 
 void BuildLichImushWindow(engine::GameObject& parent, SceneParts& parts) {
-    WindowFrame frame = BuildWindowFrame(parent, "LichImush", {});
-    engine::GameObject& window = *frame.window;
-    auto* imush = window.AddComponent<kariera::UIMenuLichImush>();
-    imush->CaptionText = frame.caption;
-    imush->LngbuttonExit = frame.exitLabel;
-    frame.exit->onClick.AddListener(Sounded(kSoundBack, [imush] { imush->OnButtonCloseMenu(); }));
+    const auto built = BuildWindow<kariera::UIMenuLichImush>(parent, "LichImush", {});
+    engine::GameObject& window = *built.frame.window;
+    kariera::UIMenuLichImush* imush = built.menu;
 
     engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 104}, {0, -94}}, kCard, 22)->gameObject();
     ImageBox(*card, "Icon", {kLeft, {64, 64}, {16, 0}}, "sprites/ui/property.svg");

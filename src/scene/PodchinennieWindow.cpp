@@ -16,12 +16,9 @@ namespace scene {
 using namespace ui;
 
 void BuildPodchinennieWindow(engine::GameObject& parent, SceneParts& parts) {
-    WindowFrame frame = BuildWindowFrame(parent, "Podchinennie", {});
-    engine::GameObject& window = *frame.window;
-    auto* podch = window.AddComponent<kariera::UIMenuPodchinennie>();
-    podch->CaptionText = frame.caption;
-    podch->LngbuttonExit = frame.exitLabel;
-    frame.exit->onClick.AddListener(Sounded(kSoundBack, [podch] { podch->OnButtonCloseMenu(); }));
+    const auto built = BuildWindow<kariera::UIMenuPodchinennie>(parent, "Podchinennie", {});
+    engine::GameObject& window = *built.frame.window;
+    kariera::UIMenuPodchinennie* podch = built.menu;
 
     engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 104}, {0, -94}}, kCard, 22)->gameObject();
     ImageBox(*card, "Icon", {kLeft, {64, 64}, {16, 0}}, "sprites/ui/staff.svg");

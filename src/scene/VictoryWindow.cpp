@@ -1,6 +1,5 @@
 // The victory window: a trophy, the congratulations in three lines and the way back to the office.
 
-#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "navigation/UIMenuWin.h"
 #include "scene/SceneParts.h"
@@ -12,12 +11,9 @@ namespace scene {
 using namespace ui;
 
 void BuildVictoryWindow(engine::GameObject& parent, SceneParts& parts) {
-    WindowFrame frame = BuildWindowFrame(parent, "Victory", {});
-    engine::GameObject& window = *frame.window;
-    auto* victory = window.AddComponent<kariera::UIMenuWin>();
-    victory->CaptionText = frame.caption;
-    victory->LngbuttonExit = frame.exitLabel;
-    frame.exit->onClick.AddListener(Sounded(kSoundBack, [victory] { victory->OnButtonCloseMenu(); }));
+    const auto built = BuildWindow<kariera::UIMenuWin>(parent, "Victory", {});
+    engine::GameObject& window = *built.frame.window;
+    kariera::UIMenuWin* victory = built.menu;
     ImageBox(window, "Trophy", {kTop, {180, 180}, {0, -110}}, "sprites/ui/trophy.svg");
     engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 300}, {0, -310}}, kCard, 22)->gameObject();
     victory->LngPanel1 = Label(*card, "Panel1", {kTop, {456, 70}, {0, -16}}, {26, kGold, true});
