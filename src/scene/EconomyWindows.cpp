@@ -1,46 +1,9 @@
 // The six economy windows whose exit takes a game step: bank, stock exchange, businesses, personal
-// property, subordinates and society. Each window has its own builder file; society is built here,
-// with its year, status and election lines and the election button, and leads to the victory window.
+// property, subordinates and society, each built by its own file.
 
-#include "economy/UIMenuObshestvo.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
 #include "scene/SceneParts.h"
-#include "scene/UiKit.h"
-#include "scene/WindowFrame.h"
 
 namespace scene {
-
-using namespace ui;
-
-namespace {
-
-void BuildSociety(engine::GameObject& parent, SceneParts& parts) {
-    const auto built = BuildWindow<kariera::UIMenuObshestvo>(parent, "Obshestvo", "ObshCaption");
-    engine::GameObject& window = *built.frame.window;
-    kariera::UIMenuObshestvo* society = built.menu;
-    society->RowYear = Label(window, "Year", {kTop, {480, 36}, {0, -94}}, kHeading);
-    society->RowStatus = Label(window, "Status", {kTop, {480, 32}, {0, -130}}, {21, kMuted});
-
-    engine::GameObject* card = &Panel(window, "Election", {kTop, {492, 300}, {0, -172}}, kCard, 22)->gameObject();
-    society->RowVibory = Label(*card, "Goal", {kTop, {456, 70}, {0, -10}}, kBody);
-    for (int i = 0; i < 3; ++i) {
-        engine::GameObject* row = Node(*card, "Row" + std::to_string(i), {kTop, {468, 50}, {0, -86.0f - 54.0f * i}});
-        if (i % 2 == 0) FillPanel(*row, "Stripe", kCardLight, {}, 12);
-        society->RowName[i] = Label(*row, "Name", {kLeft, {280, 46}, {14, 0}}, kBodyLeft);
-        society->RowValue[i] = Label(*row, "Value", {kRight, {170, 46}, {-14, 0}}, kValueRight);
-    }
-    society->textUpButtonVibory = Label(*card, "When", {kBottom, {456, 40}, {0, 10}}, {20, kMuted});
-    ButtonParts vote = ButtonWithLabel(window, "ButtonVibory", {kTop, {380, 72}, {0, -494}}, kGreen, {});
-    vote.button->onClick.AddListener(Sounded(kSoundConfirm, [society] { society->OnButtonUchastvovat(); }));
-    society->ButtonVibory = vote.button;
-    society->textViboryUch = vote.label;
-    society->wndWin = parts.victoryWindow;
-    parts.obshWindow = &window;
-    parts.obsh = society;
-}
-
-}  // namespace
 
 void BuildEconomyWindows(engine::GameObject& parent, SceneParts& parts) {
     BuildBankWindow(parent, parts);
@@ -48,7 +11,7 @@ void BuildEconomyWindows(engine::GameObject& parent, SceneParts& parts) {
     BuildBuisnesWindow(parent, parts);
     BuildLichImushWindow(parent, parts);
     BuildPodchinennieWindow(parent, parts);
-    BuildSociety(parent, parts);
+    BuildObshestvoWindow(parent, parts);
 }
 
 }  // namespace scene

@@ -103,6 +103,7 @@ void BuildBuisnesWindow(engine::GameObject& parent, SceneParts& parts);
 void BuildEconomyWindows(engine::GameObject& parent, SceneParts& parts);
 void BuildLichImushWindow(engine::GameObject& parent, SceneParts& parts);
 void BuildPodchinennieWindow(engine::GameObject& parent, SceneParts& parts);
+void BuildObshestvoWindow(engine::GameObject& parent, SceneParts& parts);
 void BuildVictoryWindow(engine::GameObject& parent, SceneParts& parts);
 void BuildWheelWindow(engine::GameObject& parent, SceneParts& parts);
 /// The office's wheel tile: the game opens the wheel, and each prize it then awards is presented
