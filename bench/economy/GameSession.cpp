@@ -29,15 +29,15 @@ GameSession::GameSession(std::uint64_t seed) {
     store_ = std::make_unique<services::SettingsStore>(dir_.path() / "settings.sqlite");
     if (!store_->persistent()) setupError_ = "the settings store is not a file";
 
-    services::SettingsStore::SetInstance(store_.get());
-    services::Localization::SetInstance(&localization_);
+    useStore_.emplace(*store_);
+    useLocalization_.emplace(localization_);
     services::LocalGamesService::Options games;
     games.playerName = "Bench";
     games_ = std::make_unique<services::LocalGamesService>(*store_, games);
     analytics_ = std::make_unique<services::LocalAnalyticsService>(dir_.path() / "analytics.jsonl");
-    services::GamesService::SetInstance(games_.get());
-    services::AnalyticsService::SetInstance(analytics_.get());
-    services::AdvertService::SetInstance(&adverts_);
+    useGames_.emplace(*games_);
+    useAnalytics_.emplace(*analytics_);
+    useAdverts_.emplace(adverts_);
     engine::Random::Seed(seed);
 
     scene_ = std::make_unique<engine::Scene>();
@@ -51,11 +51,11 @@ GameSession::~GameSession() {
     runner_.reset();
     game_.reset();
     scene_.reset();
-    services::AdvertService::SetInstance(nullptr);
-    services::AnalyticsService::SetInstance(nullptr);
-    services::GamesService::SetInstance(nullptr);
-    services::Localization::SetInstance(nullptr);
-    services::SettingsStore::SetInstance(nullptr);
+    useAdverts_.reset();
+    useAnalytics_.reset();
+    useGames_.reset();
+    useLocalization_.reset();
+    useStore_.reset();
 }
 
 std::optional<std::string> GameSession::Run(const std::string& script) {

@@ -57,6 +57,11 @@ private:
     std::unique_ptr<services::LocalGamesService> games_;
     std::unique_ptr<services::LocalAnalyticsService> analytics_;
     services::LocalAdvertService adverts_;
+    std::optional<services::SettingsStore::Override> useStore_;
+    std::optional<services::Localization::Override> useLocalization_;
+    std::optional<services::GamesService::Override> useGames_;
+    std::optional<services::AnalyticsService::Override> useAnalytics_;
+    std::optional<services::AdvertService::Override> useAdverts_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<scene::GameScene> game_;
     std::ostringstream dumps_;

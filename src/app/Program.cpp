@@ -40,16 +40,12 @@ constexpr int kUsage = 2;
 // Makes the program's store and texts the ones the game reads, for as long as it runs.
 class ServiceInstances {
 public:
-    ServiceInstances(services::SettingsStore& store, services::Localization& localization) {
-        services::SettingsStore::SetInstance(&store);
-        services::Localization::SetInstance(&localization);
-    }
-    ~ServiceInstances() {
-        services::Localization::SetInstance(nullptr);
-        services::SettingsStore::SetInstance(nullptr);
-    }
-    ServiceInstances(const ServiceInstances&) = delete;
-    ServiceInstances& operator=(const ServiceInstances&) = delete;
+    ServiceInstances(services::SettingsStore& store, services::Localization& localization)
+        : store_(store), localization_(localization) {}
+
+private:
+    services::SettingsStore::Override store_;
+    services::Localization::Override localization_;
 };
 
 // Makes the local games service, analytics and adverts the ones the game talks to, for as long as
@@ -57,30 +53,23 @@ public:
 class PlatformInstances {
 public:
     PlatformInstances(services::GamesService& games, services::AnalyticsService& analytics,
-                      services::AdvertService& adverts) {
-        services::GamesService::SetInstance(&games);
-        services::AnalyticsService::SetInstance(&analytics);
-        services::AdvertService::SetInstance(&adverts);
-    }
-    ~PlatformInstances() {
-        services::AdvertService::SetInstance(nullptr);
-        services::AnalyticsService::SetInstance(nullptr);
-        services::GamesService::SetInstance(nullptr);
-    }
-    PlatformInstances(const PlatformInstances&) = delete;
-    PlatformInstances& operator=(const PlatformInstances&) = delete;
+                      services::AdvertService& adverts)
+        : games_(games), analytics_(analytics), adverts_(adverts) {}
+
+private:
+    services::GamesService::Override games_;
+    services::AnalyticsService::Override analytics_;
+    services::AdvertService::Override adverts_;
 };
 
 // The window's vibration: SDL's haptic devices, where there are any. A headless run keeps the
 // built-in vibration, which only records the calls.
 class RumbleVibration final : public services::VibrationService {
 public:
-    RumbleVibration() { services::VibrationService::SetInstance(this); }
-    ~RumbleVibration() override { services::VibrationService::SetInstance(nullptr); }
-    RumbleVibration(const RumbleVibration&) = delete;
-    RumbleVibration& operator=(const RumbleVibration&) = delete;
-
     void Vibrate(int milliseconds, int amplitude) override { engine::sdl::Rumble(milliseconds, amplitude); }
+
+private:
+    const services::VibrationService::Override installed_{*this};
 };
 
 // The game scene's prizes, for as long as the program runs (longer than the scene).

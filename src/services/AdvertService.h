@@ -7,6 +7,7 @@
 // serves.
 
 #include "engine/Signal.h"
+#include "services/ServiceSlot.h"
 
 #include <string>
 #include <string_view>
@@ -52,9 +53,10 @@ public:
     engine::Signal<const AdvertPlacement&> rewarded;
     engine::Signal<const AdvertError&> showFailed;
 
-    /// The process-wide SDK the game talks to (set by the program; tests set their own).
+    /// The process-wide SDK the game talks to: the installed one (the program installs its own;
+    /// tests theirs), else a built-in local one.
     [[nodiscard]] static AdvertService& Instance();
-    static void SetInstance(AdvertService* instance) noexcept;  // not owned; null: the built-in one
+    using Override = ServiceSlot<AdvertService>::Override;
 };
 
 }  // namespace services

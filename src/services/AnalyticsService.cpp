@@ -3,16 +3,9 @@
 #include "services/LocalAnalyticsService.h"
 
 namespace services {
-namespace {
-AnalyticsService* g_instance = nullptr;
-}  // namespace
 
 AnalyticsService& AnalyticsService::Instance() {
-    if (g_instance != nullptr) return *g_instance;
-    static LocalAnalyticsService builtIn;
-    return builtIn;
+    return ServiceSlot<AnalyticsService>::InstalledOr<LocalAnalyticsService>();
 }
-
-void AnalyticsService::SetInstance(AnalyticsService* instance) noexcept { g_instance = instance; }
 
 }  // namespace services

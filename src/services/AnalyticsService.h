@@ -4,6 +4,8 @@
 // fire-and-forget: nothing is read back. The program installs the implementation as the
 // process-wide instance; until it does, a built-in local one that keeps no file serves.
 
+#include "services/ServiceSlot.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,9 +32,10 @@ public:
     virtual void ActivateApp() = 0;
     virtual void LogAppEvent(std::string_view name, std::optional<double> value, const Parameters& parameters) = 0;
 
-    /// The process-wide SDK the game talks to (set by the program; tests set their own).
+    /// The process-wide SDK the game talks to: the installed one (the program installs its own;
+    /// tests theirs), else a built-in local one.
     [[nodiscard]] static AnalyticsService& Instance();
-    static void SetInstance(AnalyticsService* instance) noexcept;  // not owned; null: the built-in one
+    using Override = ServiceSlot<AnalyticsService>::Override;
 };
 
 }  // namespace services

@@ -2,10 +2,11 @@
 // The games service as the game uses it: activation, the local player's sign-in with a result
 // callback, the player's name and avatar, achievement progress, score reports, loading a board's
 // scores, and the service's own achievements and leaderboards screens. Every callback arrives on
-// the main thread. The program installs one implementation (SetInstance); without one the game
+// the main thread. The program installs one implementation (an Override); without one the game
 // behaves as if every sign-in failed.
 
 #include "engine/RawImage.h"
+#include "services/ServiceSlot.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,14 +48,8 @@ public:
     virtual void ShowLeaderboardUI() = 0;
 
     /// The installed service, or null.
-    [[nodiscard]] static GamesService* Instance() noexcept { return slot(); }
-    static void SetInstance(GamesService* service) noexcept { slot() = service; }  // not owned
-
-private:
-    static GamesService*& slot() noexcept {
-        static GamesService* instance = nullptr;
-        return instance;
-    }
+    [[nodiscard]] static GamesService* Instance() noexcept { return ServiceSlot<GamesService>::Installed(); }
+    using Override = ServiceSlot<GamesService>::Override;
 };
 
 }  // namespace services

@@ -113,10 +113,7 @@ LocalGamesService::LocalGamesService(SettingsStore& store, Options options) : op
     }
 }
 
-LocalGamesService::~LocalGamesService() {
-    *alive_ = false;
-    if (Instance() == this) SetInstance(nullptr);
-}
+LocalGamesService::~LocalGamesService() { *alive_ = false; }
 
 void LocalGamesService::Activate() { active_ = true; }
 

@@ -15,8 +15,6 @@ namespace services {
 
 namespace {
 
-Localization* g_instance = nullptr;
-
 // Larger indices are certainly typing errors; the limit also keeps the number from overflowing.
 constexpr std::int64_t kMaxPlaceholder = 999999;
 
@@ -310,12 +308,6 @@ std::string Localization::Text(const std::string& code, std::string_view key) co
     return text == language->second.end() ? std::string() : text->second;
 }
 
-Localization& Localization::Instance() {
-    if (g_instance != nullptr) return *g_instance;
-    static Localization builtIn;
-    return builtIn;
-}
-
-void Localization::SetInstance(Localization* instance) noexcept { g_instance = instance; }
+Localization& Localization::Instance() { return ServiceSlot<Localization>::InstalledOr<Localization>(); }
 
 }  // namespace services

@@ -14,6 +14,7 @@
 // as the language has; its forms are plain text without braces.
 
 #include "engine/Signal.h"
+#include "services/ServiceSlot.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -72,9 +73,10 @@ public:
 
     engine::Signal<> languageChanged;
 
-    /// The process-wide instance the game reads (set by the program; tests may set their own).
+    /// The process-wide instance the game reads: the installed one (the program installs its own;
+    /// tests may install theirs), else a built-in default instance.
     [[nodiscard]] static Localization& Instance();
-    static void SetInstance(Localization* instance) noexcept;  // null: the built-in default instance
+    using Override = ServiceSlot<Localization>::Override;
 
 private:
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> texts_;

@@ -25,8 +25,6 @@ constexpr std::string_view kUpsert =
     "INSERT INTO settings(key, value) VALUES(?1, ?2) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value WHERE value IS NOT excluded.value";
 
-SettingsStore* g_instance = nullptr;
-
 void Configure(Database& db) {
     sqlite3_busy_timeout(db.handle(), kBusyTimeoutMs);
     // Until the file has passed its check, closing must not copy the journal into it: a damaged
@@ -234,12 +232,6 @@ SettingsStore::Transaction::~Transaction() {
     }
 }
 
-SettingsStore& SettingsStore::Instance() {
-    if (g_instance != nullptr) return *g_instance;
-    static SettingsStore builtIn;
-    return builtIn;
-}
-
-void SettingsStore::SetInstance(SettingsStore* instance) noexcept { g_instance = instance; }
+SettingsStore& SettingsStore::Instance() { return ServiceSlot<SettingsStore>::InstalledOr<SettingsStore>(); }
 
 }  // namespace services

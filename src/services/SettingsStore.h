@@ -5,6 +5,8 @@
 // "<name>.corrupt-<n>"), logged, and an empty store is used. Nothing here throws to the game:
 // failures are logged and the store carries on (in memory, when the file cannot be used at all).
 
+#include "services/ServiceSlot.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -57,10 +59,10 @@ public:
     /// borrowing services::Database).
     [[nodiscard]] sqlite3* database() const noexcept;
 
-    /// The process-wide store the game reads and writes (set by the program; tests set their own).
-    /// Until one is set, a built-in in-memory store.
+    /// The process-wide store the game reads and writes: the installed one (the program installs
+    /// its own; tests theirs), else a built-in in-memory store.
     [[nodiscard]] static SettingsStore& Instance();
-    static void SetInstance(SettingsStore* instance) noexcept;  // not owned; null: the built-in one
+    using Override = ServiceSlot<SettingsStore>::Override;
 
 private:
     struct Impl;

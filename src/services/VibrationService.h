@@ -3,6 +3,8 @@
 // the strength of the motor). The program installs the implementation as the process-wide
 // instance; until it does, a built-in local one that only records the calls serves.
 
+#include "services/ServiceSlot.h"
+
 namespace services {
 
 class VibrationService {
@@ -16,9 +18,10 @@ public:
 
     virtual void Vibrate(int milliseconds, int amplitude) = 0;
 
-    /// The process-wide vibration the game uses (set by the program; tests set their own).
+    /// The process-wide vibration the game uses: the installed one (the program installs its own;
+    /// tests theirs), else a built-in local one.
     [[nodiscard]] static VibrationService& Instance();
-    static void SetInstance(VibrationService* instance) noexcept;  // not owned; null: the built-in one
+    using Override = ServiceSlot<VibrationService>::Override;
 };
 
 }  // namespace services

@@ -35,8 +35,6 @@ class ScriptRunnerTest : public ::testing::Test {
 protected:
     ScriptRunnerTest() {
         localization_.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets" / "lang");
-        services::Localization::SetInstance(&localization_);
-        services::SettingsStore::SetInstance(&store_);
         hooks_ = testsupport::BuildDemoScene(scene_);
         runner_ = std::make_unique<ScriptRunner>(scene_, *hooks_, out_,
                                                  ScriptRunner::Settings{KARIERA_BINARY_DIR, KARIERA_SOURCE_DIR});
@@ -44,8 +42,6 @@ protected:
     ~ScriptRunnerTest() override {
         runner_.reset();
         hooks_.reset();
-        services::Localization::SetInstance(nullptr);
-        services::SettingsStore::SetInstance(nullptr);
     }
 
     // Runs a script; the failure as "LINE: why", or "" when every line ran.
@@ -66,6 +62,8 @@ protected:
 
     services::Localization localization_;
     services::SettingsStore store_;
+    const services::Localization::Override useLocalization_{localization_};
+    const services::SettingsStore::Override useStore_{store_};
     engine::Scene scene_;
     std::unique_ptr<scene::SceneHooks> hooks_;
     std::ostringstream out_;

@@ -86,8 +86,6 @@ public:
     CoreWorld() {
         engine::Log::SetStderrEnabled(false);
         lang.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
-        services::Localization::SetInstance(&lang);
-        services::SettingsStore::SetInstance(&store);
         engine::Time::SetLocalYearOverride(2030);
 
         engine::GameObject& canvas = scene.canvas();
@@ -173,8 +171,6 @@ public:
         Frame();
     }
     ~CoreWorld() {
-        services::Localization::SetInstance(nullptr);
-        services::SettingsStore::SetInstance(nullptr);
         engine::Time::SetLocalYearOverride(std::nullopt);
     }
     CoreWorld(const CoreWorld&) = delete;
@@ -200,6 +196,8 @@ public:
     TempDir dir;
     services::SettingsStore store{dir.path() / "settings.db"};
     services::Localization lang;
+    const services::Localization::Override useLang{lang};
+    const services::SettingsStore::Override useStore{store};
     engine::Scene scene;
 
     engine::GameObject *panelTop{}, *panelBottom{}, *star{}, *popups{};
@@ -230,17 +228,16 @@ private:
 class SignedInGames {
 public:
     explicit SignedInGames(CoreWorld& world) : games(world.store, {.playerName = "Ada", .signInDelay = 0.0f}) {
-        services::GamesService::SetInstance(&games);
         connector = world.scene.CreateObject("Connector")->AddComponent<GooglePlayConnector>();
         world.gp->GooglePlayAPI = connector;
         world.Frame();
         world.Frame();
     }
-    ~SignedInGames() { services::GamesService::SetInstance(nullptr); }
     SignedInGames(const SignedInGames&) = delete;
     SignedInGames& operator=(const SignedInGames&) = delete;
 
     services::LocalGamesService games;
+    const services::GamesService::Override useGames{games};
     GooglePlayConnector* connector{};
 };
 

@@ -11,13 +11,12 @@ namespace {
 struct SignedIn {
     explicit SignedIn(CoreWorld& world, std::string name = "Ada")
         : games(world.store, {.playerName = std::move(name), .signInDelay = 0.0f}) {
-        services::GamesService::SetInstance(&games);
         connector = world.scene.CreateObject("Connector")->AddComponent<GooglePlayConnector>();
         world.Frame();
         world.Frame();
     }
-    ~SignedIn() { services::GamesService::SetInstance(nullptr); }
     services::LocalGamesService games;
+    const services::GamesService::Override useGames{games};
     GooglePlayConnector* connector;
 };
 
@@ -118,7 +117,7 @@ public:
 TEST(GamesConnector, DetailsThatNeverArriveAreAskedForAgainEverySixSeconds) {
     CoreWorld world;
     AvatarlessService service;
-    services::GamesService::SetInstance(&service);
+    const services::GamesService::Override useService(service);
     engine::GameObject* holder = world.scene.CreateObject("Connector", &world.scene.canvas());
     auto* connector = holder->AddComponent<GooglePlayConnector>();
     connector->userIdText = world.scene.CreateObject("Name", holder)->AddComponent<engine::Text>();
@@ -137,7 +136,6 @@ TEST(GamesConnector, DetailsThatNeverArriveAreAskedForAgainEverySixSeconds) {
     for (int i = 0; i < 60; ++i) world.Frame(0.1f);  // 12.5 s
     EXPECT_EQ(service.avatarAsks, asksAtSignIn + 2);
     EXPECT_EQ(connector->social_userName, CoreWorld::T("GooglePlay.Default.Name"));
-    services::GamesService::SetInstance(nullptr);
 }
 
 TEST(LocalGamesService, TheAvatarIsTheSameForTheSameNameAndDiffersForAnother) {

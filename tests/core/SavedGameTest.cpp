@@ -62,7 +62,7 @@ TEST(SavedGame, ARoundTripThroughTheFileRestoresEveryValue) {
 
         // A second world over the same file, as after a restart.
         services::SettingsStore reopened(world.store.path());
-        services::SettingsStore::SetInstance(&reopened);
+        const services::SettingsStore::Override useReopened(reopened);
         GamePlay& gp = *world.gp;
         gp.money = 0;
         gp.yearValueProgress = 3;
@@ -97,7 +97,6 @@ TEST(SavedGame, ARoundTripThroughTheFileRestoresEveryValue) {
         EXPECT_EQ(gp.yearValueProgress, 3);
         EXPECT_EQ(gp.waitPipec, 9);
         EXPECT_TRUE(gp.save_enabled);  // loading leaves it as it was
-        services::SettingsStore::SetInstance(&world.store);
     }
 }
 

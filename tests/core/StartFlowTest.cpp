@@ -13,6 +13,7 @@
 #include "services/LocalGamesService.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kariera::testing {
 namespace {
@@ -114,7 +115,7 @@ TEST(SignIn, EndsInInitNewGameExactlyOnceWhateverTheResult) {
         CoreWorld world;
         ScriptedRandom random;
         services::LocalGamesService games(world.store, {.playerName = "Ada", .failSignIn = fail, .signInDelay = 0.5f});
-        services::GamesService::SetInstance(&games);
+        const services::GamesService::Override useGames(games);
         engine::GameObject* holder;
         GooglePlayConnector* connector;
         {
@@ -141,13 +142,12 @@ TEST(SignIn, EndsInInitNewGameExactlyOnceWhateverTheResult) {
             EXPECT_EQ(connector->userImage->texture().width, 64);
             EXPECT_TRUE(connector->ImageConnected->activeSelf());
         }
-        services::GamesService::SetInstance(nullptr);
     }
 }
 
 TEST(SignIn, WithoutAnyGamesServiceTheGameStillStarts) {
     CoreWorld world;
-    services::GamesService::SetInstance(nullptr);
+    ASSERT_EQ(services::GamesService::Instance(), nullptr);
     auto* connector = world.scene.CreateObject("GoogleGo")->AddComponent<GooglePlayConnector>();
     world.Frame();
     EXPECT_FALSE(connector->logined);
@@ -222,12 +222,12 @@ TEST(Language, TheSwitchRefreshesTheStartMenuAndLocalizedLabels) {
 TEST(Language, ALabelOutlivingTheServiceIsDestroyedSafely) {
     auto world = std::make_unique<CoreWorld>();
     auto service = std::make_unique<services::Localization>();
-    services::Localization::SetInstance(service.get());
+    std::optional<services::Localization::Override> useService(std::in_place, *service);
     engine::GameObject* labelObject = world->scene.CreateObject("Label", &world->scene.canvas());
     labelObject->AddComponent<engine::Text>();
     labelObject->AddComponent<LocalizedText>();
     world->Frame();
-    services::Localization::SetInstance(&world->lang);
+    useService.reset();  // the world's texts again
     service.reset();
     engine::Destroy(labelObject);
     world->Frame();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -223,20 +224,20 @@ class FinanceAdvertTest : public ::testing::Test {
 protected:
     void Use(services::LocalAdvertOptions options) {
         service = std::make_unique<services::LocalAdvertService>(options);
-        services::AdvertService::SetInstance(service.get());
+        useService.emplace(*service);
         world.scene.CreateObject("Ads")->AddComponent<AdsHeader>();
         world.Frame();  // the facade's start step
         world.gp->money = 30000;
         WinControl::OpenMenuFinance(world.mainWindow);  // reward 3000
         world.Frame();
     }
-    void TearDown() override { services::AdvertService::SetInstance(nullptr); }
     void Play(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) world.Frame();
     }
 
     FinanceWorld world;
     std::unique_ptr<services::LocalAdvertService> service;
+    std::optional<services::AdvertService::Override> useService;
 };
 
 TEST_F(FinanceAdvertTest, AWatchedAdvertPaysOncePerOpening) {

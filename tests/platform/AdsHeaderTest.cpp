@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
         Use(LocalAdvertOptions{.countdownSeconds = 1.0f});
     }
     void TearDown() override {
-        services::AdvertService::SetInstance(nullptr);
+        useAds.reset();
         engine::Log::SetStderrEnabled(true);
     }
 
@@ -37,8 +38,9 @@ protected:
     void Use(LocalAdvertOptions options) {
         if (header != nullptr) engine::Destroy(&header->gameObject());
         scene.Step(1.0f / 60.0f);
+        useAds.reset();
         ads = std::make_unique<LocalAdvertService>(options);
-        services::AdvertService::SetInstance(ads.get());
+        useAds.emplace(*ads);
         header = scene.CreateObject("Ads")->AddComponent<AdsHeader>();
     }
     void StartFacade() { Play(scene, 0.05f); }
@@ -54,6 +56,7 @@ protected:
     engine::LogCapture log;
     engine::Scene scene;
     std::unique_ptr<LocalAdvertService> ads;
+    std::optional<services::AdvertService::Override> useAds;
     AdsHeader* header = nullptr;
 };
 

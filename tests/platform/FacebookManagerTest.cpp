@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,10 @@ class FacebookManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetStderrEnabled(false);
-        services::AnalyticsService::SetInstance(&analytics);
+        useAnalytics.emplace(analytics);
     }
     void TearDown() override {
-        services::AnalyticsService::SetInstance(nullptr);
+        useAnalytics.reset();
         engine::Log::SetStderrEnabled(true);
     }
 
@@ -74,6 +75,7 @@ protected:
 
     platform_testing::TempDir dir;
     services::LocalAnalyticsService analytics{dir / "analytics.jsonl"};
+    std::optional<services::AnalyticsService::Override> useAnalytics;
     std::chrono::steady_clock::time_point now{};
     engine::LogCapture log;
     engine::Scene scene;
@@ -155,7 +157,7 @@ public:
 
 TEST_F(FacebookManagerTest, FailedInitialisationIsOnlyLoggedAndEventsStillGoToTheSdk) {
     FailingAnalytics failing;
-    services::AnalyticsService::SetInstance(&failing);
+    const services::AnalyticsService::Override useFailing(failing);
     FacebookManager* manager = Create();
     EXPECT_EQ(failing.activations, 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "аналитики"), 1);

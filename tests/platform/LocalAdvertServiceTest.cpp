@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,10 @@ protected:
     void SetUp() override {
         engine::Log::SetStderrEnabled(false);
         texts.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
-        services::Localization::SetInstance(&texts);
+        useTexts.emplace(texts);
     }
     void TearDown() override {
-        services::Localization::SetInstance(nullptr);
+        useTexts.reset();
         engine::Log::SetStderrEnabled(true);
     }
 
@@ -62,6 +63,7 @@ protected:
     }
 
     services::Localization texts;
+    std::optional<services::Localization::Override> useTexts;
     engine::LogCapture log;
     engine::Scene scene;
     std::vector<std::string> events;

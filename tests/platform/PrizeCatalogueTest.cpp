@@ -163,7 +163,7 @@ TEST_F(PrizeCatalogueTest, EdgesOfValidEntriesAndUnknownNames) {
 TEST_F(PrizeCatalogueTest, LocalizedNameIsEmptyWithoutAKeyAndTheCurrentLanguagesTextOtherwise) {
     services::Localization texts;
     texts.LoadDirectory(kAssets / "lang");
-    services::Localization::SetInstance(&texts);
+    const services::Localization::Override useTexts(texts);
     PrizeElementSO prize;
     EXPECT_EQ(prize.GetLocalizedName(), "");
     prize.localizedKey = "Prize.Yacht";
@@ -171,7 +171,6 @@ TEST_F(PrizeCatalogueTest, LocalizedNameIsEmptyWithoutAKeyAndTheCurrentLanguages
     texts.SetLanguage("ru");
     EXPECT_EQ(prize.GetLocalizedName(), "Яхта");
     EXPECT_TRUE(log.lines().empty());
-    services::Localization::SetInstance(nullptr);
 }
 
 }  // namespace

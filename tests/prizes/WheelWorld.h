@@ -28,8 +28,6 @@ public:
     static constexpr float kRadius = 180.0f;
 
     WheelWorld() {
-        services::AdvertService::SetInstance(&ads);
-        services::VibrationService::SetInstance(&vibration);
         catalogue = LoadPrizeCatalogue(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/prizes/prizes.json");
         GamePlay& gp = *core.gp;
         gp.prizeEmpty = &Prize("prizeEmpty");
@@ -64,10 +62,6 @@ public:
             gp.prizeMashine = wheel;
         }
         Frame();
-    }
-    ~WheelWorld() {
-        services::AdvertService::SetInstance(nullptr);
-        services::VibrationService::SetInstance(nullptr);
     }
     WheelWorld(const WheelWorld&) = delete;
     WheelWorld& operator=(const WheelWorld&) = delete;
@@ -130,6 +124,9 @@ public:
     ScriptedRandom random{ScriptedRandom::WhenEmpty::EachInTurn};
     PrizeCatalogue catalogue;
     CoreWorld core;
+    // Installed over the core world's own services.
+    const services::AdvertService::Override useAds{ads};
+    const services::VibrationService::Override useVibration{vibration};
 
     UIMainMenu* mainMenu{};
     engine::GameObject *window{}, *wheelObject{}, *freePanel{}, *adsPanel{}, *collected{};

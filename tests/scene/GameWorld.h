@@ -48,22 +48,12 @@ public:
         engine::Log::SetStderrEnabled(false);
         lang_.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
         lang_.SetLanguage(language);
-        services::Localization::SetInstance(&lang_);
-        services::SettingsStore::SetInstance(&store_);
-        services::GamesService::SetInstance(&games_);
-        services::AnalyticsService::SetInstance(&analytics_);
-        services::AdvertService::SetInstance(&adverts_);
         engine::Random::Seed(7);
         hooks_ = std::make_unique<GameScene>(scene);
         engine::Time::SetLocalYearOverride(2030);
     }
     ~GameWorld() {
         hooks_.reset();
-        services::AdvertService::SetInstance(nullptr);
-        services::AnalyticsService::SetInstance(nullptr);
-        services::GamesService::SetInstance(nullptr);
-        services::SettingsStore::SetInstance(nullptr);
-        services::Localization::SetInstance(nullptr);
     }
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
@@ -146,6 +136,11 @@ private:
     services::LocalGamesService games_;
     services::LocalAnalyticsService analytics_{dir_.path() / "analytics.jsonl"};
     services::LocalAdvertService adverts_;
+    const services::Localization::Override useLang_{lang_};
+    const services::SettingsStore::Override useStore_{store_};
+    const services::GamesService::Override useGames_{games_};
+    const services::AnalyticsService::Override useAnalytics_{analytics_};
+    const services::AdvertService::Override useAdverts_{adverts_};
 
 public:
     engine::Scene scene;

@@ -198,13 +198,12 @@ TEST(LanguageFiles, CountedTextsAgreeWithTheirNumber) {
     };
     Localization lang;
     lang.LoadDirectory(kLangDir);
-    Localization::SetInstance(&lang);
+    const Localization::Override installed(lang);
     engine::LogCapture log;
     for (const auto& c : cases) {
         lang.SetLanguage(c.language);
         EXPECT_EQ(FormatPattern(lang.Get(c.key), c.args), c.expected) << c.language << " " << c.key;
     }
-    Localization::SetInstance(nullptr);
     for (const auto& line : log.lines()) ADD_FAILURE() << line.text;
 }
 

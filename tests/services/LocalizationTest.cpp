@@ -22,15 +22,6 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
     out << text;
 }
 
-/// Makes `lang` the instance the game reads, for one test.
-class ScopedInstance {
-public:
-    explicit ScopedInstance(Localization& lang) { Localization::SetInstance(&lang); }
-    ~ScopedInstance() { Localization::SetInstance(nullptr); }
-    ScopedInstance(const ScopedInstance&) = delete;
-    ScopedInstance& operator=(const ScopedInstance&) = delete;
-};
-
 TEST(Localization, LoadsADirectoryAndSwitchesLanguage) {
     TempDir dir;
     WriteFile(dir / "en.json", R"({"Hello": "Hello", "Only.En": "English only"})");
@@ -135,12 +126,20 @@ TEST(Localization, MissingDirectoryIsLogged) {
     EXPECT_EQ(lang.Get("Demo.Title"), "Demo.Title");
 }
 
-TEST(Localization, InstanceCanBeReplaced) {
+TEST(Localization, OverridesNestAndEachPutsBackTheOneBeforeIt) {
     Localization& builtIn = Localization::Instance();
-    Localization mine;
-    Localization::SetInstance(&mine);
-    EXPECT_EQ(&Localization::Instance(), &mine);
-    Localization::SetInstance(nullptr);
+    EXPECT_EQ(&Localization::Instance(), &builtIn) << "the built-in one is kept";
+    Localization outer;
+    Localization inner;
+    {
+        const Localization::Override useOuter(outer);
+        EXPECT_EQ(&Localization::Instance(), &outer);
+        {
+            const Localization::Override useInner(inner);
+            EXPECT_EQ(&Localization::Instance(), &inner);
+        }
+        EXPECT_EQ(&Localization::Instance(), &outer);
+    }
     EXPECT_EQ(&Localization::Instance(), &builtIn);
 }
 
@@ -188,7 +187,7 @@ TEST(FormatPattern, MalformedPatternIsShownAsItIsAndLogged) {
         std::string("{\0}", 3),
     };
     Localization lang;
-    ScopedInstance installed(lang);
+    const Localization::Override installed(lang);
     for (const auto& pattern : patterns) {
         engine::LogCapture log;
         EXPECT_EQ(FormatPattern(pattern, {"one"}), pattern);
@@ -315,7 +314,7 @@ TEST(FormatPattern, MalformedSelectorIsShownAsItIsAndLoggedOnce) {
     Localization lang;
     lang.LoadLanguage("en", "{}", "en test");
     lang.LoadLanguage("ru", "{}", "ru test");
-    ScopedInstance installed(lang);
+    const Localization::Override installed(lang);
     engine::LogCapture log;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(FormatPattern("{0} {0:share|shares}", {"2"}), "2 shares");
     EXPECT_TRUE(log.lines().empty());

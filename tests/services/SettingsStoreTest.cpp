@@ -157,11 +157,12 @@ TEST(SettingsStore, InMemoryStoreAndInstance) {
     builtIn.SetInt("k", 5);
     EXPECT_EQ(builtIn.GetInt("k"), 5);
 
-    SettingsStore mine;
-    SettingsStore::SetInstance(&mine);
-    EXPECT_EQ(&SettingsStore::Instance(), &mine);
-    EXPECT_FALSE(SettingsStore::Instance().HasKey("k"));
-    SettingsStore::SetInstance(nullptr);
+    {
+        SettingsStore mine;
+        const SettingsStore::Override installed(mine);
+        EXPECT_EQ(&SettingsStore::Instance(), &mine);
+        EXPECT_FALSE(SettingsStore::Instance().HasKey("k"));
+    }
     EXPECT_EQ(&SettingsStore::Instance(), &builtIn);
     builtIn.DeleteAll();
 }
