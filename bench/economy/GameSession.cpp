@@ -6,9 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "services/AdvertService.h"
-#include "services/AnalyticsService.h"
-#include "services/GamesService.h"
 
 #include <vector>
 
@@ -26,18 +23,10 @@ GameSession::GameSession(std::uint64_t seed) {
         return;
     }
     localization_.LoadDirectory(*assets / "lang");
-    store_ = std::make_unique<services::SettingsStore>(dir_.path() / "settings.sqlite");
-    if (!store_->persistent()) setupError_ = "the settings store is not a file";
-
-    useStore_.emplace(*store_);
-    useLocalization_.emplace(localization_);
     services::LocalGamesService::Options games;
     games.playerName = "Bench";
-    games_ = std::make_unique<services::LocalGamesService>(*store_, games);
-    analytics_ = std::make_unique<services::LocalAnalyticsService>(dir_.path() / "analytics.jsonl");
-    useGames_.emplace(*games_);
-    useAnalytics_.emplace(*analytics_);
-    useAdverts_.emplace(adverts_);
+    services_.emplace(localization_, app::ServiceOptions{.dataDirectory = dir_.path(), .games = games});
+    if (!services_->store().persistent()) setupError_ = "the settings store is not a file";
     engine::Random::Seed(seed);
 
     scene_ = std::make_unique<engine::Scene>();
@@ -51,11 +40,7 @@ GameSession::~GameSession() {
     runner_.reset();
     game_.reset();
     scene_.reset();
-    useAdverts_.reset();
-    useAnalytics_.reset();
-    useGames_.reset();
-    useLocalization_.reset();
-    useStore_.reset();
+    services_.reset();
 }
 
 std::optional<std::string> GameSession::Run(const std::string& script) {

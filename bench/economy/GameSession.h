@@ -6,11 +6,9 @@
 // for a second), so only the play itself is measured.
 
 #include "ScratchDirectory.h"
+#include "app/InstalledServices.h"
 #include "app/ScriptRunner.h"
 #include "scene/GameScene.h"
-#include "services/LocalAdvertService.h"
-#include "services/LocalAnalyticsService.h"
-#include "services/LocalGamesService.h"
 #include "services/Localization.h"
 #include "services/SettingsStore.h"
 
@@ -47,21 +45,13 @@ public:
     std::int32_t ClosePopups();
 
     [[nodiscard]] const scene::SceneParts& parts() const noexcept { return game_->parts(); }
-    [[nodiscard]] services::SettingsStore& store() noexcept { return *store_; }
+    [[nodiscard]] services::SettingsStore& store() noexcept { return services_->store(); }
 
 private:
     ScratchDirectory dir_;
     std::optional<std::string> setupError_;
     services::Localization localization_;
-    std::unique_ptr<services::SettingsStore> store_;
-    std::unique_ptr<services::LocalGamesService> games_;
-    std::unique_ptr<services::LocalAnalyticsService> analytics_;
-    services::LocalAdvertService adverts_;
-    std::optional<services::SettingsStore::Override> useStore_;
-    std::optional<services::Localization::Override> useLocalization_;
-    std::optional<services::GamesService::Override> useGames_;
-    std::optional<services::AnalyticsService::Override> useAnalytics_;
-    std::optional<services::AdvertService::Override> useAdverts_;
+    std::optional<app::InstalledServices> services_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<scene::GameScene> game_;
     std::ostringstream dumps_;

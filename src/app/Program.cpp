@@ -2,20 +2,17 @@
 
 #include "app/AppPaths.h"
 #include "app/CommandLine.h"
+#include "app/InstalledServices.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/sdl/Rumble.h"
 #include "engine/sdl/SdlBackend.h"
 #include "prizes/PrizeElementSO.h"
 #include "scene/GameScene.h"
 #include "services/LocalAdvertService.h"
-#include "services/LocalAnalyticsService.h"
 #include "services/LocalGamesService.h"
 #include "services/Localization.h"
-#include "services/SettingsStore.h"
-#include "services/VibrationService.h"
 
 #include <algorithm>
 #include <array>
@@ -36,41 +33,6 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
-
-// Makes the program's store and texts the ones the game reads, for as long as it runs.
-class ServiceInstances {
-public:
-    ServiceInstances(services::SettingsStore& store, services::Localization& localization)
-        : store_(store), localization_(localization) {}
-
-private:
-    services::SettingsStore::Override store_;
-    services::Localization::Override localization_;
-};
-
-// Makes the local games service, analytics and adverts the ones the game talks to, for as long as
-// the program runs.
-class PlatformInstances {
-public:
-    PlatformInstances(services::GamesService& games, services::AnalyticsService& analytics,
-                      services::AdvertService& adverts)
-        : games_(games), analytics_(analytics), adverts_(adverts) {}
-
-private:
-    services::GamesService::Override games_;
-    services::AnalyticsService::Override analytics_;
-    services::AdvertService::Override adverts_;
-};
-
-// The window's vibration: SDL's haptic devices, where there are any. A headless run keeps the
-// built-in vibration, which only records the calls.
-class RumbleVibration final : public services::VibrationService {
-public:
-    void Vibrate(int milliseconds, int amplitude) override { engine::sdl::Rumble(milliseconds, amplitude); }
-
-private:
-    const services::VibrationService::Override installed_{*this};
-};
 
 // The game scene's prizes, for as long as the program runs (longer than the scene).
 class PrizeInstances {
@@ -198,12 +160,11 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
         err << "kariera: " << error << '\n';
         return kFailure;
     }
-    services::SettingsStore store(*dataDir / "settings.sqlite");
-    const ServiceInstances instances(store, localization);
-    services::LocalGamesService games(store, services::LocalGamesService::OptionsFromEnvironment());
-    services::LocalAnalyticsService analytics(*dataDir / "analytics.jsonl");
-    services::LocalAdvertService adverts(AdvertOptionsFromEnvironment());
-    const PlatformInstances platform(games, analytics, adverts);
+    // A headless run keeps the built-in vibration, which only records the calls.
+    const InstalledServices installed(localization, {.dataDirectory = *dataDir,
+                                                     .games = services::LocalGamesService::OptionsFromEnvironment(),
+                                                     .adverts = AdvertOptionsFromEnvironment(),
+                                                     .rumble = !options.headless});
     if (options.seed) engine::Random::Seed(*options.seed);
     const PrizeInstances prizes(*assets / "prizes" / "prizes.json");
 
@@ -228,7 +189,6 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
         window.assetsDir = *assets;
         window.configDir = AppPaths::ConfigDirectory().value_or(*dataDir);
         window.dataDir = *dataDir;
-        const RumbleVibration vibration;
         status = engine::sdl::RunWindow(scene, window);
     }
     hooks.reset();

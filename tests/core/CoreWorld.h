@@ -1,9 +1,10 @@
 #pragma once
 // A small but real game scene for the core's tests: the GamePlay singleton with its top panel and
 // year bar, the eight windows and their components, WindowControls, the popup container and the
-// message-popup template, over the real language files and a settings store in a fresh temporary
-// directory. Also a scripted random source that records every draw.
+// message-popup template, over the real language files and the program's services (without a games
+// service) in a fresh temporary directory. Also a scripted random source that records every draw.
 
+#include "app/InstalledServices.h"
 #include "core/GamePlay.h"
 #include "core/popupShtrafUI.h"
 #include "economy/UIMenuBank.h"
@@ -22,7 +23,6 @@
 #include "platform/rotateOnce.h"
 #include "services/LocalGamesService.h"
 #include "services/Localization.h"
-#include "services/SettingsStore.h"
 
 #include "support/TempDir.h"
 
@@ -194,10 +194,9 @@ public:
     }
 
     TempDir dir;
-    services::SettingsStore store{dir.path() / "settings.db"};
     services::Localization lang;
-    const services::Localization::Override useLang{lang};
-    const services::SettingsStore::Override useStore{store};
+    app::InstalledServices installed{lang, {.dataDirectory = dir.path()}};  // no games service
+    services::SettingsStore& store = installed.store();
     engine::Scene scene;
 
     engine::GameObject *panelTop{}, *panelBottom{}, *star{}, *popups{};

@@ -1,18 +1,16 @@
 #pragma once
-// The real game scene for tests: GameScene over the real language files, a settings store in a
-// fresh temporary directory, the local games service (whose sign-in can be made to fail), local
-// analytics and adverts, and the calendar year fixed at 2030. Widgets are operated as a player
-// would: a click reaches a button only when nothing is drawn over its centre.
+// The real game scene for tests: GameScene over the real language files and the program's services
+// in a fresh temporary directory (the local games service's sign-in can be made to fail), and the
+// calendar year fixed at 2030. Widgets are operated as a player would: a click reaches a button
+// only when nothing is drawn over its centre.
 
+#include "app/InstalledServices.h"
 #include "core/GamePlay.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
 #include "scene/GameScene.h"
-#include "services/LocalAdvertService.h"
-#include "services/LocalAnalyticsService.h"
 #include "services/LocalGamesService.h"
 #include "services/Localization.h"
-#include "services/SettingsStore.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +42,7 @@ public:
 
     /// `language`: the one the program was started in (its --lang).
     explicit GameWorld(bool failSignIn = false, const std::string& language = "en")
-        : games_(store_, GamesOptions(failSignIn)) {
+        : services_(lang_, {.dataDirectory = dir_.path(), .games = GamesOptions(failSignIn)}) {
         engine::Log::SetStderrEnabled(false);
         lang_.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
         lang_.SetLanguage(language);
@@ -131,16 +129,8 @@ public:
 
 private:
     TempDir dir_;
-    services::SettingsStore store_{dir_.path() / "settings.sqlite"};
     services::Localization lang_;
-    services::LocalGamesService games_;
-    services::LocalAnalyticsService analytics_{dir_.path() / "analytics.jsonl"};
-    services::LocalAdvertService adverts_;
-    const services::Localization::Override useLang_{lang_};
-    const services::SettingsStore::Override useStore_{store_};
-    const services::GamesService::Override useGames_{games_};
-    const services::AnalyticsService::Override useAnalytics_{analytics_};
-    const services::AdvertService::Override useAdverts_{adverts_};
+    app::InstalledServices services_;
 
 public:
     engine::Scene scene;
