@@ -30,7 +30,7 @@ GameSession::GameSession(std::uint64_t seed) {
     engine::Random::Seed(seed);
 
     scene_ = std::make_unique<engine::Scene>();
-    game_ = std::make_unique<scene::GameScene>(*scene_);
+    game_ = std::make_unique<scene::GameScene>(*scene_, nullptr);
     runner_ =
         std::make_unique<app::ScriptRunner>(*scene_, *game_, dumps_, app::ScriptRunner::Settings{dir_.path(), *assets});
 }

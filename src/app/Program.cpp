@@ -9,7 +9,6 @@
 #include "engine/Scene.h"
 #include "engine/sdl/SdlBackend.h"
 #include "prizes/PrizeElementSO.h"
-#include "scene/GameScene.h"
 #include "services/LocalAdvertService.h"
 #include "services/LocalGamesService.h"
 #include "services/Localization.h"
@@ -33,20 +32,6 @@ namespace {
 
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
-
-// The game scene's prizes, for as long as the program runs (longer than the scene).
-class PrizeInstances {
-public:
-    explicit PrizeInstances(const std::filesystem::path& file) : catalogue_(kariera::LoadPrizeCatalogue(file)) {
-        scene::GameScene::UsePrizeCatalogue(&catalogue_);
-    }
-    ~PrizeInstances() { scene::GameScene::UsePrizeCatalogue(nullptr); }
-    PrizeInstances(const PrizeInstances&) = delete;
-    PrizeInstances& operator=(const PrizeInstances&) = delete;
-
-private:
-    kariera::PrizeCatalogue catalogue_;
-};
 
 // The local adverts' settings from the environment: KARIERA_ADVERT_FAIL=1 makes every video fail
 // to show, KARIERA_ADVERT_SECONDS=N sets a video's length.
@@ -166,10 +151,11 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
                                                      .adverts = AdvertOptionsFromEnvironment(),
                                                      .rumble = !options.headless});
     if (options.seed) engine::Random::Seed(*options.seed);
-    const PrizeInstances prizes(*assets / "prizes" / "prizes.json");
+    // The scene's prizes outlive it.
+    const kariera::PrizeCatalogue prizes = kariera::LoadPrizeCatalogue(*assets / "prizes" / "prizes.json");
 
     engine::Scene scene;
-    std::unique_ptr<scene::SceneHooks> hooks = build_(scene);
+    std::unique_ptr<scene::SceneHooks> hooks = build_(scene, prizes);
     int status = 0;
     if (options.headless) {
         const std::filesystem::path scriptDir = options.script->parent_path();

@@ -44,8 +44,6 @@ void ConfigureSounds(kariera::GamePlay& gp) {
     gp.snd_prizeBest = {"snd_prizeBest", 1.0f};
 }
 
-const kariera::PrizeCatalogue* gPrizeCatalogue = nullptr;
-
 // GamePlay's prize fields, each the catalogue entry of its name.
 void ConfigurePrizes(kariera::GamePlay& gp, const kariera::PrizeCatalogue* catalogue) {
     if (!catalogue) return;
@@ -84,19 +82,17 @@ int OpenPopups(const engine::GameObject* popups) {
 
 }  // namespace
 
-GameScene::GameScene(engine::Scene& scene) {
-    Build(scene);
+GameScene::GameScene(engine::Scene& scene, const kariera::PrizeCatalogue* prizes) {
+    Build(scene, prizes);
     RegisterState();
 }
 
 GameScene::~GameScene() { engine::Time::SetLocalYearOverride(std::nullopt); }
 
-void GameScene::UsePrizeCatalogue(const kariera::PrizeCatalogue* catalogue) noexcept { gPrizeCatalogue = catalogue; }
-
-void GameScene::Build(engine::Scene& scene) {
+void GameScene::Build(engine::Scene& scene, const kariera::PrizeCatalogue* prizes) {
     const engine::Scene::BuildScope building(scene);
     SceneParts& p = parts_;
-    p.prizes = gPrizeCatalogue;
+    p.prizes = prizes;
 
     // Roots beside the canvas: the game's state, the platform facades and the sign-in object.
     engine::GameObject* core = scene.CreateObject("GamePlay");
@@ -251,6 +247,8 @@ bool GameScene::SetValue(std::string_view name, std::int64_t value, std::string&
     return state_.Set(name, value, error);
 }
 
-std::unique_ptr<SceneHooks> BuildGameScene(engine::Scene& scene) { return std::make_unique<GameScene>(scene); }
+std::unique_ptr<SceneHooks> BuildGameScene(engine::Scene& scene, const kariera::PrizeCatalogue& prizes) {
+    return std::make_unique<GameScene>(scene, &prizes);
+}
 
 }  // namespace scene

@@ -11,8 +11,8 @@
 // Intro, Wheel (the prize wheel, over the panels). Roots beside the canvas: GamePlay, InitGoogleGo,
 // Services, WindowControls.
 //
-// The wheel's prizes are the entries of the catalogue given to UsePrizeCatalogue (the program
-// loads assets/prizes/prizes.json); GamePlay's prize fields point into it, so it outlives the scene.
+// The wheel's prizes are the entries of the catalogue the scene is built with (the program loads
+// assets/prizes/prizes.json); GamePlay's prize fields point into it, so it outlives the scene.
 //
 // `set calendarYear N` fixes the calendar year the new game starts in (engine::Time::LocalYear),
 // so that a script's output does not depend on the day it runs; the scene clears it when it goes.
@@ -27,22 +27,19 @@ namespace scene {
 
 class GameScene final : public SceneHooks {
 public:
-    /// Builds the game under the canvas of `scene`.
-    explicit GameScene(engine::Scene& scene);
+    /// Builds the game under the canvas of `scene`, its wheel handing out the entries of `prizes`
+    /// (not owned; null leaves the wheel without prizes).
+    GameScene(engine::Scene& scene, const kariera::PrizeCatalogue* prizes);
     ~GameScene() override;
 
     [[nodiscard]] nlohmann::json DumpState() const override;
     [[nodiscard]] bool SetValue(std::string_view name, std::int64_t value, std::string& error) override;
 
-    /// The prize catalogue that game scenes built from now on point their prizes into (not owned;
-    /// it must outlive every scene built with it). Null, the default, leaves the wheel without prizes.
-    static void UsePrizeCatalogue(const kariera::PrizeCatalogue* catalogue) noexcept;
-
     /// What was built, for tests.
     [[nodiscard]] const SceneParts& parts() const noexcept { return parts_; }
 
 private:
-    void Build(engine::Scene& scene);
+    void Build(engine::Scene& scene, const kariera::PrizeCatalogue* prizes);
     void RegisterState();
 
     SceneParts parts_;
@@ -50,6 +47,6 @@ private:
 };
 
 /// The game's builder (a SceneBuilder).
-[[nodiscard]] std::unique_ptr<SceneHooks> BuildGameScene(engine::Scene& scene);
+[[nodiscard]] std::unique_ptr<SceneHooks> BuildGameScene(engine::Scene& scene, const kariera::PrizeCatalogue& prizes);
 
 }  // namespace scene

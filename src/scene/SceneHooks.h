@@ -2,7 +2,10 @@
 // What the program needs of a built scene beyond its object tree: the game's numbers for
 // `dump state`, and a way to set one of them for `set NAME VALUE` (to set up a case in a script).
 // A scene is built by a SceneBuilder, which fills the engine scene's canvas and returns the hooks;
-// the program holds the hooks while the scene runs and drops them before the scene.
+// the program holds the hooks while the scene runs and drops them before the scene. The builder is
+// given the prize catalogue the program loaded, which outlives the scene.
+
+#include "prizes/PrizeElementSO.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +36,7 @@ public:
 };
 
 /// Builds a scene under `scene`'s canvas and returns its hooks.
-using SceneBuilder = std::function<std::unique_ptr<SceneHooks>(engine::Scene& scene)>;
+using SceneBuilder =
+    std::function<std::unique_ptr<SceneHooks>(engine::Scene& scene, const kariera::PrizeCatalogue& prizes)>;
 
 }  // namespace scene

@@ -31,7 +31,8 @@ protected:
     int Run(std::vector<std::string> args) {
         out_.str({});
         err_.str({});
-        Program program(testsupport::BuildDemoScene);
+        Program program(
+            [](engine::Scene& scene, const kariera::PrizeCatalogue&) { return testsupport::BuildDemoScene(scene); });
         return program.Run(args, out_, err_);
     }
 

@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
-    app::Program program(testsupport::BuildDemoScene);
+    app::Program program(
+        [](engine::Scene& scene, const kariera::PrizeCatalogue&) { return testsupport::BuildDemoScene(scene); });
     return program.Run(args, std::cout, std::cerr);
 }

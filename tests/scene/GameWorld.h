@@ -8,6 +8,7 @@
 #include "core/GamePlay.h"
 #include "engine/Engine.h"
 #include "engine/EventSystem.h"
+#include "prizes/PrizeElementSO.h"
 #include "scene/GameScene.h"
 #include "services/LocalGamesService.h"
 #include "services/Localization.h"
@@ -36,18 +37,24 @@ public:
     return options;
 }
 
+/// The game's prize catalogue, as the program loads it.
+[[nodiscard]] inline kariera::PrizeCatalogue GamePrizes() {
+    return kariera::LoadPrizeCatalogue(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/prizes/prizes.json");
+}
+
 class GameWorld {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    /// `language`: the one the program was started in (its --lang).
-    explicit GameWorld(bool failSignIn = false, const std::string& language = "en")
+    /// `language`: the one the program was started in (its --lang); `prizes`: the wheel's (null: none).
+    explicit GameWorld(bool failSignIn = false, const std::string& language = "en",
+                       const kariera::PrizeCatalogue* prizes = nullptr)
         : services_(lang_, {.dataDirectory = dir_.path(), .games = GamesOptions(failSignIn)}) {
         engine::Log::SetStderrEnabled(false);
         lang_.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
         lang_.SetLanguage(language);
         engine::Random::Seed(7);
-        hooks_ = std::make_unique<GameScene>(scene);
+        hooks_ = std::make_unique<GameScene>(scene, prizes);
         engine::Time::SetLocalYearOverride(2030);
     }
     ~GameWorld() {

@@ -164,20 +164,6 @@ const Screen kScreens[] = {
      "Advert/Overlay/Panel/Caption"},
 };
 
-// The game's prize catalogue for the scenes a test builds.
-class PrizesInUse {
-public:
-    PrizesInUse() : prizes_(kariera::LoadPrizeCatalogue(fs::path(KARIERA_SOURCE_DIR) / "assets/prizes/prizes.json")) {
-        GameScene::UsePrizeCatalogue(&prizes_);
-    }
-    ~PrizesInUse() { GameScene::UsePrizeCatalogue(nullptr); }
-    PrizesInUse(const PrizesInUse&) = delete;
-    PrizesInUse& operator=(const PrizesInUse&) = delete;
-
-private:
-    kariera::PrizeCatalogue prizes_;
-};
-
 class Screenshots : public ::testing::TestWithParam<Screen> {};
 
 // How many distinct colours (in steps of 16 per channel) the picture has.
@@ -210,8 +196,8 @@ int CountNear(const engine::sdl::Pixmap& image, const engine::Rect& rect, const 
 
 TEST_P(Screenshots, RenderWithTheirCaption) {
     const Screen& screen = GetParam();
-    const PrizesInUse prizes;
-    GameWorld world;
+    const kariera::PrizeCatalogue prizes = GamePrizes();
+    GameWorld world(false, "en", &prizes);
     screen.reach(world);
     world.Frames(2);
 

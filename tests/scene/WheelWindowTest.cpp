@@ -13,17 +13,6 @@
 namespace scene::testing {
 namespace {
 
-// Registers the game's prize catalogue for the scene built after it, and withdraws it at the end.
-struct PrizesInUse {
-    PrizesInUse() { GameScene::UsePrizeCatalogue(&prizes); }
-    ~PrizesInUse() { GameScene::UsePrizeCatalogue(nullptr); }
-    PrizesInUse(const PrizesInUse&) = delete;
-    PrizesInUse& operator=(const PrizesInUse&) = delete;
-
-    kariera::PrizeCatalogue prizes =
-        kariera::LoadPrizeCatalogue(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/prizes/prizes.json");
-};
-
 class WheelWindowTest : public ::testing::Test {
 protected:
     void OpenWithGems(std::int32_t gems) {
@@ -43,8 +32,8 @@ protected:
         w.Seconds(10.0f);
     }
 
-    PrizesInUse prizes_;
-    GameWorld w;
+    const kariera::PrizeCatalogue prizes_ = GamePrizes();
+    GameWorld w{false, "en", &prizes_};
 };
 
 TEST_F(WheelWindowTest, CloseLeavesTheWheelAndTheTileOpensAFreshCycle) {
