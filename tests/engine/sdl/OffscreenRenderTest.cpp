@@ -1,5 +1,3 @@
-#include "PixelProbe.h"
-
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -13,6 +11,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "services/Localization.h"
 #include "support/DemoScene.h"
+#include "support/PixelProbe.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +33,7 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::sdl::OffscreenRenderer;
 using engine::sdl::Pixmap;
-using test::PixelProbe;
+using testsupport::PixelProbe;
 
 constexpr Color kBackground = Color::FromRgba8(0x20, 0x28, 0x38);
 constexpr Color kLabelPink = Color::FromRgba8(0xFF, 0x30, 0xA0);  // used by nothing else

@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-namespace test {
+namespace testsupport {
 
 struct PixelProbe {
     const engine::sdl::Pixmap& image;
@@ -46,4 +46,4 @@ struct PixelProbe {
     }
 };
 
-}  // namespace test
+}  // namespace testsupport
