@@ -1,12 +1,12 @@
 #include "platform/AdsHeader.h"
 
-#include "TempDir.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "services/AdvertService.h"
 #include "services/LocalAdvertService.h"
+#include "support/Play.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 namespace {
 
 using kariera::AdsHeader;
-using platform_testing::Play;
 using services::LocalAdvertOptions;
 using services::LocalAdvertService;
+using testsupport::Play;
 
 constexpr const char* kWarning = "Ads> Не удалось проинициализировать провайдера источника рекламы";
 

@@ -1,12 +1,13 @@
 #include "platform/FacebookManager.h"
 
-#include "TempDir.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "services/AnalyticsService.h"
 #include "services/LocalAnalyticsService.h"
+#include "support/Play.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,7 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using kariera::FacebookManager;
-using platform_testing::Play;
+using testsupport::Play;
 
 TEST(FacebookManagerSessionText, FollowsTheDaysHoursMinutesSecondsTicksForm) {
     struct Case {
@@ -73,7 +74,7 @@ protected:
         return names;
     }
 
-    platform_testing::TempDir dir;
+    testsupport::TempDir dir{"kariera-platform"};
     services::LocalAnalyticsService analytics{dir / "analytics.jsonl"};
     std::optional<services::AnalyticsService::Override> useAnalytics;
     std::chrono::steady_clock::time_point now{};

@@ -1,7 +1,7 @@
 #include "services/Localization.h"
 
-#include "TempDir.h"
 #include "engine/Log.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace services {
 namespace {
 
 using engine::LogLevel;
-using testing::TempDir;
+using testsupport::TempDir;
 
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
@@ -23,7 +23,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
 }
 
 TEST(Localization, LoadsADirectoryAndSwitchesLanguage) {
-    TempDir dir;
+    TempDir dir("kariera-services");
     WriteFile(dir / "en.json", R"({"Hello": "Hello", "Only.En": "English only"})");
     WriteFile(dir / "ru.json", R"({"Hello": "Привет"})");
     WriteFile(dir / "notes.txt", "not a language");
@@ -85,7 +85,7 @@ TEST(Localization, BadFilesAreLoggedWithTheirNameAndTheGameGoesOn) {
         {"text", R"("Kariera")", LogLevel::Error},
         {"bad-utf8", "{\"Demo.Title\": \"\xff\xfe\"}", LogLevel::Error},
     };
-    TempDir dir;
+    TempDir dir("kariera-services");
     for (const auto& c : cases) WriteFile(dir / (std::string(c.name) + ".json"), c.json);
     WriteFile(dir / "en.json", R"({"Demo.Title": "Kariera", "Demo.Count": 3, "Demo.Nested": {"a": "b"}})");
 
@@ -118,7 +118,7 @@ TEST(Localization, RepeatedKeyIsReportedAndInvalidReloadKeepsTexts) {
 }
 
 TEST(Localization, MissingDirectoryIsLogged) {
-    TempDir dir;
+    TempDir dir("kariera-services");
     engine::LogCapture log;
     Localization lang;
     lang.LoadDirectory(dir / "no-such-folder");

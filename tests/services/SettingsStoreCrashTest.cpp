@@ -3,8 +3,8 @@
 
 #include "services/SettingsStore.h"
 
-#include "TempDir.h"
 #include "engine/Log.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 namespace services {
 namespace {
 
-using testing::TempDir;
+using testsupport::TempDir;
 
 constexpr int kKeys = 41;
 
@@ -47,7 +47,7 @@ std::string Key(int i) { return "batch_key" + std::to_string(i); }
 }
 
 TEST(SettingsStoreCrash, KilledWriterLeavesWholeBatches) {
-    TempDir dir;
+    TempDir dir("kariera-services");
     const auto file = dir / "settings.db";
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));

@@ -1,7 +1,7 @@
 #include "services/SettingsStore.h"
 
-#include "TempDir.h"
 #include "engine/Log.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -14,7 +14,7 @@
 namespace services {
 namespace {
 
-using testing::TempDir;
+using testsupport::TempDir;
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -29,7 +29,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 std::string WithSuffix(const std::filesystem::path& path, const std::string& suffix) { return path.string() + suffix; }
 
 TEST(SettingsStoreRecovery, FileThatIsNotADatabaseIsMovedAsideAndKept) {
-    TempDir dir;
+    TempDir dir("kariera-services");
     const auto file = dir / "settings.db";
     const std::string garbage = "this is not a database, just a note\n" + std::string(5000, 'x');
     const std::string staleWal = std::string(4096, '\x37');
@@ -54,7 +54,7 @@ TEST(SettingsStoreRecovery, FileThatIsNotADatabaseIsMovedAsideAndKept) {
 }
 
 TEST(SettingsStoreRecovery, DamagedDatabaseIsMovedAsideWithItsJournal) {
-    TempDir dir;
+    TempDir dir("kariera-services");
     const auto file = dir / "settings.db";
     {
         SettingsStore store(file);
@@ -85,7 +85,7 @@ TEST(SettingsStoreRecovery, DamagedDatabaseIsMovedAsideWithItsJournal) {
 }
 
 TEST(SettingsStoreRecovery, UnusablePathFallsBackToMemory) {
-    TempDir dir;
+    TempDir dir("kariera-services");
     const auto blocker = dir / "plain-file";
     WriteFile(blocker, "a file where a folder should be");
     for (const auto& file : {dir.path(), blocker / "settings.db"}) {  // a folder; a path under a file

@@ -1,8 +1,8 @@
 #include "services/SettingsStore.h"
 
-#include "TempDir.h"
 #include "engine/Log.h"
 #include "services/Database.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 namespace services {
 namespace {
 
-using testing::TempDir;
+using testsupport::TempDir;
 
 const std::vector<std::pair<std::string, std::int32_t>> kOddEntries = {
     {"gp_money", -12345},
@@ -33,7 +33,7 @@ const std::vector<std::pair<std::string, std::int32_t>> kOddEntries = {
 };
 
 TEST(SettingsStore, ValuesAndOddKeysSurviveReopening) {
-    TempDir dir;
+    TempDir dir("kariera-services");
     const auto file = dir / "nested/folder/settings.db";  // the folders do not exist yet
     {
         SettingsStore store(file);
@@ -55,7 +55,7 @@ TEST(SettingsStore, ValuesAndOddKeysSurviveReopening) {
 }
 
 TEST(SettingsStore, DeleteAllEmptiesOnlyItsOwnTable) {
-    TempDir dir;
+    TempDir dir("kariera-services");
     const auto file = dir / "settings.db";
     {
         SettingsStore store(file);
@@ -79,7 +79,7 @@ TEST(SettingsStore, DeleteAllEmptiesOnlyItsOwnTable) {
 }
 
 TEST(SettingsStore, TransactionsCommitOrRollBackAsScopes) {
-    TempDir dir;
+    TempDir dir("kariera-services");
     const auto file = dir / "settings.db";
     {
         SettingsStore store(file);
@@ -136,7 +136,7 @@ TEST(SettingsStore, TransactionsCommitOrRollBackAsScopes) {
 }
 
 TEST(SettingsStore, RewritingTheSameValueWritesNothing) {
-    TempDir dir;
+    TempDir dir("kariera-services");
     const auto file = dir / "settings.db";
     const std::filesystem::path wal = file.string() + "-wal";
     SettingsStore store(file);

@@ -1,8 +1,8 @@
 #include "prizes/PrizeElementSO.h"
 
-#include "TempDir.h"
 #include "engine/Log.h"
 #include "services/Localization.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -69,7 +69,7 @@ TEST_F(PrizeCatalogueTest, ShippedCatalogueHasEveryPrizeWithItsIconAndName) {
 }
 
 TEST_F(PrizeCatalogueTest, MissingOrBrokenFileGivesThirteenEmptyPrizes) {
-    platform_testing::TempDir dir;
+    testsupport::TempDir dir("kariera-prizes");
     std::ofstream(dir / "broken.json") << R"({"prizeEmpty": {"customId": 0,)";
     std::ofstream(dir / "list.json") << "[1, 2, 3]";
     for (const auto& file : {dir / "absent.json", dir / "broken.json", dir / "list.json"}) {

@@ -1,7 +1,7 @@
 #include "services/LocalAnalyticsService.h"
 
-#include "TempDir.h"
 #include "engine/Log.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,7 +31,7 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 }
 
 TEST(LocalAnalyticsService, AppendsOneJsonLinePerEventInOrder) {
-    platform_testing::TempDir dir;
+    testsupport::TempDir dir("kariera-services");
     const auto file = dir / "data/analytics.jsonl";  // the folder is made when missing
     {
         services::LocalAnalyticsService first(file);
@@ -57,7 +57,7 @@ TEST(LocalAnalyticsService, AppendsOneJsonLinePerEventInOrder) {
 }
 
 TEST(LocalAnalyticsService, UnwritableFileIsLoggedOnceAndNeverStopsTheGame) {
-    platform_testing::TempDir dir;
+    testsupport::TempDir dir("kariera-services");
     std::ofstream(dir / "plain-file") << "x";
     engine::Log::SetStderrEnabled(false);
     engine::LogCapture log;

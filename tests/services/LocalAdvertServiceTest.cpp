@@ -1,4 +1,3 @@
-#include "TempDir.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -9,6 +8,7 @@
 #include "engine/Text.h"
 #include "services/LocalAdvertService.h"
 #include "services/Localization.h"
+#include "support/Play.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@
 
 namespace {
 
-using platform_testing::Play;
 using services::LocalAdvertOptions;
 using services::LocalAdvertService;
+using testsupport::Play;
 
 // A real scene, the real language files and a log of every event the service sends, by name.
 class LocalAdvertServiceTest : public ::testing::Test {
