@@ -8,8 +8,8 @@
 #include "engine/sdl/SdlBackend.h"
 #include "prizes/UIPrize.h"
 #include "prizes/UIPrizeMashine.h"
+#include "support/PixelProbe.h"
 
-#include <cmath>
 #include <functional>
 #include <set>
 
@@ -178,22 +178,6 @@ std::size_t DistinctColours(const engine::sdl::Pixmap& image) {
     return colours.size();
 }
 
-// Pixels near `colour` inside the canvas rectangle `rect` (the picture is the canvas, y down).
-int CountNear(const engine::sdl::Pixmap& image, const engine::Rect& rect, const engine::Color& colour) {
-    int count = 0;
-    const int top = image.height - static_cast<int>(std::ceil(rect.y + rect.height));
-    const int bottom = image.height - static_cast<int>(rect.y);
-    for (int y = std::max(0, top); y < std::min(image.height, bottom); ++y) {
-        for (int x = std::max(0, static_cast<int>(rect.x));
-             x < std::min(image.width, static_cast<int>(rect.x + rect.width)); ++x) {
-            const std::uint8_t* p = image.at(x, y);
-            const auto near = [](std::uint8_t v, float c) { return std::abs(v - static_cast<int>(c * 255.0f)) <= 40; };
-            count += near(p[0], colour.r) && near(p[1], colour.g) && near(p[2], colour.b) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 TEST_P(Screenshots, RenderWithTheirCaption) {
     const Screen& screen = GetParam();
     const kariera::PrizeCatalogue prizes = GamePrizes();
@@ -217,7 +201,8 @@ TEST_P(Screenshots, RenderWithTheirCaption) {
     ASSERT_TRUE(text);
     EXPECT_FALSE(text->text().empty());
     const engine::Rect rect = caption->transform().worldRect();
-    EXPECT_GT(CountNear(*image, rect, text->color()), 60) << "the caption's text is not drawn in its place";
+    const testsupport::PixelProbe probe{*image, 40};
+    EXPECT_GT(probe.Count(text->color(), rect), 60) << "the caption's text is not drawn in its place";
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, Screenshots, ::testing::ValuesIn(kScreens),
