@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace engine::test {
+namespace engine::testing {
 namespace {
 
 TEST(Animator, ParametersReachTheirHandlersAndUnknownOnesAreRecorded) {
@@ -51,4 +51,4 @@ TEST(Animator, AHandlerMayReplaceItselfWhileItRuns) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine::testing

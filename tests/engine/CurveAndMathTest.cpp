@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace engine::test {
+namespace engine::testing {
 namespace {
 
 struct CurveCase {
@@ -78,4 +78,4 @@ TEST(Math, RotationAboutZAndItsAngle) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine::testing

@@ -15,7 +15,7 @@
 
 #include <ctime>
 
-namespace engine::test {
+namespace engine::testing {
 namespace {
 
 TEST(Audio, SilentDevicePlaysForTheClipLengthOnTheUnscaledClock) {
@@ -162,4 +162,4 @@ TEST(Time, LocalYearFollowsTheClockUnlessFixed) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine::testing

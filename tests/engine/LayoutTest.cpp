@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine::test {
+namespace engine::testing {
 namespace {
 
 // World coordinates of a few hundred units carry float rounding beyond the engine's strict
@@ -152,4 +152,4 @@ TEST(Layout, WidgetKitNodesAndFillsLandWhereTheirPlaceAndInsetsSay) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine::testing

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace engine::test {
+namespace engine::testing {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -391,4 +391,4 @@ TEST(Scene, ReparentingChangesActivityAndSiblingOrder) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine::testing

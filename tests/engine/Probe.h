@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace engine::test {
+namespace engine::testing {
 
 using Journal = std::vector<std::string>;
 
@@ -39,4 +39,4 @@ private:
     std::string tag_;
 };
 
-}  // namespace engine::test
+}  // namespace engine::testing

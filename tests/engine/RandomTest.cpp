@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-namespace engine::test {
+namespace engine::testing {
 namespace {
 
 struct RangeCase {
@@ -94,4 +94,4 @@ TEST(Random, ASourceTakesEveryDraw) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine::testing

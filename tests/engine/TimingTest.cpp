@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace engine::test {
+namespace engine::testing {
 namespace {
 
 /// Sets a flag when the routine's frame is destroyed.
@@ -212,4 +212,4 @@ TEST_F(DelayedCalls, ACallMayScheduleAnotherWhichWaitsForALaterFrame) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine::testing

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace engine::test {
+namespace engine::testing {
 namespace {
 
 TEST(WidgetKit, AButtonBlockIsAColouredButtonThatRunsItsAction) {
@@ -52,4 +52,4 @@ TEST(WidgetKit, SetTextWritesALiveLabelAndIgnoresOneThatIsGone) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine::testing

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace engine::test {
+namespace engine::testing {
 namespace {
 
 TEST(Signal, ObserversMayDisconnectAndConnectWhileItEmits) {
@@ -178,4 +178,4 @@ TEST_F(Widgets, InputFieldRefreshesItsLabelsAndReportsEachChangeOnce) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace engine::testing

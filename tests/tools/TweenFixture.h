@@ -9,10 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tween_test {
-
-using Corvane::Tools::Tween::Tween;
-using Corvane::Tools::Tween::TweenType;
+namespace Corvane::Tools::Tween::testing {
 
 class TweenFixture : public ::testing::Test {
 protected:
@@ -36,4 +33,4 @@ protected:
     engine::LogCapture log;
 };
 
-}  // namespace tween_test
+}  // namespace Corvane::Tools::Tween::testing

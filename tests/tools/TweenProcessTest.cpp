@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace tween_test {
+namespace Corvane::Tools::Tween::testing {
 namespace {
 
 class TweenProcess : public TweenFixture {};
@@ -69,7 +69,7 @@ TEST_F(TweenProcess, ClocksMeasureFromTheTweensOwnStart) {
     };
     const Case cases[] = {{true, 1.0f, 0.25f}, {true, 0.5f, 0.125f}, {true, 0.0f, 0.0f}, {false, 0.0f, 0.25f}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scaled " << c.scaledTime << " scale " << c.timeScale);
+        SCOPED_TRACE(::testing::Message() << "scaled " << c.scaledTime << " scale " << c.timeScale);
         WarmUp();
         Frames(3);  // game time has moved on before the tween starts
         scene.SetTimeScale(c.timeScale);
@@ -119,7 +119,7 @@ TEST_F(TweenProcess, StoppingCallsTheCallbackOnlyWhenAskedAndHandsOutNothingMore
     };
     const Case cases[] = {{0.0f, true, 1}, {0.0f, false, 0}, {0.5f, true, 1}, {0.5f, false, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "delay " << c.delay << " callback " << c.callCallback);
+        SCOPED_TRACE(::testing::Message() << "delay " << c.delay << " callback " << c.callCallback);
         WarmUp();
         std::vector<float> values;
         int callbacks = 0;
@@ -221,4 +221,4 @@ TEST_F(TweenProcess, AThrowingCallbackIsLoggedAndTheWalkGoesOn) {
 }
 
 }  // namespace
-}  // namespace tween_test
+}  // namespace Corvane::Tools::Tween::testing

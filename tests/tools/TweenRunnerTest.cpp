@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace tween_test {
+namespace Corvane::Tools::Tween::testing {
 namespace {
-
-using Corvane::Tools::Tween::CurvePtr;
-using Corvane::Tools::Tween::ProcessTween;
 
 class TweenRunner : public TweenFixture {};
 
@@ -178,4 +175,4 @@ TEST_F(TweenRunner, GenericFormsPickTheKindOrWarn) {
 }
 
 }  // namespace
-}  // namespace tween_test
+}  // namespace Corvane::Tools::Tween::testing
