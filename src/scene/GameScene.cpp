@@ -18,6 +18,7 @@
 #include "navigation/UIMenuWin.h"
 #include "navigation/UIStartMenuVozrast.h"
 #include "navigation/WindowControls.h"
+#include "navigation/WindowWiring.h"
 #include "platform/AdsHeader.h"
 #include "platform/FacebookManager.h"
 #include "platform/GooglePlayConnector.h"
@@ -130,31 +131,31 @@ void GameScene::Build(engine::Scene& scene, const kariera::PrizeCatalogue* prize
     BuildIntro(canvas, p);
 
     auto* controls = scene.CreateObject("WindowControls")->AddComponent<kariera::WindowControls>();
-    controls->windowMain = p.mainWindow;
-    controls->windowFinance = p.financeWindow;
-    controls->windowObshestvo = p.obshWindow;
-    controls->windowLichImush = p.imushWindow;
-    controls->windowPodchinennie = p.podchWindow;
-    controls->windowBuisnes = p.buisnesWindow;
-    controls->windowBirja = p.birjaWindow;
-    controls->windowBank = p.bankWindow;
-    controls->panelTop = p.panelTop;
-    controls->panelBottom = p.panelBottom;
-
     kariera::GamePlay& gp = *p.gamePlay;
-    gp.SplashMenu = p.splash;
-    gp.FirstMenu = p.startMenuWindow;
-    gp.LanguageMenu = p.languageMenu;
-    gp.containerPopup = p.popups;
+    kariera::WireWindows({.splash = p.splash,
+                          .startMenuWindow = p.startMenuWindow,
+                          .languageMenu = p.languageMenu,
+                          .popups = p.popups,
+                          .mainWindow = p.mainWindow,
+                          .financeWindow = p.financeWindow,
+                          .obshWindow = p.obshWindow,
+                          .imushWindow = p.imushWindow,
+                          .podchWindow = p.podchWindow,
+                          .buisnesWindow = p.buisnesWindow,
+                          .birjaWindow = p.birjaWindow,
+                          .bankWindow = p.bankWindow,
+                          .panelTop = p.panelTop,
+                          .panelBottom = p.panelBottom,
+                          .startMenu = p.startMenu,
+                          .finance = p.finance,
+                          .obsh = p.obsh,
+                          .imush = p.imush,
+                          .podch = p.podch,
+                          .buisnes = p.buisnes,
+                          .birja = p.birja,
+                          .bank = p.bank},
+                         *controls, gp);
     ConfigurePopupTemplate(gp);
-    gp.part_StartGameMenu = p.startMenu;
-    gp.part_Finance = p.finance;
-    gp.part_Obshestvo = p.obsh;
-    gp.part_Imushestvo = p.imush;
-    gp.part_Podchinennie = p.podch;
-    gp.part_Buisnes = p.buisnes;
-    gp.part_Birja = p.birja;
-    gp.part_Bank = p.bank;
     gp.GooglePlayAPI = p.connector;
     gp.prizeMashine = p.wheel;
     ConfigurePrizes(gp, p.prizes);

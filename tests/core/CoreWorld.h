@@ -19,6 +19,7 @@
 #include "navigation/StringExtensions.h"
 #include "navigation/WinControl.h"
 #include "navigation/WindowControls.h"
+#include "navigation/WindowWiring.h"
 #include "platform/GooglePlayConnector.h"
 #include "platform/rotateOnce.h"
 #include "services/LocalGamesService.h"
@@ -128,25 +129,10 @@ public:
             splash = Window("Splash");
 
             auto* controls = scene.CreateObject("WindowControls", &canvas)->AddComponent<WindowControls>();
-            controls->windowMain = mainWindow;
-            controls->windowFinance = financeWindow;
-            controls->windowObshestvo = obshWindow;
-            controls->windowLichImush = imushWindow;
-            controls->windowPodchinennie = podchWindow;
-            controls->windowBuisnes = buisnesWindow;
-            controls->windowBirja = birjaWindow;
-            controls->windowBank = bankWindow;
-            controls->panelTop = panelTop;
-            controls->panelBottom = panelBottom;
-
             popups = scene.CreateObject("Popups", &canvas);
             popups->transform().Stretch();
 
             gp = scene.CreateObject("GamePlay")->AddComponent<GamePlay>();
-            gp->SplashMenu = splash;
-            gp->LanguageMenu = languageMenu;
-            gp->FirstMenu = startWindow;
-            gp->containerPopup = popups;
             gp->windowShtraf = engine::Prefab{"Popup", [](engine::GameObject& root) {
                                                   auto* ui = root.AddComponent<popupShtrafUI>();
                                                   engine::Scene& s = root.scene();
@@ -159,14 +145,29 @@ public:
             gp->textYear = textYear;
             gp->imgYearProgress = yearBar;
             gp->imgYearProgressStar = star;
-            gp->part_StartGameMenu = startMenu;
-            gp->part_Finance = finance;
-            gp->part_Obshestvo = obsh;
-            gp->part_Imushestvo = imush;
-            gp->part_Podchinennie = podch;
-            gp->part_Buisnes = buisnes;
-            gp->part_Birja = birja;
-            gp->part_Bank = bank;
+            WireWindows({.splash = splash,
+                         .startMenuWindow = startWindow,
+                         .languageMenu = languageMenu,
+                         .popups = popups,
+                         .mainWindow = mainWindow,
+                         .financeWindow = financeWindow,
+                         .obshWindow = obshWindow,
+                         .imushWindow = imushWindow,
+                         .podchWindow = podchWindow,
+                         .buisnesWindow = buisnesWindow,
+                         .birjaWindow = birjaWindow,
+                         .bankWindow = bankWindow,
+                         .panelTop = panelTop,
+                         .panelBottom = panelBottom,
+                         .startMenu = startMenu,
+                         .finance = finance,
+                         .obsh = obsh,
+                         .imush = imush,
+                         .podch = podch,
+                         .buisnes = buisnes,
+                         .birja = birja,
+                         .bank = bank},
+                        *controls, *gp);
         }
         Frame();
     }
