@@ -194,6 +194,11 @@ public:
         return args.empty() ? Localize(key) : services::FormatPattern(Localize(key), args);
     }
 
+    /// The notice of a fine of `fine` dollars with the reason `key` under it.
+    [[nodiscard]] static std::string FineNotice(std::int32_t fine, std::string_view key = "GpSVasShtrafMosh") {
+        return T("GpSVasShtraf") + " $" + std::to_string(fine) + "\n" + T(key);
+    }
+
     TempDir dir;
     services::Localization lang;
     app::InstalledServices installed{lang, {.dataDirectory = dir.path()}};  // no games service

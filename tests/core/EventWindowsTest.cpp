@@ -8,7 +8,6 @@ namespace {
 TEST(Popups, ShowTheirMessages) {
     CoreWorld world;
     GamePlay& gp = *world.gp;
-    const std::string fine = CoreWorld::T("GpSVasShtraf");
     gp.OpenNoMoneyWindow(250);
     gp.OpenNoAkciiWindow(100, 7);
     gp.OpenNewKredit(-3);
@@ -18,18 +17,17 @@ TEST(Popups, ShowTheirMessages) {
     gp.OpenWindowNewYearBad();
     gp.OpenWindowNewYearCansel(750);
     gp.OpenWindowPipec("as given {0}");
-    EXPECT_EQ(world.PopupTexts(),
-              (std::vector<std::string>{
-                  fine + " $250\n" + CoreWorld::T("GpSVasShtrafMosh"),
-                  fine + " $100\n" + CoreWorld::T("GpSVasShtrafMosh") + "\n" + CoreWorld::T("GpNepuAcii", {"7"}),
-                  fine + " $-3\n" + CoreWorld::T("GpSVasShtrafMosh2"),
-                  CoreWorld::T("GpVibProval"),
-                  CoreWorld::T("GpNachNovGod"),
-                  CoreWorld::T("GpTajeliiGod"),
-                  CoreWorld::T("GpStrahGod"),
-                  fine + " $750\n" + CoreWorld::T("GpNalLish"),
-                  "as given {0}",
-              }));
+    EXPECT_EQ(world.PopupTexts(), (std::vector<std::string>{
+                                      CoreWorld::FineNotice(250),
+                                      CoreWorld::FineNotice(100) + "\n" + CoreWorld::T("GpNepuAcii", {"7"}),
+                                      CoreWorld::FineNotice(-3, "GpSVasShtrafMosh2"),
+                                      CoreWorld::T("GpVibProval"),
+                                      CoreWorld::T("GpNachNovGod"),
+                                      CoreWorld::T("GpTajeliiGod"),
+                                      CoreWorld::T("GpStrahGod"),
+                                      CoreWorld::FineNotice(750, "GpNalLish"),
+                                      "as given {0}",
+                                  }));
     EXPECT_EQ(gp.money, 0);  // popups never change money
 }
 
@@ -63,7 +61,8 @@ TEST(Popups, AStepWithTwoMisfortunesLeavesTwoPopups) {
     gp.waitPipec = 0;
     random.queue = {1, 0, 1, 0, 1};
     gp.NextProgress();
-    EXPECT_EQ(world.PopupTexts(), (std::vector<std::string>{CoreWorld::T("PipecBumagi", {"0"}), CoreWorld::T("PipecSud", {"0"})}));
+    EXPECT_EQ(world.PopupTexts(),
+              (std::vector<std::string>{CoreWorld::T("PipecBumagi", {"0"}), CoreWorld::T("PipecSud", {"0"})}));
 }
 
 TEST(Popups, AWonElectionNamesTheNewStatusAndReportsIt) {
@@ -75,7 +74,8 @@ TEST(Popups, AWonElectionNamesTheNewStatusAndReportsIt) {
 
     world.gp->statusId = 4;
     world.gp->OpenViboryOkWindow();
-    EXPECT_EQ(world.PopupTexts(), std::vector<std::string>{CoreWorld::T("GpVibPobeda") + " " + CoreWorld::T("YouStatus5")});
+    EXPECT_EQ(world.PopupTexts(),
+              std::vector<std::string>{CoreWorld::T("GpVibPobeda") + " " + CoreWorld::T("YouStatus5")});
     EXPECT_DOUBLE_EQ(games.achievementProgress(connector->ach_statuses[4]), 500.0);
 }
 

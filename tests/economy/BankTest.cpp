@@ -1,7 +1,7 @@
 // The bank window: deposit and withdrawal with their fines, the interest, and the credit popup
 // with its suggestion, term, surcharge and instalment.
 
-#include "core/CoreWorld.h"
+#include "EconomyWorld.h"
 #include "economy/UIMenuBank.h"
 
 #include <cstdint>
@@ -12,32 +12,24 @@ namespace kariera::testing {
 namespace {
 
 // The bank with the popups and labels its handlers fill, over the core's small world.
-class BankWorld : public CoreWorld {
+class BankWorld : public EconomyWorld {
 public:
     BankWorld() {
         engine::Scene::BuildScope scope(scene);
-        auto text = [this](const char* name, engine::GameObject* parent) {
-            return scene.CreateObject(name, parent)->AddComponent<engine::Text>();
-        };
-        auto input = [this](const char* name, engine::GameObject* parent) {
-            return scene.CreateObject(name, parent)->AddComponent<engine::InputField>();
-        };
-        bank->textVklad = text("Vklad", bankWindow);
-        vkladPopup = scene.CreateObject("PopupVklad", bankWindow);
-        vkladPopup->SetActive(false);
+        bank->textVklad = Label(bankWindow, "Vklad");
+        vkladPopup = Popup(bankWindow, "PopupVklad");
         bank->PopupVkladWindow = vkladPopup;
-        bank->PopupVkladTextCaption = text("Caption", vkladPopup);
-        bank->PopupVkladTextContent = text("Content", vkladPopup);
-        bank->PopupVkladTextBottom = text("Bottom", vkladPopup);
-        bank->PopupVkladInput = vkladInput = input("Input", vkladPopup);
-        kreditPopup = scene.CreateObject("PopupKredit", bankWindow);
-        kreditPopup->SetActive(false);
+        bank->PopupVkladTextCaption = Label(vkladPopup, "Caption");
+        bank->PopupVkladTextContent = Label(vkladPopup, "Content");
+        bank->PopupVkladTextBottom = Label(vkladPopup, "Bottom");
+        bank->PopupVkladInput = vkladInput = Input(vkladPopup, "Input");
+        kreditPopup = Popup(bankWindow, "PopupKredit");
         bank->PopupKreditWindow = kreditPopup;
-        bank->PopupKreditTextCaption = text("Caption", kreditPopup);
-        bank->PopupKreditTextContent = text("Content", kreditPopup);
-        bank->PopupKreditTextBottom = text("Bottom", kreditPopup);
-        bank->PopupKreditInput = kreditInput = input("Amount", kreditPopup);
-        bank->PopupKreditYear = kreditYear = input("Term", kreditPopup);
+        bank->PopupKreditTextCaption = Label(kreditPopup, "Caption");
+        bank->PopupKreditTextContent = Label(kreditPopup, "Content");
+        bank->PopupKreditTextBottom = Label(kreditPopup, "Bottom");
+        bank->PopupKreditInput = kreditInput = Input(kreditPopup, "Amount");
+        bank->PopupKreditYear = kreditYear = Input(kreditPopup, "Term");
         // As the scene wires them: every change of either credit input recomputes the instalment.
         for (engine::InputField* field : {kreditInput, kreditYear}) {
             field->onValueChanged.AddListener([this](const std::string&) { bank->OnChangeKreditValue(); });
@@ -56,10 +48,6 @@ public:
     engine::GameObject *vkladPopup{}, *kreditPopup{};
     engine::InputField *vkladInput{}, *kreditInput{}, *kreditYear{};
 };
-
-std::string FineNotice(std::int32_t fine, std::string_view key) {
-    return CoreWorld::T("GpSVasShtraf") + " $" + std::to_string(fine) + "\n" + CoreWorld::T(key);
-}
 
 TEST(BankTest, DepositPopupPrefillsHalfTheCashAboveTwoDollars) {
     const struct {
@@ -130,7 +118,7 @@ TEST(BankTest, DepositAndWithdrawalMoveMoneyOrTakeAFine) {
         EXPECT_EQ(world.gp->money, c.cashAfter);
         EXPECT_EQ(world.bank->vklad, c.depositAfter);
         EXPECT_EQ(world.vkladPopup->activeSelf(), c.popupOpen);
-        const std::vector<std::string> notices{FineNotice(c.fine, "GpSVasShtrafMosh")};
+        const std::vector<std::string> notices{CoreWorld::FineNotice(c.fine)};
         EXPECT_EQ(world.PopupTexts(), c.fine < 0 ? std::vector<std::string>{} : notices);
     }
 }
@@ -321,7 +309,7 @@ TEST(BankTest, ASecondCreditOnlyShowsANotice) {
     world.bank->OnButtonKredit();
     EXPECT_EQ(world.gp->money, 10000);
     EXPECT_FALSE(world.kreditPopup->activeSelf());
-    EXPECT_EQ(world.PopupTexts(), (std::vector<std::string>{FineNotice(2 * 3828, "GpSVasShtrafMosh2")}));
+    EXPECT_EQ(world.PopupTexts(), (std::vector<std::string>{CoreWorld::FineNotice(2 * 3828, "GpSVasShtrafMosh2")}));
 }
 
 TEST(BankTest, AHugeCreditWrapsTheCash) {

@@ -1,9 +1,7 @@
 // The stock exchange: the yearly price move and dividends, the allowance, the fines and notices,
 // the price moves after large trades, the popup's suggestion and count, the start step and the exit.
 
-#include "core/CoreWorld.h"
-#include "engine/Button.h"
-#include "engine/InputField.h"
+#include "EconomyWorld.h"
 
 #include <array>
 #include <limits>
@@ -14,41 +12,32 @@
 namespace kariera::testing {
 namespace {
 
-using Calls = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-const std::string kGold = "<color=#FFCD00FF>$</color>";
-
 // The world with the stock exchange's rows, trade popup and allowance notice.
-class BirjaWorld : public CoreWorld {
+class BirjaWorld : public EconomyWorld {
 public:
     BirjaWorld() {
         engine::Scene::BuildScope scope(scene);
         engine::GameObject* w = birjaWindow;
-        const auto label = [&](engine::GameObject* parent, const std::string& name) {
-            return scene.CreateObject(name, parent)->AddComponent<engine::Text>();
-        };
         for (std::size_t i = 0; i < 5; ++i) {
             engine::GameObject* row = scene.CreateObject("Row" + std::to_string(i), w);
-            birja->RowName[i] = label(row, "Name");
-            birja->RowPrice[i] = label(row, "Price");
-            birja->RowCount[i] = label(row, "Count");
+            birja->RowName[i] = Label(row, "Name");
+            birja->RowPrice[i] = Label(row, "Price");
+            birja->RowCount[i] = Label(row, "Count");
             birja->RowButtonPlus[i] = scene.CreateObject("Plus", row)->AddComponent<engine::Button>();
             birja->RowButtonMinus[i] = scene.CreateObject("Minus", row)->AddComponent<engine::Button>();
         }
-        birja->statusText = label(w, "Status");
-        popup = scene.CreateObject("PopupBuy", w);
-        popup->SetActive(false);
+        birja->statusText = Label(w, "Status");
+        popup = Popup(w, "PopupBuy");
         birja->PopupBuyWindow = popup;
-        birja->PopupBuyCaption = label(popup, "Caption");
-        birja->PopupBuyText = label(popup, "Text");
-        birja->PopupBuyBottomText = label(popup, "Bottom");
-        input = scene.CreateObject("Input", popup)->AddComponent<engine::InputField>();
+        birja->PopupBuyCaption = Label(popup, "Caption");
+        birja->PopupBuyText = Label(popup, "Text");
+        birja->PopupBuyBottomText = Label(popup, "Bottom");
+        input = Input(popup, "Input");
         birja->PopupBuyInput = input;
-        trim = scene.CreateObject("Trim", w);
-        trim->SetActive(false);
+        trim = Popup(w, "Trim");
         birja->trimPopup = trim;
-        birja->trimCaptionText = label(trim, "Caption");
-        birja->trimBodyText = label(trim, "Body");
+        birja->trimCaptionText = Label(trim, "Caption");
+        birja->trimBodyText = Label(trim, "Body");
         birja->Init();
     }
 
@@ -217,9 +206,7 @@ TEST(Birja, BuyingBeyondTheCashCostsHalfCappedAtAThirdOfTheWorthAndAtLeast200) {
         world.bank->kredit_money = c.credit;
         world.Trade(true, 3, std::to_string(c.count));
         EXPECT_EQ(world.gp->money, c.cash - c.fine) << c.price * c.count << " with " << c.cash;
-        EXPECT_EQ(world.PopupTexts(),
-                  std::vector<std::string>{CoreWorld::T("GpSVasShtraf") + " $" + std::to_string(c.fine) + "\n" +
-                                           CoreWorld::T("GpSVasShtrafMosh")});
+        EXPECT_EQ(world.PopupTexts(), std::vector<std::string>{CoreWorld::FineNotice(c.fine)});
         EXPECT_EQ(world.birja->kolvo[3], 0);
         EXPECT_EQ(world.birja->max_buy_current, 0);
         EXPECT_TRUE(world.Tradable(3));
@@ -236,8 +223,7 @@ TEST(Birja, SellingMoreThanHeldQuotesHalfTheValueAndChangesNothing) {
     world.gp->money = 70;
     world.Trade(false, 2, "10");
     EXPECT_EQ(world.PopupTexts(),
-              std::vector<std::string>{CoreWorld::T("GpSVasShtraf") + " $200\n" + CoreWorld::T("GpSVasShtrafMosh") +
-                                       "\n" + CoreWorld::T("GpNepuAcii", {"10"})});
+              std::vector<std::string>{CoreWorld::FineNotice(200) + "\n" + CoreWorld::T("GpNepuAcii", {"10"})});
     EXPECT_EQ(world.gp->money, 70);
     EXPECT_EQ(world.birja->kolvo[2], 5);
     EXPECT_TRUE(world.Tradable(2));

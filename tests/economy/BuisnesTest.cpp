@@ -1,8 +1,7 @@
 // The businesses window: the yearly draw of prices and incomes per difficulty at both ends of the
 // generator's ranges, the job, buying and selling with the fine, the income line and the exit.
 
-#include "core/CoreWorld.h"
-#include "engine/Button.h"
+#include "EconomyWorld.h"
 
 #include <array>
 #include <limits>
@@ -12,8 +11,6 @@
 
 namespace kariera::testing {
 namespace {
-
-using Calls = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 // Every draw at the low end (lo) or the high end (hi - 1) of its range, except the sign draw
 // R(0, 3), which gives `sign` (0: the negative income). No other range of the window is (0, 3).
@@ -39,24 +36,22 @@ private:
 };
 
 // The world with the businesses' rows (labels, buttons with a caption, marks) and the popup.
-class BuisnesWorld : public CoreWorld {
+class BuisnesWorld : public EconomyWorld {
 public:
     BuisnesWorld() {
         engine::Scene::BuildScope scope(scene);
         engine::GameObject* w = buisnesWindow;
         for (std::size_t i = 0; i < 6; ++i) {
-            engine::GameObject* row = scene.CreateObject("Row" + std::to_string(i), w);
-            buisnes->RowName[i] = scene.CreateObject("Name", row)->AddComponent<engine::Text>();
-            buisnes->RowPrice[i] = scene.CreateObject("Price", row)->AddComponent<engine::Text>();
-            engine::GameObject* button = scene.CreateObject("Button", row);
-            buisnes->RowButton[i] = button->AddComponent<engine::Button>();
-            captions[i] = scene.CreateObject("Caption", button)->AddComponent<engine::Text>();
-            buisnes->RowCheck[i] = scene.CreateObject("Check", row);
+            const ItemRow row = AddItemRow(w, i);
+            buisnes->RowName[i] = row.name;
+            buisnes->RowPrice[i] = row.price;
+            buisnes->RowButton[i] = row.button;
+            captions[i] = row.caption;
+            buisnes->RowCheck[i] = row.check;
         }
-        popup = scene.CreateObject("PopupBuy", w);
-        popup->SetActive(false);
+        popup = Popup(w, "PopupBuy");
         buisnes->PopupBuyWindow = popup;
-        buisnes->PopupBuyText = scene.CreateObject("Text", popup)->AddComponent<engine::Text>();
+        buisnes->PopupBuyText = Label(popup, "Text");
         buisnes->Init();
     }
 
@@ -187,8 +182,7 @@ TEST(Buisnes, StartingWorkIsFreeUnlessTheCashIsNegative) {
         world.Choose(0);
         EXPECT_FALSE(world.buisnes->checks[0]);
         EXPECT_EQ(world.gp->money, -110);
-        EXPECT_EQ(world.PopupTexts(), std::vector<std::string>{CoreWorld::T("GpSVasShtraf") + " $100\n" +
-                                                               CoreWorld::T("GpSVasShtrafMosh")});
+        EXPECT_EQ(world.PopupTexts(), std::vector<std::string>{CoreWorld::FineNotice(100)});
         EXPECT_FALSE(world.popup->activeSelf());
     }
 }
@@ -249,7 +243,7 @@ TEST(Buisnes, TheIncomeLineIsRedOnlyWhenNegative) {
     EXPECT_EQ(world.buisnes->RowName[1]->text(),
               world.buisnes->names[1] + "\n<size=14>" + income + " $<color=#D05A5AFF>-300</color></size>");
     EXPECT_EQ(world.buisnes->RowName[2]->text(), world.buisnes->names[2] + "\n<size=14>" + income + " $0</size>");
-    EXPECT_EQ(world.buisnes->RowPrice[3]->text(), "<color=#FFCD00FF>$</color>1.50" + CoreWorld::T("Money.M"));
+    EXPECT_EQ(world.buisnes->RowPrice[3]->text(), kGold + "1.50" + CoreWorld::T("Money.M"));
     EXPECT_FALSE(world.buisnes->RowCheck[3]->activeSelf());
 }
 

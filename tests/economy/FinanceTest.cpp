@@ -1,7 +1,7 @@
 // The finance window's annual settlement (pay and refuse), the year-end re-roll and save, the
 // advert button and the companion-app bonus.
 
-#include "core/CoreWorld.h"
+#include "EconomyWorld.h"
 #include "deployment/CompanionApp.h"
 #include "economy/UIMenuFinance.h"
 #include "engine/Application.h"
@@ -19,20 +19,17 @@ namespace {
 
 // The finance window with the widgets its handlers touch, over the core's small world. Income and
 // expenses go on rows that add nothing to the worth: the job (business 0) and subordinate 0.
-class FinanceWorld : public CoreWorld {
+class FinanceWorld : public EconomyWorld {
 public:
     FinanceWorld() {
         engine::Scene::BuildScope scope(scene);
-        auto text = [this](const char* name) {
-            return scene.CreateObject(name, financeWindow)->AddComponent<engine::Text>();
-        };
         finance->buttonExit = exit = scene.CreateObject("Exit", financeWindow)->AddComponent<engine::Button>();
         finance->AdsBtn = adsBtn = scene.CreateObject("AdsBtn", financeWindow);
-        finance->LngBtnAd = text("AdLabel");
-        finance->RowAllKapital = text("AllKapital");
-        finance->CaptionText = text("Caption");
-        finance->RowYear = text("Year");
-        for (std::size_t i = 0; i < finance->RowValue.size(); ++i) finance->RowValue[i] = text("Value");
+        finance->LngBtnAd = Label(financeWindow, "AdLabel");
+        finance->RowAllKapital = Label(financeWindow, "AllKapital");
+        finance->CaptionText = Label(financeWindow, "Caption");
+        finance->RowYear = Label(financeWindow, "Year");
+        for (std::size_t i = 0; i < finance->RowValue.size(); ++i) finance->RowValue[i] = Label(financeWindow, "Value");
         gp->currentYear = gp->startYear = 2030;
     }
 
@@ -52,10 +49,6 @@ public:
 constexpr const char* kGood = "GpNachNovGod";
 constexpr const char* kSoso = "GpTajeliiGod";
 constexpr const char* kBad = "GpStrahGod";
-
-std::string RefusalNotice(std::int32_t quoted) {
-    return CoreWorld::T("GpSVasShtraf") + " $" + std::to_string(quoted) + "\n" + CoreWorld::T("GpNalLish");
-}
 
 TEST(FinanceTest, PayingSettlesTheYearAndShowsTheVerdict) {
     const struct {
@@ -108,7 +101,7 @@ TEST(FinanceTest, RefusingPaysOnlyTheExpensesAndQuotesHalfOfThem) {
         EXPECT_FALSE(world.finance->PopupNewYear->activeSelf());
         EXPECT_EQ(world.gp->money, c.cashAfter) << c.expenses;
         EXPECT_EQ(world.bank->vklad, c.deposit);
-        EXPECT_EQ(world.PopupTexts(), (std::vector<std::string>{RefusalNotice(c.quoted)}));
+        EXPECT_EQ(world.PopupTexts(), (std::vector<std::string>{CoreWorld::FineNotice(c.quoted, "GpNalLish")}));
     }
 }
 
@@ -249,8 +242,7 @@ TEST_F(FinanceAdvertTest, AWatchedAdvertPaysOncePerOpening) {
     service->Close();
     world.Frame();
     EXPECT_EQ(world.gp->money, 33000);
-    EXPECT_EQ(world.finance->RowValue[0]->text(), std::string(UIMenuFinance::kGoldDollar) + " 33000")
-        << "the cash row shows the reward at once";
+    EXPECT_EQ(world.finance->RowValue[0]->text(), kGold + " 33000") << "the cash row shows the reward at once";
     EXPECT_EQ(world.finance->RowAllKapital->text(), CoreWorld::T("FinanceAllKapitall", {"33000"}));
     EXPECT_FALSE(world.adsBtn->activeSelf());
     world.finance->OnButtonCloseMenu();

@@ -1,8 +1,7 @@
 // The personal property window: the price roll per difficulty at both ends of the generator's
 // ranges, buying at and below the cash, selling back, the popup texts, the upkeep and the exit.
 
-#include "core/CoreWorld.h"
-#include "engine/Button.h"
+#include "EconomyWorld.h"
 
 #include <array>
 #include <string>
@@ -12,34 +11,25 @@
 namespace kariera::testing {
 namespace {
 
-using Calls = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-const std::string kGold = "<color=#FFCD00FF>$</color>";
-
 // The world with the property window's six rows and its buy/sell popup.
-class ImushWorld : public CoreWorld {
+class ImushWorld : public EconomyWorld {
 public:
     ImushWorld() {
         engine::Scene::BuildScope scope(scene);
-        const auto label = [&](engine::GameObject* parent, const std::string& name) {
-            return scene.CreateObject(name, parent)->AddComponent<engine::Text>();
-        };
         for (std::size_t i = 0; i < 6; ++i) {
-            engine::GameObject* row = scene.CreateObject("Row" + std::to_string(i), imushWindow);
-            imush->Row.emplace_back(row);
-            imush->RowName.emplace_back(label(row, "Name"));
-            imush->RowPrice.emplace_back(label(row, "Price"));
-            auto* button = scene.CreateObject("Button", row)->AddComponent<engine::Button>();
-            imush->RowButton.emplace_back(button);
-            captions[i] = label(&button->gameObject(), "Caption");
-            imush->RowCheck.emplace_back(scene.CreateObject("Check", row));
+            const ItemRow row = AddItemRow(imushWindow, i);
+            imush->Row.emplace_back(row.row);
+            imush->RowName.emplace_back(row.name);
+            imush->RowPrice.emplace_back(row.price);
+            imush->RowButton.emplace_back(row.button);
+            captions[i] = row.caption;
+            imush->RowCheck.emplace_back(row.check);
         }
-        imush->CaptionText = label(imushWindow, "Caption");
-        imush->LngPanel1 = label(imushWindow, "Panel");
-        popup = scene.CreateObject("PopupBuy", imushWindow);
-        popup->SetActive(false);
+        imush->CaptionText = Label(imushWindow, "Caption");
+        imush->LngPanel1 = Label(imushWindow, "Panel");
+        popup = Popup(imushWindow, "PopupBuy");
         imush->PopupBuyWindow = popup;
-        imush->PopupBuyText = label(popup, "Text");
+        imush->PopupBuyText = Label(popup, "Text");
     }
 
     /// Shows the window for the first time: its start step runs in the next frame.
@@ -126,9 +116,7 @@ TEST(LichImush, BuyingNeedsTheWholePriceElseHalfOfItIsFined) {
         EXPECT_FALSE(world.popup->activeSelf());
         EXPECT_EQ(world.imush->RowCheck[static_cast<std::size_t>(c.row)]->activeSelf(), c.owned);
         const std::vector<std::string> notices =
-            c.fine < 0 ? std::vector<std::string>{}
-                       : std::vector<std::string>{CoreWorld::T("GpSVasShtraf") + " $" + std::to_string(c.fine) + "\n" +
-                                                  CoreWorld::T("GpSVasShtrafMosh")};
+            c.fine < 0 ? std::vector<std::string>{} : std::vector<std::string>{CoreWorld::FineNotice(c.fine)};
         EXPECT_EQ(world.PopupTexts(), notices);
     }
 }

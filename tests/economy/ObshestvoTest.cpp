@@ -2,8 +2,7 @@
 // attempt (exactly the cost, one less, a free campaign, negative money), the climb to the top with
 // its achievement and victory window, the certain loss at the top, and the exit.
 
-#include "core/CoreWorld.h"
-#include "engine/Button.h"
+#include "EconomyWorld.h"
 
 #include <optional>
 #include <string>
@@ -13,33 +12,26 @@
 namespace kariera::testing {
 namespace {
 
-using Calls = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-const std::string kGold = "<color=#FFCD00FF>$</color>";
-
 // The world with the society window's lines, its election button and a victory window.
-class ObshWorld : public CoreWorld {
+class ObshWorld : public EconomyWorld {
 public:
     ObshWorld() {
         engine::Scene::BuildScope scope(scene);
-        const auto label = [&](engine::GameObject* parent, const std::string& name) {
-            return scene.CreateObject(name, parent)->AddComponent<engine::Text>();
-        };
-        obsh->CaptionText = label(obshWindow, "Caption");
-        obsh->LngbuttonExit = label(obshWindow, "Exit");
-        obsh->RowYear = label(obshWindow, "Year");
-        obsh->RowStatus = label(obshWindow, "Status");
-        obsh->RowVibory = label(obshWindow, "Goal");
+        obsh->CaptionText = Label(obshWindow, "Caption");
+        obsh->LngbuttonExit = Label(obshWindow, "Exit");
+        obsh->RowYear = Label(obshWindow, "Year");
+        obsh->RowStatus = Label(obshWindow, "Status");
+        obsh->RowVibory = Label(obshWindow, "Goal");
         for (std::size_t i = 0; i < 3; ++i) {
             engine::GameObject* row = scene.CreateObject("Row" + std::to_string(i), obshWindow);
-            obsh->RowName[i] = label(row, "Name");
-            obsh->RowValue[i] = label(row, "Value");
+            obsh->RowName[i] = Label(row, "Name");
+            obsh->RowValue[i] = Label(row, "Value");
         }
         button = scene.CreateObject("ButtonVibory", obshWindow)->AddComponent<engine::Button>();
         button->onClick.AddListener([this] { obsh->OnButtonUchastvovat(); });
         obsh->ButtonVibory = button;
-        obsh->textViboryUch = label(&button->gameObject(), "Label");
-        obsh->textUpButtonVibory = label(obshWindow, "When");
+        obsh->textViboryUch = Label(&button->gameObject(), "Label");
+        obsh->textUpButtonVibory = Label(obshWindow, "When");
         victory = scene.CreateObject("Victory", &scene.canvas());
         victory->SetActive(false);
         obsh->wndWin = victory;
@@ -62,10 +54,6 @@ public:
     engine::Button* button{};
     engine::GameObject* victory{};
 };
-
-std::vector<std::string> Fined(std::int32_t fine) {
-    return {CoreWorld::T("GpSVasShtraf") + " $" + std::to_string(fine) + "\n" + CoreWorld::T("GpSVasShtrafMosh")};
-}
 
 TEST(Obshestvo, ChanceAndCostFollowCapitalCashAndStatus) {
     struct Case {
@@ -164,7 +152,7 @@ TEST(Obshestvo, StandingPaysTheCostOrAFineOfHalfOfIt) {
             c.notice == Notice::Won
                 ? std::vector<std::string>{CoreWorld::T("GpVibPobeda") + " " + CoreWorld::T("YouStatus2")}
             : c.notice == Notice::Lost ? std::vector<std::string>{CoreWorld::T("GpVibProval")}
-                                       : Fined(c.fine);
+                                       : std::vector<std::string>{CoreWorld::FineNotice(c.fine)};
         EXPECT_EQ(world.PopupTexts(), popups);
         EXPECT_FALSE(world.victory->activeSelf());
     }

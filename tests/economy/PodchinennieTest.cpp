@@ -2,8 +2,7 @@
 // and at the annual settlement, hiring with and below the advance, firing, the popup texts, the
 // salaries as expenses and the exit.
 
-#include "core/CoreWorld.h"
-#include "engine/Button.h"
+#include "EconomyWorld.h"
 
 #include <array>
 #include <string>
@@ -13,35 +12,27 @@
 namespace kariera::testing {
 namespace {
 
-using Calls = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-const std::string kGold = "<color=#FFCD00FF>$</color>";
 const Calls kRanges{{0, 750}, {0, 675}, {0, 3500}, {0, 2500}, {0, 7000}};
 
 // The world with the subordinates window's five rows and its hire/fire popup.
-class PodchWorld : public CoreWorld {
+class PodchWorld : public EconomyWorld {
 public:
     PodchWorld() {
         engine::Scene::BuildScope scope(scene);
-        const auto label = [&](engine::GameObject* parent, const std::string& name) {
-            return scene.CreateObject(name, parent)->AddComponent<engine::Text>();
-        };
         for (std::size_t i = 0; i < 5; ++i) {
-            engine::GameObject* row = scene.CreateObject("Row" + std::to_string(i), podchWindow);
-            podch->Row.emplace_back(row);
-            podch->RowName.emplace_back(label(row, "Name"));
-            podch->RowPrice.emplace_back(label(row, "Price"));
-            auto* button = scene.CreateObject("Button", row)->AddComponent<engine::Button>();
-            podch->RowButton.emplace_back(button);
-            captions[i] = label(&button->gameObject(), "Caption");
-            podch->RowCheck.emplace_back(scene.CreateObject("Check", row));
+            const ItemRow row = AddItemRow(podchWindow, i);
+            podch->Row.emplace_back(row.row);
+            podch->RowName.emplace_back(row.name);
+            podch->RowPrice.emplace_back(row.price);
+            podch->RowButton.emplace_back(row.button);
+            captions[i] = row.caption;
+            podch->RowCheck.emplace_back(row.check);
         }
-        podch->CaptionRow1 = label(podchWindow, "Heading1");
-        podch->CaptionRow2 = label(podchWindow, "Heading2");
-        popup = scene.CreateObject("PopupBuy", podchWindow);
-        popup->SetActive(false);
+        podch->CaptionRow1 = Label(podchWindow, "Heading1");
+        podch->CaptionRow2 = Label(podchWindow, "Heading2");
+        popup = Popup(podchWindow, "PopupBuy");
         podch->PopupBuyWindow = popup;
-        podch->PopupBuyText = label(popup, "Text");
+        podch->PopupBuyText = Label(popup, "Text");
     }
 
     /// Shows the window for the first time: its start step runs in the next frame.
@@ -53,10 +44,6 @@ public:
     void Confirm(int row) {
         podch->OnButtonNanyatUvolit(row);
         podch->OnButtonPopupOk();
-    }
-
-    [[nodiscard]] std::vector<std::string> Fined(std::int32_t fine) const {
-        return {CoreWorld::T("GpSVasShtraf") + " $" + std::to_string(fine) + "\n" + CoreWorld::T("GpSVasShtrafMosh")};
     }
 
     std::array<engine::Text*, 5> captions{};
@@ -132,7 +119,8 @@ TEST(Podchinennie, HiringNeedsTheAdvanceElseHalfTheSalaryIsFined) {
         EXPECT_EQ(world.podch->checks[row], c.employedAfter);
         EXPECT_EQ(world.podch->RowCheck[row]->activeSelf(), c.employedAfter);
         EXPECT_FALSE(world.popup->activeSelf());
-        EXPECT_EQ(world.PopupTexts(), c.fine < 0 ? std::vector<std::string>{} : world.Fined(c.fine));
+        EXPECT_EQ(world.PopupTexts(),
+                  c.fine < 0 ? std::vector<std::string>{} : std::vector<std::string>{CoreWorld::FineNotice(c.fine)});
     }
 }
 
