@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/InputField.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,6 +54,19 @@ protected:
         auto* button = scene.CreateObject("Button", row)->AddComponent<engine::Button>();
         engine::Text* caption = Label(&button->gameObject(), "Caption");
         return {row, name, price, button, caption, scene.CreateObject("Check", row)};
+    }
+    /// Gives `menu`, a window that holds its rows in lists, one item row under `window` per caption.
+    template <typename Menu, std::size_t N>
+    void AddItemRows(Menu& menu, engine::GameObject* window, std::array<engine::Text*, N>& captions) {
+        for (std::size_t i = 0; i < N; ++i) {
+            const ItemRow row = AddItemRow(window, i);
+            menu.Row.emplace_back(row.row);
+            menu.RowName.emplace_back(row.name);
+            menu.RowPrice.emplace_back(row.price);
+            menu.RowButton.emplace_back(row.button);
+            captions[i] = row.caption;
+            menu.RowCheck.emplace_back(row.check);
+        }
     }
 };
 

@@ -16,15 +16,7 @@ class ImushWorld : public EconomyWorld {
 public:
     ImushWorld() {
         engine::Scene::BuildScope scope(scene);
-        for (std::size_t i = 0; i < 6; ++i) {
-            const ItemRow row = AddItemRow(imushWindow, i);
-            imush->Row.emplace_back(row.row);
-            imush->RowName.emplace_back(row.name);
-            imush->RowPrice.emplace_back(row.price);
-            imush->RowButton.emplace_back(row.button);
-            captions[i] = row.caption;
-            imush->RowCheck.emplace_back(row.check);
-        }
+        AddItemRows(*imush, imushWindow, captions);
         imush->CaptionText = Label(imushWindow, "Caption");
         imush->LngPanel1 = Label(imushWindow, "Panel");
         popup = Popup(imushWindow, "PopupBuy");

@@ -19,15 +19,7 @@ class PodchWorld : public EconomyWorld {
 public:
     PodchWorld() {
         engine::Scene::BuildScope scope(scene);
-        for (std::size_t i = 0; i < 5; ++i) {
-            const ItemRow row = AddItemRow(podchWindow, i);
-            podch->Row.emplace_back(row.row);
-            podch->RowName.emplace_back(row.name);
-            podch->RowPrice.emplace_back(row.price);
-            podch->RowButton.emplace_back(row.button);
-            captions[i] = row.caption;
-            podch->RowCheck.emplace_back(row.check);
-        }
+        AddItemRows(*podch, podchWindow, captions);
         podch->CaptionRow1 = Label(podchWindow, "Heading1");
         podch->CaptionRow2 = Label(podchWindow, "Heading2");
         popup = Popup(podchWindow, "PopupBuy");
