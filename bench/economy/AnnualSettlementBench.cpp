@@ -44,20 +44,20 @@ void SetFlags(Flags& flags, std::int64_t round) {
 
 // Gives every saved field that the settlement does not draw anew a value that alternates from one
 // round to the next, also after the settlement has moved it (interest, the credit's countdown).
-void ChangeGame(const scene::SceneParts& parts, std::int64_t round) {
+void ChangeGame(const scene::SceneObjects& objects, std::int64_t round) {
     const std::int32_t odd = round % 2 == 0 ? 0 : 1;
-    kariera::GamePlay& gp = *parts.gamePlay;
+    kariera::GamePlay& gp = *objects.gamePlay;
     gp.money = 100000000 + odd * 1000;
     gp.gems = odd;  // the year adds 1 or 3: an even round stores 1 or 3, an odd one 2 or 4
     gp.statusId = odd;
     gp.startVozrast = 30 + odd;
     gp.startYear = 2030 + odd;
     gp.difficulty = 2 + odd;
-    SetFlags(parts.imush->checks, round);
-    SetFlags(parts.podch->checks, round);
-    SetFlags(parts.buisnes->checks, round);
-    for (auto& count : parts.birja->kolvo) count = 10 + odd;
-    kariera::UIMenuBank& bank = *parts.bank;
+    SetFlags(objects.imush->checks, round);
+    SetFlags(objects.podch->checks, round);
+    SetFlags(objects.buisnes->checks, round);
+    for (auto& count : objects.birja->kolvo) count = 10 + odd;
+    kariera::UIMenuBank& bank = *objects.bank;
     bank.vklad = 10000 + odd * 100;
     bank.kredit_money = 50000 + odd;
     bank.kredit_year = 5 + odd;
@@ -75,9 +75,9 @@ void BM_AnnualSettlement(benchmark::State& state) {
         state.SkipWithError(("the new game did not start: " + *failure).c_str());
         return;
     }
-    const scene::SceneParts& parts = session.parts();
-    kariera::GamePlay& gp = *parts.gamePlay;
-    kariera::UIMenuFinance& finance = *parts.finance;
+    const scene::SceneObjects& objects = session.objects();
+    kariera::GamePlay& gp = *objects.gamePlay;
+    kariera::UIMenuFinance& finance = *objects.finance;
     if (!gp.save_enabled) {
         state.SkipWithError("saving is not on after the new game");
         return;
@@ -93,10 +93,10 @@ void BM_AnnualSettlement(benchmark::State& state) {
     double worstSeconds = 0.0;
     double stepSeconds = 0.0;  // the year step that opens the report; the rest is paying
     for (auto _ : state) {     // NOLINT(clang-analyzer-deadcode.DeadStores)
-        ChangeGame(parts, round++);
+        ChangeGame(objects, round++);
         gp.yearValueProgress = gp.yearStep;
         const std::int32_t year = gp.currentYear;
-        const int reports = parts.reportShows->shows();
+        const int reports = objects.reportShows->shows();
 
         const auto start = std::chrono::steady_clock::now();
         gp.NextProgress();
@@ -109,7 +109,7 @@ void BM_AnnualSettlement(benchmark::State& state) {
         stepSeconds += std::chrono::duration<double>(reportOpen - start).count();
         worstSeconds = std::max(worstSeconds, elapsed.count());
 
-        if (gp.currentYear != year + 1 || parts.reportShows->shows() != reports + 1 ||
+        if (gp.currentYear != year + 1 || objects.reportShows->shows() != reports + 1 ||
             finance.PopupNewYear->activeSelf()) {
             state.SkipWithError("the year did not end with a report that was paid");
             break;

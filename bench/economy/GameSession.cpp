@@ -55,7 +55,7 @@ std::optional<std::string> GameSession::Run(const std::string& script) {
 
 std::int32_t GameSession::ClosePopups() {
     std::vector<kariera::popupShtrafUI*> open;
-    for (const auto& popup : parts().popups->children()) {
+    for (const auto& popup : objects().popups->children()) {
         if (popup->destroyPending()) continue;
         if (auto* ui = popup->GetComponent<kariera::popupShtrafUI>()) open.push_back(ui);
     }

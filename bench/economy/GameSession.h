@@ -44,7 +44,7 @@ public:
     /// returns how many there were.
     std::int32_t ClosePopups();
 
-    [[nodiscard]] const scene::SceneParts& parts() const noexcept { return game_->parts(); }
+    [[nodiscard]] const scene::SceneObjects& objects() const noexcept { return game_->objects(); }
     [[nodiscard]] services::SettingsStore& store() noexcept { return services_->store(); }
 
 private:

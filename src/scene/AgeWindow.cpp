@@ -5,14 +5,14 @@
 #include "engine/InputField.h"
 #include "engine/Toggle.h"
 #include "navigation/UIStartMenuVozrast.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 
 namespace scene {
 
 using namespace ui;
 
-void BuildAgeWindow(engine::GameObject& parent, SceneParts& parts) {
+void BuildAgeWindow(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* window = Window(parent, "AgeMenu");
     auto* menu = window->AddComponent<kariera::UIStartMenuVozrast>();
     ImageBox(*window, "Icon", {kTop, {110, 110}, {0, -70}}, "sprites/ui/person.svg");
@@ -41,8 +41,8 @@ void BuildAgeWindow(engine::GameObject& parent, SceneParts& parts) {
                                       Sounded(kSoundConfirm, [menu] { menu->OnButtonClick(); }), {},
                                       engine::KeyRole::Confirm, {30, engine::Color::White(), true})
                           .label;
-    parts.ageWindow = window;
-    parts.ageMenu = menu;
+    objects.ageWindow = window;
+    objects.ageMenu = menu;
 }
 
 }  // namespace scene

@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "scene/EconomyWidgets.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 #include "scene/WindowFrame.h"
 
@@ -98,7 +98,7 @@ void BuildCreditPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
 
 }  // namespace
 
-void BuildBankWindow(engine::GameObject& parent, SceneParts& parts) {
+void BuildBankWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuBank>(parent, "Bank", "BankCaption");
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuBank* bank = built.menu;
@@ -114,8 +114,8 @@ void BuildBankWindow(engine::GameObject& parent, SceneParts& parts) {
     BuildOperations(window, *bank);
     BuildDepositPopup(window, *bank);
     BuildCreditPopup(window, *bank);
-    parts.bankWindow = &window;
-    parts.bank = bank;
+    objects.bankWindow = &window;
+    objects.bank = bank;
 }
 
 }  // namespace scene

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "scene/EconomyWidgets.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 #include "scene/WindowFrame.h"
 
@@ -90,7 +90,7 @@ void BuildAllowanceNotice(engine::GameObject& window, kariera::UIMenuBirja& birj
 
 }  // namespace
 
-void BuildBirjaWindow(engine::GameObject& parent, SceneParts& parts) {
+void BuildBirjaWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuBirja>(parent, "Birja", "BirjCaption");
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuBirja* birja = built.menu;
@@ -103,8 +103,8 @@ void BuildBirjaWindow(engine::GameObject& parent, SceneParts& parts) {
     BuildTable(window, *birja);
     BuildTradePopup(window, *birja);
     BuildAllowanceNotice(window, *birja);
-    parts.birjaWindow = &window;
-    parts.birja = birja;
+    objects.birjaWindow = &window;
+    objects.birja = birja;
 }
 
 }  // namespace scene

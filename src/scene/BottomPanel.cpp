@@ -3,14 +3,14 @@
 #include "engine/GameObject.h"
 #include "engine/RawImage.h"
 #include "platform/GooglePlayConnector.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 
 namespace scene {
 
 using namespace ui;
 
-void BuildBottomPanel(engine::GameObject& parent, SceneParts& parts) {
+void BuildBottomPanel(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* panel = Node(parent, "PanelBottom", {kBottom, {540, 76}, {0, 0}});
     FillPanel(*panel, "Background", kBar);
     Panel(*panel, "Rule", {kTop, {540, 3}, {0, 0}}, kGold, 0);
@@ -26,13 +26,13 @@ void BuildBottomPanel(engine::GameObject& parent, SceneParts& parts) {
     Label(*panel, "GameName", {kRight, {180, 40}, {-18, -2}}, {20, kGold, true, engine::TextAnchor::MiddleRight},
           "Game.Title");
 
-    kariera::GooglePlayConnector& connector = *parts.connector;
+    kariera::GooglePlayConnector& connector = *objects.connector;
     connector.userIdText = name;
     connector.userImage = picture;
     connector.ImageConnected = connected;
 
     panel->SetActive(false);
-    parts.panelBottom = panel;
+    objects.panelBottom = panel;
 }
 
 }  // namespace scene

@@ -6,7 +6,7 @@
 #include "economy/UIMenuBuisnes.h"
 #include "engine/GameObject.h"
 #include "scene/EconomyWidgets.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 #include "scene/WindowFrame.h"
 
@@ -65,7 +65,7 @@ void BuildPopup(engine::GameObject& window, kariera::UIMenuBuisnes& buisnes) {
 
 }  // namespace
 
-void BuildBuisnesWindow(engine::GameObject& parent, SceneParts& parts) {
+void BuildBuisnesWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuBuisnes>(parent, "Buisnes", "BuisCaption");
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuBuisnes* buisnes = built.menu;
@@ -76,8 +76,8 @@ void BuildBuisnesWindow(engine::GameObject& parent, SceneParts& parts) {
 
     BuildTable(window, *buisnes);
     BuildPopup(window, *buisnes);
-    parts.buisnesWindow = &window;
-    parts.buisnes = buisnes;
+    objects.buisnesWindow = &window;
+    objects.buisnes = buisnes;
 }
 
 }  // namespace scene

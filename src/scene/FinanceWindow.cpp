@@ -6,7 +6,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "scene/PulseEffect.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/ShowCounter.h"
 #include "scene/UiKit.h"
 #include "scene/WindowFrame.h"
@@ -15,7 +15,7 @@ namespace scene {
 
 using namespace ui;
 
-void BuildFinanceWindow(engine::GameObject& parent, SceneParts& parts) {
+void BuildFinanceWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuFinance>(parent, "Finance", {});
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuFinance* finance = built.menu;
@@ -66,11 +66,11 @@ void BuildFinanceWindow(engine::GameObject& parent, SceneParts& parts) {
             finance->OnButtonPopupCansel();
         })).label;
     finance->PopupNewYear = report;
-    parts.reportShows = report->AddComponent<ShowCounter>();
+    objects.reportShows = report->AddComponent<ShowCounter>();
     report->SetActive(false);
 
-    parts.financeWindow = &window;
-    parts.finance = finance;
+    objects.financeWindow = &window;
+    objects.finance = finance;
 }
 
 }  // namespace scene

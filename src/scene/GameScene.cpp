@@ -92,7 +92,7 @@ GameScene::~GameScene() { engine::Time::SetLocalYearOverride(std::nullopt); }
 
 void GameScene::Build(engine::Scene& scene, const kariera::PrizeCatalogue* prizes) {
     const engine::Scene::BuildScope building(scene);
-    SceneParts& p = parts_;
+    SceneObjects& p = objects_;
     p.prizes = prizes;
 
     // Roots beside the canvas: the game's state, the platform facades and the sign-in object.
@@ -162,7 +162,7 @@ void GameScene::Build(engine::Scene& scene, const kariera::PrizeCatalogue* prize
 }
 
 void GameScene::RegisterState() {
-    kariera::GamePlay& gp = *parts_.gamePlay;
+    kariera::GamePlay& gp = *objects_.gamePlay;
     state_.AddInt("money", gp.money);
     state_.AddInt("gems", gp.gems);
     state_.AddInt("statusId", gp.statusId);
@@ -190,49 +190,49 @@ void GameScene::RegisterState() {
             return true;
         });
 
-    kariera::UIMenuBank& bank = *parts_.bank;
+    kariera::UIMenuBank& bank = *objects_.bank;
     state_.AddInt("bank.vklad", bank.vklad);
     state_.AddInt("bank.vklad_proc", bank.vklad_proc);
     state_.AddInt("bank.kredit_money", bank.kredit_money);
     state_.AddInt("bank.kredit_year", bank.kredit_year);
     state_.AddInt("bank.kredit_proc", bank.kredit_proc);
     state_.AddInt("bank.kredit_money_in_year", bank.kredit_money_in_year);
-    kariera::UIMenuBirja& birja = *parts_.birja;
+    kariera::UIMenuBirja& birja = *objects_.birja;
     state_.AddInts("birja.prices", birja.prices);
     state_.AddInts("birja.dohodes", birja.dohodes);
     state_.AddInts("birja.kolvo", birja.kolvo);
-    kariera::UIMenuBuisnes& buisnes = *parts_.buisnes;
+    kariera::UIMenuBuisnes& buisnes = *objects_.buisnes;
     state_.AddInts("buisnes.prices", buisnes.prices);
     state_.AddInts("buisnes.dohodes", buisnes.dohodes);
     state_.AddBools("buisnes.checks", buisnes.checks);
-    kariera::UIMenuLichImush& imush = *parts_.imush;
+    kariera::UIMenuLichImush& imush = *objects_.imush;
     state_.AddInts("imush.prices", imush.prices);
     state_.AddBools("imush.checks", imush.checks);
-    kariera::UIMenuPodchinennie& podch = *parts_.podch;
+    kariera::UIMenuPodchinennie& podch = *objects_.podch;
     state_.AddInts("podch.prices", podch.prices);
     state_.AddBools("podch.checks", podch.checks);
 
-    kariera::UIMenuFinance& finance = *parts_.finance;
+    kariera::UIMenuFinance& finance = *objects_.finance;
     state_.AddInt("finance.dohod", finance.dohod);
     state_.AddInt("finance.rashod", finance.rashod);
     state_.AddInt("finance.addMoney", finance.addMoney);
-    const ShowCounter* reports = parts_.reportShows;
+    const ShowCounter* reports = objects_.reportShows;
     state_.AddReadOnly("finance.reportsOpened", [reports] { return nlohmann::json(reports->shows()); });
 
-    kariera::UIPrizeMashine& wheel = *parts_.wheel;
-    const engine::GameObject* wheelWindow = parts_.wheelWindow;
+    kariera::UIPrizeMashine& wheel = *objects_.wheel;
+    const engine::GameObject* wheelWindow = objects_.wheelWindow;
     state_.AddReadOnly("wheel.shown", [wheelWindow] { return nlohmann::json(wheelWindow->activeSelf()); });
     state_.AddReadOnly("wheel.spinning", [&wheel] { return nlohmann::json(wheel.wheel_processing); });
     state_.AddReadOnly("wheel.gems", [&wheel] { return nlohmann::json(wheel.youGems); });
     state_.AddBools("wheel.opened", wheel.opened_Items_list);
     state_.AddReadOnly("wheel.collected", [&wheel] { return nlohmann::json(CountLive(wheel.collectedList)); });
-    const kariera::UIPrize* prizePopup = parts_.prizePopup;
+    const kariera::UIPrize* prizePopup = objects_.prizePopup;
     state_.AddReadOnly("wheel.popupShown", [prizePopup] { return nlohmann::json(prizePopup->showed); });
 
-    const engine::GameObject* popups = parts_.popups;
+    const engine::GameObject* popups = objects_.popups;
     state_.AddReadOnly("popups", [popups] { return nlohmann::json(OpenPopups(popups)); });
     state_.AddReadOnly("language", [] { return nlohmann::json(services::Localization::Instance().currentLanguage()); });
-    const engine::GameObject* windows = parts_.windows;
+    const engine::GameObject* windows = objects_.windows;
     state_.AddReadOnly("windows", [windows] {
         nlohmann::json shown = nlohmann::json::array();
         for (const auto& window : windows->children()) {

@@ -1,6 +1,6 @@
 #pragma once
 // The game's scene: builds every window, panel and root object of Kariera under the canvas (one
-// builder per window file, see SceneParts.h), wires GamePlay's references, WinControl's windows
+// builder per window file, see SceneObjects.h), wires GamePlay's references, WinControl's windows
 // and every button, and answers the script driver's `dump state` and `set` with the game's
 // numbers (StateTable). The start flow then runs by itself: splash, intro, sign-in, language and
 // start menus, the new game or the stored one, the office.
@@ -18,7 +18,7 @@
 // so that a script's output does not depend on the day it runs; the scene clears it when it goes.
 
 #include "scene/SceneHooks.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/StateTable.h"
 
 #include <memory>
@@ -36,13 +36,13 @@ public:
     [[nodiscard]] bool SetValue(std::string_view name, std::int64_t value, std::string& error) override;
 
     /// What was built, for tests.
-    [[nodiscard]] const SceneParts& parts() const noexcept { return parts_; }
+    [[nodiscard]] const SceneObjects& objects() const noexcept { return objects_; }
 
 private:
     void Build(engine::Scene& scene, const kariera::PrizeCatalogue* prizes);
     void RegisterState();
 
-    SceneParts parts_;
+    SceneObjects objects_;
     StateTable state_;
 };
 

@@ -6,14 +6,14 @@
 #include "engine/Image.h"
 #include "navigation/IntroControl.h"
 #include "scene/IntroAnimation.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 
 namespace scene {
 
 using namespace ui;
 
-void BuildIntro(engine::GameObject& parent, SceneParts& parts) {
+void BuildIntro(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* intro = Fill(parent, "Intro");
     engine::GameObject* visual = Fill(*intro, "Visual");
     FillPanel(*visual, "Backdrop", engine::Color::White())->SetSprite(engine::Sprite{"sprites/ui/background.svg"});
@@ -29,7 +29,7 @@ void BuildIntro(engine::GameObject& parent, SceneParts& parts) {
     auto* animator = intro->AddComponent<engine::Animator>();
     animator->OnTrigger("start", [animation] { animation->Play(); });
     auto* control = intro->AddComponent<kariera::IntroControl>();
-    control->InitGoogleGo = parts.initGoogleGo;
+    control->InitGoogleGo = objects.initGoogleGo;
 }
 
 }  // namespace scene

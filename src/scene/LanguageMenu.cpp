@@ -5,7 +5,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "navigation/LocalizeCore.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 
 #include <functional>
@@ -48,26 +48,26 @@ void LanguageButtons(engine::GameObject& row, kariera::LocalizeCore* core, const
 
 }  // namespace
 
-void BuildLanguageMenu(engine::GameObject& startMenu, SceneParts& parts) {
+void BuildLanguageMenu(engine::GameObject& startMenu, SceneObjects& objects) {
     engine::GameObject* strip = &Panel(startMenu, "Language", {kBottom, {500, 130}, {0, 30}}, kCard, 24)->gameObject();
     Label(*strip, "Caption", {kTop, {460, 40}, {0, -8}}, {20, kMuted, true}, "Language.Caption");
     engine::GameObject* row = Node(*strip, "Buttons", {kBottom, {500, 64}, {0, 16}});
-    LanguageButtons(*row, parts.localizeCore, {});
-    parts.languageMenu = strip;
+    LanguageButtons(*row, objects.localizeCore, {});
+    objects.languageMenu = strip;
 }
 
-void BuildLanguageWindow(engine::GameObject& parent, SceneParts& parts) {
+void BuildLanguageWindow(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* window = Window(parent, "LanguageWindow");
     FillPanel(*window, "Backdrop", kBackdrop);
     engine::GameObject* card = &Panel(*window, "Panel", {kCentre, {500, 300}, {0, 0}}, kCard, 24)->gameObject();
     Panel(*card, "Accent", {kTop, {436, 6}, {0, 0}}, kGold, 3);
     Label(*card, "Caption", {kTop, {460, 56}, {0, -22}}, kCaption, "Language.Caption");
     engine::GameObject* row = Node(*card, "Buttons", {kCentre, {500, 64}, {0, 6}});
-    LanguageButtons(*row, parts.localizeCore, [window] { window->SetActive(false); });
+    LanguageButtons(*row, objects.localizeCore, [window] { window->SetActive(false); });
     ButtonWithLabel(*card, "ButtonBack", {kBottom, {220, 58}, {0, 24}}, kRed,
                     Sounded(kSoundBack, [window] { window->SetActive(false); }), "Language.Back",
                     engine::KeyRole::Cancel);
-    parts.languageWindow = window;
+    objects.languageWindow = window;
 }
 
 }  // namespace scene

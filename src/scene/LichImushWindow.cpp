@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "scene/EconomyWidgets.h"
 #include "scene/ItemTable.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 #include "scene/WindowFrame.h"
 
@@ -14,7 +14,7 @@ namespace scene {
 
 using namespace ui;
 
-void BuildLichImushWindow(engine::GameObject& parent, SceneParts& parts) {
+void BuildLichImushWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuLichImush>(parent, "LichImush", {});
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuLichImush* imush = built.menu;
@@ -48,8 +48,8 @@ void BuildLichImushWindow(engine::GameObject& parent, SceneParts& parts) {
     imush->LngBtnYes = popup.yesLabel;
     imush->LngBtnNo = popup.noLabel;
 
-    parts.imushWindow = &window;
-    parts.imush = imush;
+    objects.imushWindow = &window;
+    objects.imush = imush;
 }
 
 }  // namespace scene

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "navigation/UIMainMenu.h"
 #include "platform/GooglePlayConnector.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 
 #include <cstdio>
@@ -35,15 +35,15 @@ engine::Text* Tile(engine::GameObject& grid, int index, const char* icon, std::f
 
 }  // namespace
 
-void BuildMainWindow(engine::GameObject& parent, SceneParts& parts) {
+void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* window = Window(parent, "Main");
     FillPanel(*window, "Background", {kNight.r, kNight.g, kNight.b, 0.92f});
     auto* office = window->AddComponent<kariera::UIMainMenu>();
     office->CaptionText = Label(*window, "Caption", {kTop, {480, 56}, {0, -18}}, kCaption, "OficeCaption");
 
     engine::GameObject* grid = Node(*window, "Grid", {kTop, {520, 550}, {0, -86}});
-    kariera::GooglePlayConnector* games = parts.connector;
-    engine::GameObject* languages = parts.languageWindow;
+    kariera::GooglePlayConnector* games = objects.connector;
+    engine::GameObject* languages = objects.languageWindow;
     const struct {
         const char* icon;
         std::function<void()> onClick;
@@ -55,7 +55,7 @@ void BuildMainWindow(engine::GameObject& parent, SceneParts& parts) {
         {"sprites/ui/property.svg", [office] { office->OnButtonLichImush(); }},
         {"sprites/ui/staff.svg", [office] { office->OnButtonPodchinennie(); }},
         {"sprites/ui/society.svg", [office] { office->OnButtonObshestvo(); }},
-        {"sprites/ui/wheel.svg", [&parts] { OpenWheel(parts); }},
+        {"sprites/ui/wheel.svg", [&objects] { OpenWheel(objects); }},
         {"sprites/ui/trophy.svg", [games] { games->ShowAchiventUI(); }},
         {"sprites/ui/rich.svg", [games] { games->ShowLeadersRichUI(); }},
         {"sprites/ui/speed.svg", [games] { games->ShowLeadersUI(); }},
@@ -84,8 +84,8 @@ void BuildMainWindow(engine::GameObject& parent, SceneParts& parts) {
     office->BtnNewGame = fresh.label;
     office->NewGamePanel = panel;
 
-    parts.mainWindow = window;
-    parts.mainMenu = office;
+    objects.mainWindow = window;
+    objects.mainMenu = office;
 }
 
 }  // namespace scene

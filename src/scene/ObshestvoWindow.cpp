@@ -5,7 +5,7 @@
 #include "economy/UIMenuObshestvo.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 #include "scene/WindowFrame.h"
 
@@ -15,7 +15,7 @@ namespace scene {
 
 using namespace ui;
 
-void BuildObshestvoWindow(engine::GameObject& parent, SceneParts& parts) {
+void BuildObshestvoWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuObshestvo>(parent, "Obshestvo", "ObshCaption");
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuObshestvo* society = built.menu;
@@ -35,9 +35,9 @@ void BuildObshestvoWindow(engine::GameObject& parent, SceneParts& parts) {
     vote.button->onClick.AddListener(Sounded(kSoundConfirm, [society] { society->OnButtonUchastvovat(); }));
     society->ButtonVibory = vote.button;
     society->textViboryUch = vote.label;
-    society->wndWin = parts.victoryWindow;
-    parts.obshWindow = &window;
-    parts.obsh = society;
+    society->wndWin = objects.victoryWindow;
+    objects.obshWindow = &window;
+    objects.obsh = society;
 }
 
 }  // namespace scene

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "scene/EconomyWidgets.h"
 #include "scene/ItemTable.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 #include "scene/WindowFrame.h"
 
@@ -15,7 +15,7 @@ namespace scene {
 
 using namespace ui;
 
-void BuildPodchinennieWindow(engine::GameObject& parent, SceneParts& parts) {
+void BuildPodchinennieWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuPodchinennie>(parent, "Podchinennie", {});
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuPodchinennie* podch = built.menu;
@@ -56,8 +56,8 @@ void BuildPodchinennieWindow(engine::GameObject& parent, SceneParts& parts) {
     podch->LngBtnYes = popup.yesLabel;
     podch->LngBtnNo = popup.noLabel;
 
-    parts.podchWindow = &window;
-    parts.podch = podch;
+    objects.podchWindow = &window;
+    objects.podch = podch;
 }
 
 }  // namespace scene

@@ -6,7 +6,7 @@
 #include "core/popupShtrafUI.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 
 namespace scene {

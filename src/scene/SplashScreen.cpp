@@ -4,18 +4,18 @@
 #include "core/GamePlay.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 
 namespace scene {
 
 using namespace ui;
 
-void BuildSplash(engine::GameObject& parent, SceneParts& parts) {
+void BuildSplash(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* splash = Window(parent, "Splash");
     FillPanel(*splash, "Sky", engine::Color::White())->SetSprite(engine::Sprite{"sprites/ui/background.svg"});
     ImageBox(*splash, "Skyline", {kBottom, {540, 300}, {0, 0}}, "sprites/ui/skyline.svg")->preserveAspect = false;
-    parts.splash = splash;
+    objects.splash = splash;
 }
 
 }  // namespace scene

@@ -4,14 +4,14 @@
 
 #include "engine/GameObject.h"
 #include "navigation/StartGameMenu.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 
 namespace scene {
 
 using namespace ui;
 
-void BuildStartMenu(engine::GameObject& parent, SceneParts& parts) {
+void BuildStartMenu(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* window = Window(parent, "StartMenu");
     auto* menu = window->AddComponent<kariera::StartGameMenu>();
     ImageBox(*window, "Logo", {kTop, {120, 120}, {0, -40}}, "sprites/ui/logo.svg");
@@ -43,10 +43,10 @@ void BuildStartMenu(engine::GameObject& parent, SceneParts& parts) {
 
     menu->panelNewGame = fresh;
     menu->panelLoadGame = stored;
-    menu->VozrastMenu = parts.ageWindow;
-    parts.startMenuWindow = window;
-    parts.startMenu = menu;
-    BuildLanguageMenu(*window, parts);
+    menu->VozrastMenu = objects.ageWindow;
+    objects.startMenuWindow = window;
+    objects.startMenu = menu;
+    BuildLanguageMenu(*window, objects);
 }
 
 }  // namespace scene

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "platform/rotateOnce.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 
 namespace scene {
@@ -28,12 +28,12 @@ engine::Text* Counter(engine::GameObject& panel, std::string name, float x, floa
 
 }  // namespace
 
-void BuildTopPanel(engine::GameObject& parent, SceneParts& parts) {
+void BuildTopPanel(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* panel = Node(parent, "PanelTop", {kTop, {540, 124}, {0, 0}});
     FillPanel(*panel, "Background", kBar);
     Panel(*panel, "Rule", {kBottom, {540, 3}, {0, 0}}, kGold, 0);
 
-    kariera::GamePlay& gp = *parts.gamePlay;
+    kariera::GamePlay& gp = *objects.gamePlay;
     gp.textMoney = Counter(*panel, "Money", 16, 240, "sprites/ui/coin.svg", kText);
     gp.textGems = Counter(*panel, "Gems", 266, 104, "sprites/ui/gem.svg", kText);
     gp.textYear = Counter(*panel, "Year", 380, 144, "sprites/ui/calendar.svg", kText);
@@ -54,7 +54,7 @@ void BuildTopPanel(engine::GameObject& parent, SceneParts& parts) {
     gp.imgYearProgressStar = &star->gameObject();
 
     panel->SetActive(false);
-    parts.panelTop = panel;
+    objects.panelTop = panel;
 }
 
 }  // namespace scene

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "navigation/UIMenuWin.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 #include "scene/WindowFrame.h"
 
@@ -10,7 +10,7 @@ namespace scene {
 
 using namespace ui;
 
-void BuildVictoryWindow(engine::GameObject& parent, SceneParts& parts) {
+void BuildVictoryWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuWin>(parent, "Victory", {});
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuWin* victory = built.menu;
@@ -19,8 +19,8 @@ void BuildVictoryWindow(engine::GameObject& parent, SceneParts& parts) {
     victory->LngPanel1 = Label(*card, "Panel1", {kTop, {456, 70}, {0, -16}}, {26, kGold, true});
     victory->LngPanel2 = Label(*card, "Panel2", {kTop, {456, 110}, {0, -96}}, kBody);
     victory->LngPanel3 = Label(*card, "Panel3", {kTop, {456, 70}, {0, -214}}, {22, kMuted});
-    parts.victoryWindow = &window;
-    parts.victory = victory;
+    objects.victoryWindow = &window;
+    objects.victory = victory;
 }
 
 }  // namespace scene

@@ -19,7 +19,7 @@
 #include "prizes/UIPrize.h"
 #include "prizes/UIPrizeMashine.h"
 #include "prizes/UIPrizeMashineCell.h"
-#include "scene/SceneParts.h"
+#include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 
 #include <cmath>
@@ -177,7 +177,7 @@ kariera::UIPrize* BuildPrizePopup(engine::GameObject& window, engine::Text*& cap
 
 }  // namespace
 
-void BuildWheelWindow(engine::GameObject& parent, SceneParts& parts) {
+void BuildWheelWindow(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* window = Window(parent, "Wheel");
     FillPanel(*window, "ShadowBg", kBackdrop);
     engine::GameObject* panel = &FillPanel(*window, "Panel", kCard, {12, 24, 12, 24}, 26)->gameObject();
@@ -206,29 +206,30 @@ void BuildWheelWindow(engine::GameObject& parent, SceneParts& parts) {
     wheel->collectedItem = engine::Prefab{"CollectedItem", BuildCollectedItem};
     BuildStatePanels(*panel, *wheel);
 
-    parts.wheelWindow = window;
-    parts.wheel = wheel;
-    parts.prizePopup = BuildPrizePopup(*window, parts.prizePopupText);
+    objects.wheelWindow = window;
+    objects.wheel = wheel;
+    objects.prizePopup = BuildPrizePopup(*window, objects.prizePopupText);
 
     // Leaving the wheel also puts away a gift that was not taken.
     const engine::Ref<engine::GameObject> self(window);
     anim->OnTrigger("Show", [self] {
         if (self) self->SetActive(true);
     });
-    anim->OnTrigger("Hide", [self, popup = engine::Ref<kariera::UIPrize>(parts.prizePopup)] {
+    anim->OnTrigger("Hide", [self, popup = engine::Ref<kariera::UIPrize>(objects.prizePopup)] {
         if (popup && popup->showed) popup->Hide();
         if (self) self->SetActive(false);
     });
 }
 
-void OpenWheel(const SceneParts& parts) {
-    parts.mainMenu->OnButtonPrizmashine();
-    kariera::UIPrizeMashine* wheel = parts.wheel;
+void OpenWheel(const SceneObjects& objects) {
+    objects.mainMenu->OnButtonPrizmashine();
+    kariera::UIPrizeMashine* wheel = objects.wheel;
     if (!wheel->OnPrizeTake) return;  // the game did not open the wheel
     // Every prize the game awards is then presented on the gift popup with its cell's caption.
     wheel->OnPrizeTake = [award = std::move(wheel->OnPrizeTake),
-                          popup = engine::Ref<kariera::UIPrize>(parts.prizePopup),
-                          text = engine::Ref<engine::Text>(parts.prizePopupText)](const kariera::PrizeCellInfo& info) {
+                          popup = engine::Ref<kariera::UIPrize>(objects.prizePopup),
+                          text = engine::Ref<engine::Text>(objects.prizePopupText)](
+                             const kariera::PrizeCellInfo& info) {
         award(info);
         // A prize that lands as the player leaves is awarded but not presented.
         if (!popup || !popup->gameObject().parent()->activeSelf()) return;

@@ -131,7 +131,7 @@ public:
     }
 
     [[nodiscard]] kariera::GamePlay& gp() const { return *kariera::GamePlay::Instance(); }
-    [[nodiscard]] const SceneParts& parts() const { return hooks_->parts(); }
+    [[nodiscard]] const SceneObjects& objects() const { return hooks_->objects(); }
     [[nodiscard]] GameScene& hooks() const { return *hooks_; }
 
 private:

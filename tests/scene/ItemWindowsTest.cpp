@@ -20,16 +20,16 @@ struct ItemWindow {
     const char* buyKey;
     const char* sellKey;
     // What a deal on `row` costs now: the price, or the advance of a fifth of the salary.
-    std::function<std::int32_t(const SceneParts&, int)> cost;
+    std::function<std::int32_t(const SceneObjects&, int)> cost;
 };
 
 std::ostream& operator<<(std::ostream& out, const ItemWindow& w) { return out << w.window; }
 
 const ItemWindow kWindows[] = {
     {"Btn05", "LichImush", 6, "BtnBuy", "BtnSell",
-     [](const SceneParts& p, int row) { return p.imush->prices[static_cast<std::size_t>(row)]; }},
+     [](const SceneObjects& p, int row) { return p.imush->prices[static_cast<std::size_t>(row)]; }},
     {"Btn06", "Podchinennie", 5, "PodchNanyatBtn", "PodchUvolit",
-     [](const SceneParts& p, int row) { return p.podch->prices[static_cast<std::size_t>(row)] / 5; }},
+     [](const SceneObjects& p, int row) { return p.podch->prices[static_cast<std::size_t>(row)] / 5; }},
 };
 
 class ItemWindows : public ::testing::TestWithParam<ItemWindow> {};
@@ -66,7 +66,7 @@ TEST_P(ItemWindows, EachRowAsksAboutItsOwnItemAndADealTurnsTheRowOver) {
         EXPECT_EQ(world.gp().currentYear, year);
 
         world.gp().money = 2000000000;
-        const std::int32_t cost = w.cost(world.parts(), i);
+        const std::int32_t cost = w.cost(world.objects(), i);
         world.Click(row + "/Button");
         world.Click(base + "/PopupBuy/ButtonOk");
         EXPECT_FALSE(world.Shown(base + "/PopupBuy"));

@@ -35,7 +35,7 @@ TEST(BankWindow, EachButtonOpensItsOwnOperation) {
     const Case cases[] = {{0, "", 0}, {1, "PopupVklad", 1}, {2, "PopupVklad", 2}, {3, "PopupKredit", 4}};
     GameWorld world;
     OpenFromOffice(world, "Btn02", "Windows/Bank");
-    kariera::UIMenuBank& bank = *world.parts().bank;
+    kariera::UIMenuBank& bank = *world.objects().bank;
     world.gp().money = 1000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -61,7 +61,7 @@ TEST(BankWindow, EachButtonOpensItsOwnOperation) {
 TEST(BankWindow, DepositAndCreditGoThroughTheirPopups) {
     GameWorld world;
     OpenFromOffice(world, "Btn02", "Windows/Bank");
-    kariera::UIMenuBank& bank = *world.parts().bank;
+    kariera::UIMenuBank& bank = *world.objects().bank;
     world.gp().money = 1000;
 
     world.Click("Windows/Bank/Rows/Row1/Button");
@@ -100,7 +100,7 @@ TEST(BankWindow, DepositAndCreditGoThroughTheirPopups) {
 TEST(BirjaWindow, EveryRowTradesItsOwnShare) {
     GameWorld world;
     OpenFromOffice(world, "Btn03", "Windows/Birja");
-    kariera::UIMenuBirja& birja = *world.parts().birja;
+    kariera::UIMenuBirja& birja = *world.objects().birja;
     world.gp().money = 100000;
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -145,7 +145,7 @@ TEST(BirjaWindow, TheAllowanceNoticeClosesWithItsOwnButtonOrEscape) {
     world.Click("Windows/Birja/PopupTrim/ButtonOk");
     EXPECT_FALSE(world.Shown("Windows/Birja/PopupTrim"));
     EXPECT_TRUE(world.Reachable("Windows/Birja/ButtonExit"));
-    EXPECT_EQ(world.parts().birja->kolvo[0], 0);
+    EXPECT_EQ(world.objects().birja->kolvo[0], 0);
 
     // Escape closes it as well, and only it: the window stays.
     world.Click("Windows/Birja/Rows/Row0/ButtonPlus");
@@ -161,7 +161,7 @@ TEST(BirjaWindow, TheAllowanceNoticeClosesWithItsOwnButtonOrEscape) {
 TEST(BuisnesWindow, TheJobAndEachBusinessTurnOverThroughThePopup) {
     GameWorld world;
     OpenFromOffice(world, "Btn04", "Windows/Buisnes");
-    kariera::UIMenuBuisnes& buisnes = *world.parts().buisnes;
+    kariera::UIMenuBuisnes& buisnes = *world.objects().buisnes;
     world.gp().money = 0;
 
     EXPECT_EQ(world.TextOf("Windows/Buisnes/Rows/Row0/Button/Label"), Localize("BtnRabotat"));

@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> OpenMessages(const GameWorld& world) {
     std::vector<std::string> texts;
-    for (const auto& popup : world.parts().popups->children()) {
+    for (const auto& popup : world.objects().popups->children()) {
         if (popup->destroyPending()) continue;
         const engine::GameObject* message = popup->Find("Panel/Message");
         texts.push_back(message ? message->GetComponent<engine::Text>()->text() : "<no message>");
@@ -31,7 +31,7 @@ TEST(Popups, StackOverTheOfficeAndCloseOneByOne) {
     EXPECT_EQ(world.TextOf("Popups/Popup/Panel/ButtonOk/Label"), kariera::Localize("Popup.Ok"));
 
     // Both copies are named Popup: the later one is drawn on top and takes the click.
-    engine::GameObject* top = world.parts().popups->GetChild(1);
+    engine::GameObject* top = world.objects().popups->GetChild(1);
     const engine::EventSystem events(world.scene);
     engine::GameObject* ok = top->Find("Panel/ButtonOk");
     ASSERT_EQ(events.SelectableAt(ok->transform().worldRect().center()), ok->GetComponent<engine::Selectable>());
@@ -130,7 +130,7 @@ TEST(Navigation, ClosingTheVictoryWindowShowsTheOffice) {
     gp.money = 5000000;
     world.Click("Windows/Main/Grid/Btn07");
     ASSERT_TRUE(world.Reachable("Windows/Obshestvo/ButtonVibory")) << "2030 is an election year";
-    world.parts().obsh->p = 101;  // the win is certain
+    world.objects().obsh->p = 101;  // the win is certain
     world.Click("Windows/Obshestvo/ButtonVibory");
     while (!OpenMessages(world).empty()) world.Click("Popups/Popup/Panel/ButtonOk");
     ASSERT_EQ(gp.statusId, gp.max_statusId);

@@ -42,13 +42,13 @@ void OpenWheel(GameWorld& w, std::int32_t gems) {
 // Spins until a box reveals a prize that is awarded, whose gift popup then opens.
 void WinAPrize(GameWorld& w) {
     OpenWheel(w, 9);
-    for (int spin = 0; spin < 9 && !w.parts().prizePopup->showed; ++spin) {
+    for (int spin = 0; spin < 9 && !w.objects().prizePopup->showed; ++spin) {
         if (spin > 0) w.Click("Wheel/Panel/StateFree/ButtonContinue");
         w.Seconds(2.1f);
         w.Click("Wheel/Panel/StateFree/ButtonStop");
         w.Seconds(10.0f);
     }
-    ASSERT_TRUE(w.parts().prizePopup->showed) << "nine spins awarded nothing";
+    ASSERT_TRUE(w.objects().prizePopup->showed) << "nine spins awarded nothing";
     w.Click("Wheel/PrizePopup/Panel/ButtonOpen");
 }
 
@@ -144,14 +144,14 @@ const Screen kScreens[] = {
      [](GameWorld& w) {
          w.StartNewGame();
          w.Click("Windows/Main/Grid/Btn07");
-         w.parts().victoryWindow->SetActive(true);  // as a won election at the top status does
+         w.objects().victoryWindow->SetActive(true);  // as a won election at the top status does
      },
      "Windows/Victory/Caption"},
     {"wheel_spinning",
      [](GameWorld& w) {
          OpenWheel(w, 2);
          w.Seconds(1.0f);
-         EXPECT_TRUE(w.parts().wheel->wheel_processing);
+         EXPECT_TRUE(w.objects().wheel->wheel_processing);
      },
      "Wheel/Panel/Caption"},
     {"wheel_prize", WinAPrize, "Wheel/PrizePopup/Panel/Caption"},

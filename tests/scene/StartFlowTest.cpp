@@ -17,11 +17,11 @@ TEST(StartFlow, IntroEndsAfterFiveSecondsThenTheSignInOpensTheMenus) {
     GameWorld world;
     world.Seconds(4.9f);
     EXPECT_TRUE(world.Shown("Intro/Visual"));
-    EXPECT_FALSE(world.parts().initGoogleGo->activeSelf());
+    EXPECT_FALSE(world.objects().initGoogleGo->activeSelf());
     EXPECT_TRUE(world.Shown("Splash"));
 
     world.Seconds(0.2f);
-    EXPECT_TRUE(world.parts().initGoogleGo->activeSelf());
+    EXPECT_TRUE(world.objects().initGoogleGo->activeSelf());
     world.Seconds(1.0f);
     EXPECT_FALSE(world.Shown("Intro/Visual")) << "the intro fades out and stops taking the pointer";
     EXPECT_TRUE(world.Shown("StartMenu"));
@@ -40,7 +40,7 @@ TEST(StartFlow, ATouchEndsTheIntroAtOnce) {
     GameWorld world;
     world.Seconds(1.0f);
     world.Touch();
-    EXPECT_TRUE(world.parts().initGoogleGo->activeSelf());
+    EXPECT_TRUE(world.objects().initGoogleGo->activeSelf());
     world.Seconds(1.0f);
     EXPECT_TRUE(world.Shown("StartMenu"));
 }
@@ -53,12 +53,12 @@ TEST(StartFlow, AFailedSignInStartsTheGameExactlyOnce) {
     EXPECT_EQ(world.TextOf("PanelBottom/PlayerName"), "Logined Error");
     // A second InitNewGame would draw the cash anew and show the start menu again.
     world.gp().money = 5;
-    world.parts().startMenuWindow->SetActive(false);
+    world.objects().startMenuWindow->SetActive(false);
     world.Seconds(15.0f);
     EXPECT_EQ(world.gp().money, 5);
     EXPECT_FALSE(world.Shown("StartMenu"));
 
-    world.parts().startMenuWindow->SetActive(true);
+    world.objects().startMenuWindow->SetActive(true);
     world.StartNewGame("40");
     EXPECT_TRUE(world.Shown("Windows/Main"));
     EXPECT_EQ(world.gp().currentVozrast, 40);
@@ -101,7 +101,7 @@ TEST(StartFlow, ANewGameTakesAgeAndDifficultyAndSwitchesSavingOn) {
 
     world.Type("AgeMenu/Card/Input", "30");
     world.Click("AgeMenu/Card/Level3");
-    EXPECT_FALSE(world.parts().ageMenu->toggle2->isOn()) << "the levels are one exclusive group";
+    EXPECT_FALSE(world.objects().ageMenu->toggle2->isOn()) << "the levels are one exclusive group";
     world.Click("AgeMenu/Card/ButtonGo");
     EXPECT_FALSE(world.Shown("AgeMenu"));
     EXPECT_TRUE(world.Shown("Windows/Main"));
@@ -149,13 +149,13 @@ TEST(StartFlow, AContinuedGameKeepsItsSharePricesAndShowsItsBusinessesAtOnce) {
     kariera::GamePlay& gp = world.gp();
     gp.money = 12345;
     gp.difficulty = 3;
-    world.parts().birja->prices = {111, 222, 333, 444, 555};
-    world.parts().birja->kolvo = {1, 0, 0, 0, 2};
-    world.parts().buisnes->checks[2] = true;
+    world.objects().birja->prices = {111, 222, 333, 444, 555};
+    world.objects().birja->kolvo = {1, 0, 0, 0, 2};
+    world.objects().buisnes->checks[2] = true;
     gp.save_enabled = true;
     gp.GameSave();
     gp.save_enabled = false;
-    world.parts().buisnes->checks[2] = false;
+    world.objects().buisnes->checks[2] = false;
 
     world.ReachStartMenu();
     world.Click("StartMenu/PanelLoadGame/ButtonContinue");
@@ -167,7 +167,7 @@ TEST(StartFlow, AContinuedGameKeepsItsSharePricesAndShowsItsBusinessesAtOnce) {
     EXPECT_EQ(world.TextOf("PanelTop/Money/Value"), "12345");
 
     // The businesses were priced (at the stored difficulty) before the finance window first opens.
-    kariera::UIMenuBuisnes& buisnes = *world.parts().buisnes;
+    kariera::UIMenuBuisnes& buisnes = *world.objects().buisnes;
     const std::int32_t start = buisnes.startPrices[2];
     EXPECT_GE(buisnes.prices[2], start + start / 2);
     EXPECT_LT(buisnes.prices[2], start + start / 4 + start / 2);
@@ -178,8 +178,8 @@ TEST(StartFlow, AContinuedGameKeepsItsSharePricesAndShowsItsBusinessesAtOnce) {
 
     // The stock exchange's first opening keeps the stored prices.
     world.Click("Windows/Main/Grid/Btn03");
-    EXPECT_EQ(world.parts().birja->prices, (std::array<std::int32_t, 5>{111, 222, 333, 444, 555}));
-    EXPECT_EQ(world.parts().birja->kolvo, (std::array<std::int32_t, 5>{1, 0, 0, 0, 2}));
+    EXPECT_EQ(world.objects().birja->prices, (std::array<std::int32_t, 5>{111, 222, 333, 444, 555}));
+    EXPECT_EQ(world.objects().birja->kolvo, (std::array<std::int32_t, 5>{1, 0, 0, 0, 2}));
 }
 
 TEST(StartFlow, WithoutAStoredGameTheOfficeCannotContinueFromItsFirstFrame) {

@@ -16,7 +16,7 @@ TEST(SceneState, DumpNestsTheLiveNumbersAndSetChangesThem) {
     ASSERT_TRUE(world.hooks().SetValue("imush.checks.4", 1, error)) << error;
     ASSERT_TRUE(world.hooks().SetValue("calendarYear", 2041, error)) << error;
     EXPECT_EQ(world.gp().money, -2500000);
-    EXPECT_EQ(world.parts().birja->kolvo[2], 31);
+    EXPECT_EQ(world.objects().birja->kolvo[2], 31);
 
     const nlohmann::json state = world.hooks().DumpState();
     EXPECT_EQ(state["money"], -2500000);

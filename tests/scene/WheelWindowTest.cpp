@@ -20,7 +20,7 @@ protected:
         w.gp().gems = gems;
         w.Click("Windows/Main/Grid/Btn08");
     }
-    [[nodiscard]] kariera::UIPrizeMashine& wheel() const { return *w.parts().wheel; }
+    [[nodiscard]] kariera::UIPrizeMashine& wheel() const { return *w.objects().wheel; }
     [[nodiscard]] bool AnyPositionUsed() const {
         const auto& used = wheel().opened_Items_list;
         return std::any_of(used.begin(), used.end(), [](bool u) { return u; });
@@ -52,7 +52,7 @@ TEST_F(WheelWindowTest, CloseLeavesTheWheelAndTheTileOpensAFreshCycle) {
     w.Click("Windows/Main/Grid/Btn08");
     ASSERT_TRUE(w.Shown("Wheel"));
     EXPECT_FALSE(AnyPositionUsed()) << "a reopened wheel keeps the old cycle";
-    EXPECT_EQ(w.parts().wheel->collectedList.size(), 0u);
+    EXPECT_EQ(w.objects().wheel->collectedList.size(), 0u);
     EXPECT_TRUE(wheel().wheel_processing);
     EXPECT_EQ(w.gp().gems, 0);
 }
@@ -72,7 +72,7 @@ TEST_F(WheelWindowTest, TheGiftPopupPresentsEachAwardAndItsCornerButtonDismisses
     w.Click("Wheel/PrizePopup/Panel/ButtonOpen");
     EXPECT_FALSE(w.Shown("Wheel/PrizePopup/Panel/Gift"));
     EXPECT_TRUE(w.Shown("Wheel/PrizePopup/Panel/ImageGift"));
-    const kariera::PrizeElementSO* prize = w.parts().prizePopup->skin;
+    const kariera::PrizeElementSO* prize = w.objects().prizePopup->skin;
     ASSERT_NE(prize, nullptr);
     EXPECT_EQ(w.TextOf("Wheel/PrizePopup/Panel/Text").rfind(prize->GetLocalizedName(), 0), 0u)
         << w.TextOf("Wheel/PrizePopup/Panel/Text");
@@ -99,7 +99,7 @@ TEST_F(WheelWindowTest, APrizeThatLandsAsThePlayerLeavesIsAwardedButNotPresented
     ASSERT_FALSE(w.Shown("Wheel/PrizePopup"));
     w.Click("Wheel/Panel/ButtonClose");
     w.Seconds(2.0f);
-    EXPECT_FALSE(w.parts().prizePopup->showed);
+    EXPECT_FALSE(w.objects().prizePopup->showed);
     EXPECT_TRUE(w.Reachable("Windows/Main/Grid/Btn08"));
     int captioned = 0;  // the game captions the cell of each prize it awards
     for (int k = 0; k < 9; ++k) {

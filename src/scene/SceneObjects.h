@@ -35,7 +35,7 @@ namespace scene {
 
 class ShowCounter;
 
-struct SceneParts {
+struct SceneObjects {
     // Roots beside the canvas.
     kariera::GamePlay* gamePlay = nullptr;
     kariera::LocalizeCore* localizeCore = nullptr;
@@ -87,28 +87,28 @@ struct SceneParts {
 };
 
 // The builders, one per window file. Each builds under `parent` and records what others wire.
-void BuildSplash(engine::GameObject& parent, SceneParts& parts);
-void BuildIntro(engine::GameObject& parent, SceneParts& parts);
-void BuildTopPanel(engine::GameObject& parent, SceneParts& parts);
-void BuildBottomPanel(engine::GameObject& parent, SceneParts& parts);
-void BuildLanguageMenu(engine::GameObject& startMenu, SceneParts& parts);
-void BuildLanguageWindow(engine::GameObject& parent, SceneParts& parts);
-void BuildStartMenu(engine::GameObject& parent, SceneParts& parts);
-void BuildAgeWindow(engine::GameObject& parent, SceneParts& parts);
-void BuildMainWindow(engine::GameObject& parent, SceneParts& parts);
-void BuildFinanceWindow(engine::GameObject& parent, SceneParts& parts);
-void BuildBankWindow(engine::GameObject& parent, SceneParts& parts);
-void BuildBirjaWindow(engine::GameObject& parent, SceneParts& parts);
-void BuildBuisnesWindow(engine::GameObject& parent, SceneParts& parts);
-void BuildEconomyWindows(engine::GameObject& parent, SceneParts& parts);
-void BuildLichImushWindow(engine::GameObject& parent, SceneParts& parts);
-void BuildPodchinennieWindow(engine::GameObject& parent, SceneParts& parts);
-void BuildObshestvoWindow(engine::GameObject& parent, SceneParts& parts);
-void BuildVictoryWindow(engine::GameObject& parent, SceneParts& parts);
-void BuildWheelWindow(engine::GameObject& parent, SceneParts& parts);
+void BuildSplash(engine::GameObject& parent, SceneObjects& objects);
+void BuildIntro(engine::GameObject& parent, SceneObjects& objects);
+void BuildTopPanel(engine::GameObject& parent, SceneObjects& objects);
+void BuildBottomPanel(engine::GameObject& parent, SceneObjects& objects);
+void BuildLanguageMenu(engine::GameObject& startMenu, SceneObjects& objects);
+void BuildLanguageWindow(engine::GameObject& parent, SceneObjects& objects);
+void BuildStartMenu(engine::GameObject& parent, SceneObjects& objects);
+void BuildAgeWindow(engine::GameObject& parent, SceneObjects& objects);
+void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects);
+void BuildFinanceWindow(engine::GameObject& parent, SceneObjects& objects);
+void BuildBankWindow(engine::GameObject& parent, SceneObjects& objects);
+void BuildBirjaWindow(engine::GameObject& parent, SceneObjects& objects);
+void BuildBuisnesWindow(engine::GameObject& parent, SceneObjects& objects);
+void BuildEconomyWindows(engine::GameObject& parent, SceneObjects& objects);
+void BuildLichImushWindow(engine::GameObject& parent, SceneObjects& objects);
+void BuildPodchinennieWindow(engine::GameObject& parent, SceneObjects& objects);
+void BuildObshestvoWindow(engine::GameObject& parent, SceneObjects& objects);
+void BuildVictoryWindow(engine::GameObject& parent, SceneObjects& objects);
+void BuildWheelWindow(engine::GameObject& parent, SceneObjects& objects);
 /// The office's wheel tile: the game opens the wheel, and each prize it then awards is presented
 /// on the gift popup.
-void OpenWheel(const SceneParts& parts);
+void OpenWheel(const SceneObjects& objects);
 /// The message-popup template that GamePlay copies under the popup container.
 void ConfigurePopupTemplate(kariera::GamePlay& gamePlay);
 
