@@ -40,9 +40,9 @@ void BuildOperations(engine::GameObject& window, kariera::UIMenuBank& bank) {
     for (int i = 0; i < 5; ++i) {
         engine::GameObject* row = Node(*rows, "Row" + std::to_string(i), {kTop, {460, 62}, {0, -70.0f * i}});
         const Operation& op = operations[i];
-        ButtonParts button = ButtonWithLabel(*row, "Button", {kCentre, {460, 62}, {0, 0}}, op.color,
-                                             op.action ? Sounded(kSoundTap, op.action) : std::function<void()>{},
-                                             "BankNames" + std::to_string(i));
+        LabelledButton button = ButtonWithLabel(*row, "Button", {kCentre, {460, 62}, {0, 0}}, op.color,
+                                                op.action ? Sounded(kSoundTap, op.action) : std::function<void()>{},
+                                                "BankNames" + std::to_string(i));
         button.button->interactable = static_cast<bool>(op.action);
         bank.textButton[i] = button.label;
     }

@@ -51,11 +51,11 @@ engine::GameObject* BuildNoticeCard(engine::GameObject& window, std::string name
 
 engine::Button* RowButton(engine::GameObject& row, std::string name, float x, float width, engine::Color color,
                           std::function<void()> action, std::string_view key) {
-    ButtonParts parts = ButtonWithLabel(row, std::move(name), {kLeft, {width, 46}, {x, 0}}, color,
-                                        Sounded(kSoundTap, std::move(action)), key, engine::KeyRole::None,
-                                        {16, engine::Color::White(), true});
-    parts.label->transform().sizeDelta = {-6.0f, -4.0f};
-    return parts.button;
+    LabelledButton labelled = ButtonWithLabel(row, std::move(name), {kLeft, {width, 46}, {x, 0}}, color,
+                                              Sounded(kSoundTap, std::move(action)), key, engine::KeyRole::None,
+                                              {16, engine::Color::White(), true});
+    labelled.label->transform().sizeDelta = {-6.0f, -4.0f};
+    return labelled.button;
 }
 
 void Keyed(engine::Text& label, std::string_view key) {

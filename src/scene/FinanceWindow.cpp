@@ -35,17 +35,17 @@ void BuildFinanceWindow(engine::GameObject& parent, SceneObjects& objects) {
     finance->RowAllKapital = Label(window, "Worth", {kTop, {480, 72}, {0, -490}}, {24, kGold, true});
 
     // The advert reward (it pulses when the year runs at a loss) and the companion app's bonus.
-    ButtonParts advert = ButtonWithLabel(window, "ButtonAdvert", {kTop, {236, 60}, {-124, -576}}, kGreen,
-                                         Sounded(kSoundTap, [finance] { finance->OnBntGetMoneyForADS(); }), {},
-                                         engine::KeyRole::None, kSmallButtonText);
+    LabelledButton advert = ButtonWithLabel(window, "ButtonAdvert", {kTop, {236, 60}, {-124, -576}}, kGreen,
+                                            Sounded(kSoundTap, [finance] { finance->OnBntGetMoneyForADS(); }), {},
+                                            engine::KeyRole::None, kSmallButtonText);
     ImageBox(advert.button->gameObject(), "Icon", {kLeft, {36, 36}, {12, 0}}, "sprites/ui/play.svg");
     advert.label->transform().anchoredPosition = {18.0f, 0.0f};
     finance->AdsBtn = &advert.button->gameObject();
     finance->AdsBtnAnim = advert.button->gameObject().AddComponent<PulseEffect>();
     finance->LngBtnAd = advert.label;
-    ButtonParts bonus = ButtonWithLabel(window, "ButtonDrennick", {kTop, {236, 60}, {124, -576}}, kCardLight,
-                                        Sounded(kSoundTap, [finance] { finance->OnButtonDrennick(); }), {},
-                                        engine::KeyRole::None, kSmallButtonText);
+    LabelledButton bonus = ButtonWithLabel(window, "ButtonDrennick", {kTop, {236, 60}, {124, -576}}, kCardLight,
+                                           Sounded(kSoundTap, [finance] { finance->OnButtonDrennick(); }), {},
+                                           engine::KeyRole::None, kSmallButtonText);
     ImageBox(bonus.button->gameObject(), "Icon", {kLeft, {36, 36}, {12, 0}}, "sprites/ui/gift.svg");
     bonus.label->transform().anchoredPosition = {18.0f, 0.0f};
     finance->LngBtnDrennick = bonus.label;

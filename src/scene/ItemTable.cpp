@@ -17,7 +17,7 @@ ItemRow BuildItemRow(engine::GameObject& table, int index, float top, float heig
                        {21, kText, false, engine::TextAnchor::MiddleLeft});
     parts.price = Label(*parts.row, "Price", {kRight, {116, height - 6}, {-134, 0}},
                         {21, kText, true, engine::TextAnchor::MiddleRight});
-    ButtonParts button =
+    LabelledButton button =
         ButtonWithLabel(*parts.row, "Button", {kRight, {118, height - 16}, {-8, 0}}, kGreen,
                         Sounded(kSoundTap, std::move(onClick)), {}, engine::KeyRole::None, kSmallButtonText);
     parts.button = button.button;

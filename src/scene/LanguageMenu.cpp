@@ -32,16 +32,16 @@ void LanguageButtons(engine::GameObject& row, kariera::LocalizeCore* core, const
     float x = -118.0f;
     for (const Language& language : kLanguages) {
         const std::string code = language.code;
-        auto parts = ButtonWithLabel(row, language.object, {kCentre, {220, 64}, {x, 0}}, kCardLight,
-                                     Sounded(kSoundTap,
-                                             [core, code, after] {
-                                                 core->OnButtonChangeLanguage(code);
-                                                 if (after) after();
-                                             }),
-                                     language.key);
+        auto labelled = ButtonWithLabel(row, language.object, {kCentre, {220, 64}, {x, 0}}, kCardLight,
+                                        Sounded(kSoundTap,
+                                                [core, code, after] {
+                                                    core->OnButtonChangeLanguage(code);
+                                                    if (after) after();
+                                                }),
+                                        language.key);
         // The flag on the left, the name beside it.
-        ImageBox(parts.button->gameObject(), "Flag", {kLeft, {40, 28}, {14, 0}}, language.flag);
-        parts.label->transform().anchoredPosition = {22.0f, 0.0f};
+        ImageBox(labelled.button->gameObject(), "Flag", {kLeft, {40, 28}, {14, 0}}, language.flag);
+        labelled.label->transform().anchoredPosition = {22.0f, 0.0f};
         x += 236.0f;
     }
 }

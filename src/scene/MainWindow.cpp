@@ -63,9 +63,9 @@ void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
     };
     for (int i = 0; i < 12; ++i) office->Btn[i] = Tile(*grid, i, tiles[i].icon, tiles[i].onClick);
 
-    ButtonParts next = ButtonWithLabel(*window, "ButtonNext", {kBottom, {420, 84}, {0, 24}}, kGreen,
-                                       Sounded(kSoundStep, [office] { office->OnButtonWait(); }), "OficeBtnNext",
-                                       engine::KeyRole::None, {30, engine::Color::White(), true});
+    LabelledButton next = ButtonWithLabel(*window, "ButtonNext", {kBottom, {420, 84}, {0, 24}}, kGreen,
+                                          Sounded(kSoundStep, [office] { office->OnButtonWait(); }), "OficeBtnNext",
+                                          engine::KeyRole::None, {30, engine::Color::White(), true});
     ImageBox(next.button->gameObject(), "Icon", {kLeft, {52, 52}, {18, 0}}, "sprites/ui/next.svg");
     office->BtnNext = next.label;
 
@@ -75,10 +75,11 @@ void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* card = &Panel(*panel, "Panel", {kCentre, {460, 330}, {0, 0}}, kCard, 24)->gameObject();
     Panel(*card, "Accent", {kTop, {396, 6}, {0, 0}}, kGold, 3);
     Label(*card, "Caption", {kTop, {420, 60}, {0, -26}}, kHeading, "Office.Welcome");
-    ButtonParts resume = ButtonWithLabel(*card, "ButtonContinue", {kTop, {380, 70}, {0, -110}}, kGreen,
-                                         Sounded(kSoundConfirm, [office] { office->GameContinue(); }), "GameContinue");
-    ButtonParts fresh = ButtonWithLabel(*card, "ButtonNew", {kTop, {380, 70}, {0, -200}}, kBlue,
-                                        Sounded(kSoundTap, [office] { office->GameNew(); }), "GameNew");
+    LabelledButton resume = ButtonWithLabel(*card, "ButtonContinue", {kTop, {380, 70}, {0, -110}}, kGreen,
+                                            Sounded(kSoundConfirm, [office] { office->GameContinue(); }),
+                                            "GameContinue");
+    LabelledButton fresh = ButtonWithLabel(*card, "ButtonNew", {kTop, {380, 70}, {0, -200}}, kBlue,
+                                           Sounded(kSoundTap, [office] { office->GameNew(); }), "GameNew");
     office->BtnContinueGame = resume.label;
     office->BtnContinueGameObj = resume.button;
     office->BtnNewGame = fresh.label;

@@ -31,7 +31,7 @@ void BuildObshestvoWindow(engine::GameObject& parent, SceneObjects& objects) {
         society->RowValue[i] = Label(*row, "Value", {kRight, {170, 46}, {-14, 0}}, kValueRight);
     }
     society->textUpButtonVibory = Label(*card, "When", {kBottom, {456, 40}, {0, 10}}, {20, kMuted});
-    ButtonParts vote = ButtonWithLabel(window, "ButtonVibory", {kTop, {380, 72}, {0, -494}}, kGreen, {});
+    LabelledButton vote = ButtonWithLabel(window, "ButtonVibory", {kTop, {380, 72}, {0, -494}}, kGreen, {});
     vote.button->onClick.AddListener(Sounded(kSoundConfirm, [society] { society->OnButtonUchastvovat(); }));
     society->ButtonVibory = vote.button;
     society->textViboryUch = vote.label;

@@ -61,9 +61,9 @@ engine::Text* Label(GameObject& parent, std::string name, const Place& place, co
     return AddText(*Node(parent, std::move(name), place), style, key);
 }
 
-ButtonParts ButtonWithLabel(GameObject& parent, std::string name, const Place& place, engine::Color color,
-                            std::function<void()> onClick, std::string_view key, engine::KeyRole role,
-                            const TextStyle& style) {
+LabelledButton ButtonWithLabel(GameObject& parent, std::string name, const Place& place, engine::Color color,
+                               std::function<void()> onClick, std::string_view key, engine::KeyRole role,
+                               const TextStyle& style) {
     engine::Button* button = engine::kit::ButtonBlock(parent, std::move(name), place, color,
                                                       std::min(place.size.y * 0.5f, 22.0f), std::move(onClick), role);
     engine::Text* label = AddText(*Fill(button->gameObject(), "Label", {12, 4, 12, 4}), style, key);

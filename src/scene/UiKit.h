@@ -95,14 +95,14 @@ engine::Image* ImageBox(engine::GameObject& parent, std::string name, const Plac
 engine::Text* Label(engine::GameObject& parent, std::string name, const Place& place, const TextStyle& style,
                     std::string_view key = {});
 
-struct ButtonParts {
+struct LabelledButton {
     engine::Button* button = nullptr;
     engine::Text* label = nullptr;  // on the child "Label"
 };
 /// A rounded button with its text on a child "Label" (keyed like Label when `key` is given).
-ButtonParts ButtonWithLabel(engine::GameObject& parent, std::string name, const Place& place, engine::Color color,
-                            std::function<void()> onClick, std::string_view key = {},
-                            engine::KeyRole role = engine::KeyRole::None, const TextStyle& style = kButtonText);
+LabelledButton ButtonWithLabel(engine::GameObject& parent, std::string name, const Place& place, engine::Color color,
+                               std::function<void()> onClick, std::string_view key = {},
+                               engine::KeyRole role = engine::KeyRole::None, const TextStyle& style = kButtonText);
 
 struct InputParts {
     engine::InputField* field = nullptr;

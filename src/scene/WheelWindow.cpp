@@ -94,19 +94,19 @@ void BuildStatePanels(engine::GameObject& panel, kariera::UIPrizeMashine& wheel)
     kariera::UIPrizeMashine* w = &wheel;
     engine::GameObject* free = Node(panel, "StateFree", {kTop, {476, 180}, {0, -716}});
     Label(*free, "Hint", {kTop, {456, 40}, {0, 0}}, kSmall, "Wheel.Hint");
-    ButtonParts stop = ButtonWithLabel(
+    LabelledButton stop = ButtonWithLabel(
         *free, "ButtonStop", {kTop, {222, 78}, {-120, -50}}, kBlue, [w] { w->OnButtonStopWheel(); }, "Wheel.Stop",
         engine::KeyRole::Confirm);
-    ButtonParts again = ButtonWithLabel(*free, "ButtonContinue", {kTop, {222, 78}, {120, -50}}, kGreen,
-                                        Sounded(kSoundTap, [w] { w->OnButtonContinue(); }), "Wheel.Continue");
+    LabelledButton again = ButtonWithLabel(*free, "ButtonContinue", {kTop, {222, 78}, {120, -50}}, kGreen,
+                                           Sounded(kSoundTap, [w] { w->OnButtonContinue(); }), "Wheel.Continue");
     wheel.button_wheel = stop.button;
     wheel.button_continue = again.button;
     wheel.showed_go_state_Free = free;
 
     engine::GameObject* ads = Node(panel, "StateAds", {kTop, {476, 180}, {0, -716}});
     Label(*ads, "Text", {kTop, {456, 56}, {0, 0}}, {21, kText, true}, "Wheel.NoGems");
-    ButtonParts advert = ButtonWithLabel(*ads, "ButtonAdvert", {kTop, {400, 78}, {0, -66}}, kGreen,
-                                         Sounded(kSoundTap, [w] { w->OnButtonAddCoins(); }), "Wheel.Advert");
+    LabelledButton advert = ButtonWithLabel(*ads, "ButtonAdvert", {kTop, {400, 78}, {0, -66}}, kGreen,
+                                            Sounded(kSoundTap, [w] { w->OnButtonAddCoins(); }), "Wheel.Advert");
     advert.label->transform().sizeDelta = {-84.0f, -8.0f};
     advert.label->transform().anchoredPosition = {30.0f, 0.0f};
     ImageBox(advert.button->gameObject(), "Icon", {kLeft, {48, 48}, {22, 0}}, "sprites/prizes/gem.svg");
@@ -131,16 +131,16 @@ kariera::UIPrize* BuildPrizePopup(engine::GameObject& window, engine::Text*& cap
     caption = Label(*card, "Text", {kTop, {400, 72}, {0, -340}}, {26, kText, true});
 
     auto* prize = popup->AddComponent<kariera::UIPrize>();
-    ButtonParts open =
+    LabelledButton open =
         ButtonWithLabel(*card, "ButtonOpen", {kBottom, {280, 74}, {0, 26}}, kBlue,
                         Sounded(kSoundTap, [prize] { prize->OnButtonOpen(); }), "Wheel.Open", engine::KeyRole::Confirm);
-    ButtonParts take = ButtonWithLabel(*card, "ButtonTake", {kBottom, {280, 74}, {0, 26}}, kGreen,
-                                       Sounded(kSoundConfirm, [prize] { prize->OnButtonGetSkin(); }), "Wheel.Take",
-                                       engine::KeyRole::Confirm);
+    LabelledButton take = ButtonWithLabel(*card, "ButtonTake", {kBottom, {280, 74}, {0, 26}}, kGreen,
+                                          Sounded(kSoundConfirm, [prize] { prize->OnButtonGetSkin(); }), "Wheel.Take",
+                                          engine::KeyRole::Confirm);
     engine::GameObject* corner = Node(*card, "PanelClose", {{1.0f, 1.0f}, {56, 56}, {-12, -12}});
-    ButtonParts close = ButtonWithLabel(*corner, "ButtonClose", {kCentre, {52, 52}, {0, 0}}, kRed,
-                                        Sounded(kSoundBack, [prize] { prize->OnButtonClose(); }), "Wheel.CloseMark",
-                                        engine::KeyRole::Cancel);
+    LabelledButton close = ButtonWithLabel(*corner, "ButtonClose", {kCentre, {52, 52}, {0, 0}}, kRed,
+                                           Sounded(kSoundBack, [prize] { prize->OnButtonClose(); }), "Wheel.CloseMark",
+                                           engine::KeyRole::Cancel);
     prize->btn_open = open.button;
     prize->btn_close = close.button;
     prize->image_gift = image;

@@ -14,8 +14,8 @@ WindowFrame BuildWindowFrame(engine::GameObject& parent, std::string name, std::
     FillPanel(*frame.window, "Background", kNight);
     Panel(*frame.window, "CaptionBar", {kTop, {508, 76}, {0, -8}}, kCard, 24);
     frame.caption = Label(*frame.window, "Caption", {kTop, {480, 64}, {0, -14}}, kCaption, captionKey);
-    ButtonParts exit = ButtonWithLabel(*frame.window, "ButtonExit", {kBottom, {420, 72}, {0, 24}}, kBlue, {},
-                                       "BtnToOffice", engine::KeyRole::Cancel);
+    LabelledButton exit = ButtonWithLabel(*frame.window, "ButtonExit", {kBottom, {420, 72}, {0, 24}}, kBlue, {},
+                                          "BtnToOffice", engine::KeyRole::Cancel);
     frame.exit = exit.button;
     frame.exitLabel = exit.label;
     return frame;
