@@ -19,7 +19,7 @@ void BuildAgeWindow(engine::GameObject& parent, SceneObjects& objects) {
     menu->CaptionText = Label(*window, "Caption", {kTop, {480, 64}, {0, -196}}, kTitle);
 
     engine::GameObject* card = &Panel(*window, "Card", {kTop, {480, 520}, {0, -290}}, kCard, 24)->gameObject();
-    InputParts input = InputBox(*card, "Input", {kTop, {300, 76}, {0, -30}}, 6);
+    LabelledInput input = InputBox(*card, "Input", {kTop, {300, 76}, {0, -30}}, 6);
     menu->inputVozrast = input.field;
     menu->InputText = input.placeholder;
     menu->textError = Label(*card, "Error", {kTop, {440, 56}, {0, -112}}, kError);

@@ -59,7 +59,7 @@ void BuildDepositPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
     bank.LngBtnVkladNo = card.noLabel;
     bank.PopupVkladTextCaption = Label(popup, "Caption", {kTop, {420, 48}, {0, -22}}, {30, kGold, true});
     bank.PopupVkladTextContent = Label(popup, "Content", {kTop, {420, 84}, {0, -72}}, kBody);
-    InputParts input = InputBox(popup, "Input", {kTop, {360, 68}, {0, -166}}, kAmountDigits);
+    LabelledInput input = InputBox(popup, "Input", {kTop, {360, 68}, {0, -166}}, kAmountDigits);
     Keyed(*input.placeholder, "InputSumm");
     bank.PopupVkladInput = input.field;
     bank.LngInputVkladHolder = input.placeholder;
@@ -81,9 +81,9 @@ void BuildCreditPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
     // The amount and the term side by side, each under its label.
     bank.LngWndKreditSumm = Label(popup, "LabelSumm", {kTop, {290, 32}, {-72, -136}}, {20, kMuted}, "BankKredSumm");
     bank.LngWndKreditSrok = Label(popup, "LabelSrok", {kTop, {140, 32}, {158, -136}}, {20, kMuted}, "BankKredSrok");
-    InputParts amount = InputBox(popup, "Input", {kTop, {290, 68}, {-72, -170}}, kAmountDigits);
+    LabelledInput amount = InputBox(popup, "Input", {kTop, {290, 68}, {-72, -170}}, kAmountDigits);
     Keyed(*amount.placeholder, "InputSumm");
-    InputParts term = InputBox(popup, "Year", {kTop, {140, 68}, {158, -170}}, kTermDigits);
+    LabelledInput term = InputBox(popup, "Year", {kTop, {140, 68}, {158, -170}}, kTermDigits);
     Keyed(*term.placeholder, "BankKredSrokHolder");
     bank.PopupKreditInput = amount.field;
     bank.LngInputKredHolder = amount.placeholder;

@@ -74,7 +74,7 @@ void BuildTradePopup(engine::GameObject& window, kariera::UIMenuBirja& birja) {
     birja.LngBtnNo = card.noLabel;
     birja.PopupBuyCaption = Label(popup, "Caption", {kTop, {428, 72}, {0, -20}}, {26, kGold, true});
     birja.PopupBuyText = Label(popup, "Text", {kTop, {428, 40}, {0, -94}}, kBody);
-    InputParts input = InputBox(popup, "Input", {kTop, {300, 68}, {0, -140}}, kCountDigits);
+    LabelledInput input = InputBox(popup, "Input", {kTop, {300, 68}, {0, -140}}, kCountDigits);
     birja.PopupBuyInput = input.field;
     input.field->onValueChanged.AddListener([b](const std::string&) { b->OnInputChange(); });
     birja.PopupBuyBottomText = Label(popup, "Bottom", {kTop, {428, 44}, {0, -216}}, {24, kText, true});

@@ -70,7 +70,7 @@ LabelledButton ButtonWithLabel(GameObject& parent, std::string name, const Place
     return {button, label};
 }
 
-InputParts InputBox(GameObject& parent, std::string name, const Place& place, int characterLimit) {
+LabelledInput InputBox(GameObject& parent, std::string name, const Place& place, int characterLimit) {
     GameObject* object = Node(parent, std::move(name), place);
     engine::kit::Block(*object, kField, 14.0f);
     auto* field = object->AddComponent<engine::InputField>();

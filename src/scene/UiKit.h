@@ -104,12 +104,12 @@ LabelledButton ButtonWithLabel(engine::GameObject& parent, std::string name, con
                                std::function<void()> onClick, std::string_view key = {},
                                engine::KeyRole role = engine::KeyRole::None, const TextStyle& style = kButtonText);
 
-struct InputParts {
+struct LabelledInput {
     engine::InputField* field = nullptr;
     engine::Text* placeholder = nullptr;  // on the child "Placeholder"
 };
 /// A one-line integer input with its text on "Text" and its placeholder on "Placeholder".
-InputParts InputBox(engine::GameObject& parent, std::string name, const Place& place, int characterLimit);
+LabelledInput InputBox(engine::GameObject& parent, std::string name, const Place& place, int characterLimit);
 
 struct ToggleParts {
     engine::Toggle* toggle = nullptr;
