@@ -28,7 +28,7 @@ void BuildAgeWindow(engine::GameObject& parent, SceneObjects& objects) {
     engine::Ref<engine::Toggle>* toggles[] = {&menu->toggle1, &menu->toggle2, &menu->toggle3};
     engine::Ref<engine::Text>* labels[] = {&menu->ChkText1, &menu->ChkText2, &menu->ChkText3};
     for (int i = 0; i < 3; ++i) {
-        ToggleParts level =
+        LabelledToggle level =
             ToggleBox(*card, "Level" + std::to_string(i + 1), {kTop, {360, 62}, {0, -180.0f - 76.0f * i}},
                       [menu](bool) { menu->OnButtonDiff(); });
         level.toggle->SetGroup(group);

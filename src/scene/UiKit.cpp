@@ -82,7 +82,7 @@ LabelledInput InputBox(GameObject& parent, std::string name, const Place& place,
     return {field, field->placeholder};
 }
 
-ToggleParts ToggleBox(GameObject& parent, std::string name, const Place& place, std::function<void(bool)> onChange) {
+LabelledToggle ToggleBox(GameObject& parent, std::string name, const Place& place, std::function<void(bool)> onChange) {
     GameObject* object = Node(parent, std::move(name), place);
     engine::kit::Block(*object, kCardLight, 14.0f);
     auto* toggle = object->AddComponent<engine::Toggle>();

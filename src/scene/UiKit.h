@@ -111,12 +111,12 @@ struct LabelledInput {
 /// A one-line integer input with its text on "Text" and its placeholder on "Placeholder".
 LabelledInput InputBox(engine::GameObject& parent, std::string name, const Place& place, int characterLimit);
 
-struct ToggleParts {
+struct LabelledToggle {
     engine::Toggle* toggle = nullptr;
     engine::Text* label = nullptr;  // on the child "Label", right of the box
 };
 /// A check box row: the box (drawn by the backend) on the left, its label on the child "Label".
-ToggleParts ToggleBox(engine::GameObject& parent, std::string name, const Place& place,
-                      std::function<void(bool)> onChange);
+LabelledToggle ToggleBox(engine::GameObject& parent, std::string name, const Place& place,
+                         std::function<void(bool)> onChange);
 
 }  // namespace scene::ui
