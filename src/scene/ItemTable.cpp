@@ -9,19 +9,19 @@ namespace scene {
 using namespace ui;
 
 ItemRow BuildItemRow(engine::GameObject& table, int index, float top, float height, std::function<void()> onClick) {
-    ItemRow parts;
-    parts.row = Node(table, "Row" + std::to_string(index), {kTop, {468, height - 6}, {0, -top - height * index}});
-    if (index % 2 == 0) FillPanel(*parts.row, "Stripe", kCardLight, {}, 12);
-    parts.check = &ImageBox(*parts.row, "Check", {kLeft, {30, 30}, {10, 0}}, "sprites/ui/check.svg")->gameObject();
-    parts.name = Label(*parts.row, "Name", {kLeft, {170, height - 6}, {48, 0}},
-                       {21, kText, false, engine::TextAnchor::MiddleLeft});
-    parts.price = Label(*parts.row, "Price", {kRight, {116, height - 6}, {-134, 0}},
-                        {21, kText, true, engine::TextAnchor::MiddleRight});
+    ItemRow item;
+    item.row = Node(table, "Row" + std::to_string(index), {kTop, {468, height - 6}, {0, -top - height * index}});
+    if (index % 2 == 0) FillPanel(*item.row, "Stripe", kCardLight, {}, 12);
+    item.check = &ImageBox(*item.row, "Check", {kLeft, {30, 30}, {10, 0}}, "sprites/ui/check.svg")->gameObject();
+    item.name = Label(*item.row, "Name", {kLeft, {170, height - 6}, {48, 0}},
+                     {21, kText, false, engine::TextAnchor::MiddleLeft});
+    item.price = Label(*item.row, "Price", {kRight, {116, height - 6}, {-134, 0}},
+                      {21, kText, true, engine::TextAnchor::MiddleRight});
     LabelledButton button =
-        ButtonWithLabel(*parts.row, "Button", {kRight, {118, height - 16}, {-8, 0}}, kGreen,
+        ButtonWithLabel(*item.row, "Button", {kRight, {118, height - 16}, {-8, 0}}, kGreen,
                         Sounded(kSoundTap, std::move(onClick)), {}, engine::KeyRole::None, kSmallButtonText);
-    parts.button = button.button;
-    return parts;
+    item.button = button.button;
+    return item;
 }
 
 }  // namespace scene
