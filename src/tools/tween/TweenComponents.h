@@ -20,20 +20,20 @@ struct TweenComponents;
 template <>
 struct TweenComponents<float> {
     static constexpr ValueKind kind = ValueKind::Float;
-    using Parts = std::array<float, 1>;
-    [[nodiscard]] static Parts Split(float v) noexcept { return {v}; }
-    [[nodiscard]] static float Join(const Parts& p) noexcept { return p[0]; }
+    using Floats = std::array<float, 1>;
+    [[nodiscard]] static Floats Split(float v) noexcept { return {v}; }
+    [[nodiscard]] static float Join(const Floats& p) noexcept { return p[0]; }
 };
 
 template <>
 struct TweenComponents<std::int32_t> {
     static constexpr ValueKind kind = ValueKind::Int;
-    using Parts = std::array<float, 1>;
-    [[nodiscard]] static Parts Split(std::int32_t v) noexcept { return {static_cast<float>(v)}; }
+    using Floats = std::array<float, 1>;
+    [[nodiscard]] static Floats Split(std::int32_t v) noexcept { return {static_cast<float>(v)}; }
     /// Nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4). Values beyond the
     /// 32-bit range (an overshoot near the limits, a curve gone wild) saturate and NaN gives 0, since
     /// converting them would be undefined.
-    [[nodiscard]] static std::int32_t Join(const Parts& p) noexcept {
+    [[nodiscard]] static std::int32_t Join(const Floats& p) noexcept {
         const float v = p[0];
         if (std::isnan(v)) return 0;
         if (v >= 2147483648.0f) return INT32_MAX;
@@ -45,42 +45,42 @@ struct TweenComponents<std::int32_t> {
 template <>
 struct TweenComponents<engine::Vector2> {
     static constexpr ValueKind kind = ValueKind::Vector2;
-    using Parts = std::array<float, 2>;
-    [[nodiscard]] static Parts Split(const engine::Vector2& v) noexcept { return {v.x, v.y}; }
-    [[nodiscard]] static engine::Vector2 Join(const Parts& p) noexcept { return {p[0], p[1]}; }
+    using Floats = std::array<float, 2>;
+    [[nodiscard]] static Floats Split(const engine::Vector2& v) noexcept { return {v.x, v.y}; }
+    [[nodiscard]] static engine::Vector2 Join(const Floats& p) noexcept { return {p[0], p[1]}; }
 };
 
 template <>
 struct TweenComponents<engine::Vector3> {
     static constexpr ValueKind kind = ValueKind::Vector3;
-    using Parts = std::array<float, 3>;
-    [[nodiscard]] static Parts Split(const engine::Vector3& v) noexcept { return {v.x, v.y, v.z}; }
-    [[nodiscard]] static engine::Vector3 Join(const Parts& p) noexcept { return {p[0], p[1], p[2]}; }
+    using Floats = std::array<float, 3>;
+    [[nodiscard]] static Floats Split(const engine::Vector3& v) noexcept { return {v.x, v.y, v.z}; }
+    [[nodiscard]] static engine::Vector3 Join(const Floats& p) noexcept { return {p[0], p[1], p[2]}; }
 };
 
 template <>
 struct TweenComponents<engine::Vector4> {
     static constexpr ValueKind kind = ValueKind::Vector4;
-    using Parts = std::array<float, 4>;
-    [[nodiscard]] static Parts Split(const engine::Vector4& v) noexcept { return {v.x, v.y, v.z, v.w}; }
-    [[nodiscard]] static engine::Vector4 Join(const Parts& p) noexcept { return {p[0], p[1], p[2], p[3]}; }
+    using Floats = std::array<float, 4>;
+    [[nodiscard]] static Floats Split(const engine::Vector4& v) noexcept { return {v.x, v.y, v.z, v.w}; }
+    [[nodiscard]] static engine::Vector4 Join(const Floats& p) noexcept { return {p[0], p[1], p[2], p[3]}; }
 };
 
 template <>
 struct TweenComponents<engine::Color> {
     static constexpr ValueKind kind = ValueKind::Color;
-    using Parts = std::array<float, 4>;
-    [[nodiscard]] static Parts Split(const engine::Color& c) noexcept { return {c.r, c.g, c.b, c.a}; }
-    [[nodiscard]] static engine::Color Join(const Parts& p) noexcept { return {p[0], p[1], p[2], p[3]}; }
+    using Floats = std::array<float, 4>;
+    [[nodiscard]] static Floats Split(const engine::Color& c) noexcept { return {c.r, c.g, c.b, c.a}; }
+    [[nodiscard]] static engine::Color Join(const Floats& p) noexcept { return {p[0], p[1], p[2], p[3]}; }
 };
 
 /// Quaternions are eased component by component (x, y, z, w): not normalised, not spherical.
 template <>
 struct TweenComponents<engine::Quaternion> {
     static constexpr ValueKind kind = ValueKind::Quaternion;
-    using Parts = std::array<float, 4>;
-    [[nodiscard]] static Parts Split(const engine::Quaternion& q) noexcept { return {q.x, q.y, q.z, q.w}; }
-    [[nodiscard]] static engine::Quaternion Join(const Parts& p) noexcept {
+    using Floats = std::array<float, 4>;
+    [[nodiscard]] static Floats Split(const engine::Quaternion& q) noexcept { return {q.x, q.y, q.z, q.w}; }
+    [[nodiscard]] static engine::Quaternion Join(const Floats& p) noexcept {
         engine::Quaternion q;
         q.x = p[0];
         q.y = p[1];

@@ -75,7 +75,7 @@ private:
         }
         const auto start = Components::Split(m_StartValue);
         const auto target = Components::Split(m_TargetValue);
-        typename Components::Parts eased{};
+        typename Components::Floats eased{};
         for (std::size_t i = 0; i < eased.size(); ++i) {
             if constexpr (Type == kAnyType) {
                 eased[i] = Easing::Estimate(tweenType(), start[i], target[i], elapsedTime, duration(), curve());
