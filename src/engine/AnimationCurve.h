@@ -27,8 +27,6 @@ public:
 
     /// A straight line from (t0, v0) to (t1, v1).
     [[nodiscard]] static AnimationCurve Linear(float t0, float v0, float t1, float v1);
-    /// A smooth S from (t0, v0) to (t1, v1), flat at both ends.
-    [[nodiscard]] static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
 
 private:
     std::vector<Keyframe> keys_;

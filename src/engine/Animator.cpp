@@ -10,10 +10,6 @@ void Animator::SetTrigger(const std::string& name) {
     handler();
 }
 
-void Animator::ResetTrigger(const std::string& /*name*/) {
-    // Triggers fire at once, so there is nothing pending to reset.
-}
-
 void Animator::SetBool(const std::string& name, bool value) {
     bools_[name] = value;
     auto h = boolHandlers_.find(name);

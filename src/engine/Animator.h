@@ -20,7 +20,6 @@ namespace engine {
 class Animator : public Component {
 public:
     void SetTrigger(const std::string& name);
-    void ResetTrigger(const std::string& name);
     void SetBool(const std::string& name, bool value);
     [[nodiscard]] bool GetBool(const std::string& name) const;
     /// Stops what the handlers started, as far as they registered a stop action.

@@ -24,7 +24,6 @@ public:
     ~GameObject() override;
 
     [[nodiscard]] const std::string& name() const noexcept { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
     [[nodiscard]] Scene& scene() const noexcept { return *scene_; }
 
     // --- activity ---

@@ -18,7 +18,6 @@ public:
     void Play();
     void Stop();  // stops emitting; living particles finish
     void Clear();
-    [[nodiscard]] bool isEmitting() const noexcept { return emitting_; }
     [[nodiscard]] int particleCount() const noexcept;
     /// Alive while emitting or a particle lives; with children, also while a child system is alive.
     [[nodiscard]] bool IsAlive(bool withChildren = true) const;

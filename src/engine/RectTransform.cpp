@@ -6,20 +6,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace engine {
-
-namespace {
-
-[[nodiscard]] float Degrees360(float radians) noexcept {
-    float d = std::fmod(glm::degrees(radians), 360.0f);
-    if (d < 0.0f) d += 360.0f;
-    return d >= 360.0f ? 0.0f : d;
-}
-
-}  // namespace
 
 void RectTransform::Stretch() noexcept {
     anchorMin = {0.0f, 0.0f};
@@ -60,15 +49,6 @@ void RectTransform::SetLocalPosition(const Vector3& p) noexcept {
     const Vector3 current = localPosition();
     anchoredPosition += Vector2(p) - Vector2(current);
     localZ = p.z;
-}
-
-Vector3 RectTransform::localEulerAngles() const noexcept {
-    const Vector3 e = glm::eulerAngles(localRotation);
-    return {Degrees360(e.x), Degrees360(e.y), Degrees360(e.z)};
-}
-
-void RectTransform::SetLocalEulerAngles(const Vector3& degrees) noexcept {
-    localRotation = Quaternion(glm::radians(degrees));
 }
 
 glm::mat4 RectTransform::localToWorld() const noexcept {
@@ -152,6 +132,5 @@ RectTransform* RectTransform::Find(std::string_view path) const noexcept {
 int RectTransform::GetSiblingIndex() const noexcept { return owner_->GetSiblingIndex(); }
 void RectTransform::SetSiblingIndex(int index) { owner_->SetSiblingIndex(index); }
 void RectTransform::SetAsLastSibling() { owner_->SetSiblingIndex(std::numeric_limits<int>::max()); }
-void RectTransform::SetAsFirstSibling() { owner_->SetSiblingIndex(0); }
 
 }  // namespace engine

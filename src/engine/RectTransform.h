@@ -65,8 +65,6 @@ public:
 
     [[nodiscard]] Vector3 localPosition() const noexcept;
     void SetLocalPosition(const Vector3& p) noexcept;
-    [[nodiscard]] Vector3 localEulerAngles() const noexcept;
-    void SetLocalEulerAngles(const Vector3& degrees) noexcept;
 
     // --- world placement through the parent chain ---
     [[nodiscard]] glm::mat4 localToWorld() const noexcept;
@@ -92,7 +90,6 @@ public:
     [[nodiscard]] int GetSiblingIndex() const noexcept;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
-    void SetAsFirstSibling();
 
 private:
     GameObject* owner_;

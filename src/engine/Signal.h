@@ -78,7 +78,6 @@ public:
         dirty_ = true;
         if (emitting_ == 0) Compact();
     }
-    void RemoveAllListeners() noexcept { Clear(); }
 
     /// Calls every live observer in connection order. An exception from an observer passes on to the
     /// caller; the signal stays consistent.

@@ -28,8 +28,6 @@ TEST(AnimationCurve, HermiteBetweenKeysAndEndValuesOutside) {
         {"before the first key", AnimationCurve::Linear(0, 1, 1, 2), -1.0f, 1.0f},
         {"after the last key", AnimationCurve::Linear(0, 1, 1, 2), 5.0f, 2.0f},
         {"NaN time", AnimationCurve::Linear(0, 1, 1, 2), std::nanf(""), 1.0f},
-        {"ease in out middle", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.5f, 0.5f},
-        {"ease in out quarter", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.25f, 0.15625f},
         // Tangents count per unit of time, so they scale with the key interval (2 here).
         {"tangents scaled by the interval", AnimationCurve({{0, 0, 0, 1}, {2, 0, -1, 0}}), 1.0f, 0.5f},
         {"three keys, second segment", AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 3, 0, 0}}), 1.5f, 2.0f},

@@ -123,8 +123,6 @@ TEST(Layout, ChildrenByIndexAndByName) {
     EXPECT_EQ(list.GetChild(1), &row1->transform());
     EXPECT_EQ(list.Find("Row1/Label"), &row1->GetChild(0)->transform());
     EXPECT_EQ(list.Find("Row2"), nullptr);
-    row1->transform().SetAsFirstSibling();
-    EXPECT_EQ(list.GetChild(0), &row1->transform());
 }
 
 TEST(Layout, WidgetKitNodesAndFillsLandWhereTheirPlaceAndInsetsSay) {

@@ -20,7 +20,6 @@ public:
 
     /// The font of `pixelSize` (clamped to 1..512) and style, or null when no font file exists.
     [[nodiscard]] TTF_Font* Get(int pixelSize, bool bold, bool italic);
-    [[nodiscard]] int openedCount() const noexcept { return static_cast<int>(fonts_.size()); }
 
     /// The file fontconfig gives for a pattern such as "DejaVu Sans:bold", or empty.
     [[nodiscard]] static std::string FindFontFile(const std::string& pattern);

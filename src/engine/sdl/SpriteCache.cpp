@@ -94,7 +94,6 @@ const Texture& SpriteCache::Store(Sizes& sizes, std::pair<int, int> size, SDL_Su
     Entry& entry = sizes[size];
     entry.texture = Texture::FromSurface(renderer_, surface);
     entry.lastUsed = frame_;
-    ++rasterized_;
     return entry.texture;
 }
 

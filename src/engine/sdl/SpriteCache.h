@@ -32,7 +32,6 @@ public:
     void EndFrame();
     void Clear() noexcept { textures_.clear(); }
 
-    [[nodiscard]] std::uint64_t rasterizeCount() const noexcept { return rasterized_; }
     [[nodiscard]] bool failed(const std::string& path) const { return failed_.count(path) != 0; }
 
 private:
@@ -52,7 +51,6 @@ private:
     std::set<std::string> failed_;
     SDL_Renderer* renderer_ = nullptr;
     std::uint64_t frame_ = 0;
-    std::uint64_t rasterized_ = 0;
 };
 
 }  // namespace engine::sdl
