@@ -64,11 +64,6 @@ void AdvertOverlay::Hide() {
     if (auto* overlay = overlay_.get()) overlay->SetActive(false);
 }
 
-bool AdvertOverlay::visible() const noexcept {
-    const auto* overlay = overlay_.get();
-    return overlay != nullptr && overlay->activeInHierarchy();
-}
-
 void AdvertOverlay::SetTexts(int secondsLeft) {
     const Localization& texts = Localization::Instance();
     SetText(caption_, texts.Get("Advert.Title"));

@@ -30,7 +30,6 @@ public:
     /// Shows the overlay above every other child of the canvas.
     void Show();
     void Hide();
-    [[nodiscard]] bool visible() const noexcept;
     /// Fills the labels in the current language: the countdown text, or the reward text once the
     /// video has ended (`secondsLeft` 0 or less).
     void SetTexts(int secondsLeft);

@@ -53,8 +53,6 @@ public:
     [[nodiscard]] bool initialised() const noexcept { return initialised_; }
     /// A video is on screen (playing, or ended and waiting to be closed).
     [[nodiscard]] bool showing() const noexcept { return state_ != State::Idle; }
-    /// Seconds left of the current video (0 when none plays).
-    [[nodiscard]] double remainingSeconds() const noexcept { return state_ == State::Playing ? remaining_ : 0.0; }
 
     /// What the overlay's close button does: takes the video off the screen and sends closed.
     void Close();

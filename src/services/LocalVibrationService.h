@@ -29,7 +29,6 @@ public:
 
     /// The latest requests as they were asked for, oldest first.
     [[nodiscard]] const std::deque<Call>& calls() const noexcept { return calls_; }
-    void SetMotor(Motor motor) { motor_ = std::move(motor); }
 
 private:
     Motor motor_;

@@ -37,11 +37,6 @@ Statement& Statement::Bind(int index, std::string_view value) {
     return *this;
 }
 
-Statement& Statement::BindNull(int index) {
-    Check(sqlite3_bind_null(stmt_, index), "cannot bind null");
-    return *this;
-}
-
 bool Statement::Step() {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
@@ -73,7 +68,5 @@ std::string Statement::ColumnText(int column) const {
     if (text == nullptr) return {};
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
 }
-
-bool Statement::ColumnIsNull(int column) const noexcept { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 }  // namespace services

@@ -29,7 +29,6 @@ public:
     /// The text is copied, so `value` need not outlive the statement.
     Statement& Bind(int index, std::string_view value);
     Statement& Bind(int index, const char* value) { return Bind(index, std::string_view(value)); }
-    Statement& BindNull(int index);
 
     /// Runs to the next row: true when a row is there to read, false when done. Throws DatabaseError.
     bool Step();
@@ -41,7 +40,6 @@ public:
     [[nodiscard]] std::int64_t ColumnInt64(int column) const noexcept;
     [[nodiscard]] std::int32_t ColumnInt(int column) const noexcept;
     [[nodiscard]] std::string ColumnText(int column) const;
-    [[nodiscard]] bool ColumnIsNull(int column) const noexcept;
 
 private:
     void Check(int rc, const char* what) const;
