@@ -1,5 +1,5 @@
 // Every screen of the game rendered offscreen to a PNG: the picture is not blank and the screen's
-// caption is drawn inside the caption's rectangle. One row per screen; later windows add theirs.
+// caption is drawn inside the caption's rectangle. One row per screen of the game.
 // The scenes are built with the game's prize catalogue, as the program builds them.
 
 #include "GameWorld.h"

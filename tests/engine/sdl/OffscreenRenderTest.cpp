@@ -91,7 +91,7 @@ int DistinctColours(const Pixmap& image) {
     return static_cast<int>(colours.size());
 }
 
-// --- every screen renders: later windows of the game join this table ---
+// --- every screen renders: each window of the game has a row in this table ---
 
 struct LabelCheck {
     std::string path;
