@@ -49,7 +49,8 @@ void GamePlay::Start() {
 
 void GamePlay::FillStatusNames() {
     if (statusNames.size() < 6) statusNames.resize(6);
-    for (int i = 0; i < 5; ++i) statusNames[static_cast<std::size_t>(i)] = Localize("YouStatus" + std::to_string(i + 1));
+    for (int i = 0; i < 5; ++i)
+        statusNames[static_cast<std::size_t>(i)] = Localize("YouStatus" + std::to_string(i + 1));
     statusNames[5] = Localize("YouStatus5");
 }
 
@@ -112,16 +113,35 @@ void GamePlay::PlayAudioButton(int btnId) {
     if (audio_src->isPlaying()) audio_src->Stop();
     const engine::AudioClip* clip = nullptr;
     switch (btnId) {
-        case 0: clip = &btn01; break;
-        case 1: clip = &btn02; break;
-        case 2: clip = &btn03; break;
-        case 3: clip = &btn04; break;
-        case 10: clip = &snd_prizeStartRoll; break;
-        case 11: clip = &snd_prizeFill; break;
-        case 12: clip = &snd_prizeEmpty; break;
-        case 13: clip = &snd_prizeBest; break;
-        case 99: clip = &btn99; break;
-        default: return;
+        case 0:
+            clip = &btn01;
+            break;
+        case 1:
+            clip = &btn02;
+            break;
+        case 2:
+            clip = &btn03;
+            break;
+        case 3:
+            clip = &btn04;
+            break;
+        case 10:
+            clip = &snd_prizeStartRoll;
+            break;
+        case 11:
+            clip = &snd_prizeFill;
+            break;
+        case 12:
+            clip = &snd_prizeEmpty;
+            break;
+        case 13:
+            clip = &snd_prizeBest;
+            break;
+        case 99:
+            clip = &btn99;
+            break;
+        default:
+            return;
     }
     audio_src->PlayOneShot(*clip);
 }

@@ -41,6 +41,7 @@ constexpr std::uint32_t Item(std::size_t index) { return 1u << index; }
 
 // Where several rows fit, the last one strikes: a player at status 3 with neither villa nor yacht
 // hears only of the yacht.
+// clang-format off
 constexpr PropertyMisfortune kPropertyMisfortunes[] = {
     {0, Item(0) | Item(1), "PipecBrod", 8},
     {1, Item(1), "PipecBomj", 6},
@@ -48,6 +49,7 @@ constexpr PropertyMisfortune kPropertyMisfortunes[] = {
     {3, Item(3), "PipecVilla", 5},
     {3, Item(4), "PipecYaht", 4},
 };
+// clang-format on
 
 constexpr std::int32_t kAnyStatus = std::numeric_limits<std::int32_t>::min();
 

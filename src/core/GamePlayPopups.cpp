@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "platform/GooglePlayConnector.h"
 #include "navigation/StringExtensions.h"
+#include "platform/GooglePlayConnector.h"
 #include "services/Localization.h"
 
 #include <cstdint>
@@ -35,17 +35,23 @@ engine::GameObject* GamePlay::OpenPopup(const std::string& message) {
 }
 
 namespace {
-std::string FineLine(std::int32_t moneyShtraf) { return Localize("GpSVasShtraf") + " $" + std::to_string(moneyShtraf) + "\n"; }
+std::string FineLine(std::int32_t moneyShtraf) {
+    return Localize("GpSVasShtraf") + " $" + std::to_string(moneyShtraf) + "\n";
+}
 }  // namespace
 
-void GamePlay::OpenNoMoneyWindow(std::int32_t moneyShtraf) { OpenPopup(FineLine(moneyShtraf) + Localize("GpSVasShtrafMosh")); }
+void GamePlay::OpenNoMoneyWindow(std::int32_t moneyShtraf) {
+    OpenPopup(FineLine(moneyShtraf) + Localize("GpSVasShtrafMosh"));
+}
 
 void GamePlay::OpenNoAkciiWindow(std::int32_t moneyShtraf, std::int32_t kolvo) {
     OpenPopup(FineLine(moneyShtraf) + Localize("GpSVasShtrafMosh") + "\n" +
               services::FormatPattern(Localize("GpNepuAcii"), {std::to_string(kolvo)}));
 }
 
-void GamePlay::OpenNewKredit(std::int32_t moneyShtraf) { OpenPopup(FineLine(moneyShtraf) + Localize("GpSVasShtrafMosh2")); }
+void GamePlay::OpenNewKredit(std::int32_t moneyShtraf) {
+    OpenPopup(FineLine(moneyShtraf) + Localize("GpSVasShtrafMosh2"));
+}
 
 void GamePlay::OpenViboryOkWindow() {
     OpenPopup(Localize("GpVibPobeda") + " " + GetStatusNameCurrent());
@@ -58,7 +64,9 @@ void GamePlay::OpenWindowNewYearGood() { OpenPopup(Localize("GpNachNovGod")); }
 void GamePlay::OpenWindowNewYearSoso() { OpenPopup(Localize("GpTajeliiGod")); }
 void GamePlay::OpenWindowNewYearBad() { OpenPopup(Localize("GpStrahGod")); }
 
-void GamePlay::OpenWindowNewYearCansel(std::int32_t moneyShtraf) { OpenPopup(FineLine(moneyShtraf) + Localize("GpNalLish")); }
+void GamePlay::OpenWindowNewYearCansel(std::int32_t moneyShtraf) {
+    OpenPopup(FineLine(moneyShtraf) + Localize("GpNalLish"));
+}
 
 void GamePlay::OpenWindowPipec(const std::string& mes) { OpenPopup(mes); }
 

@@ -32,7 +32,9 @@ struct SavedField {
 std::vector<SavedField> SavedFields(GamePlay& gp) {
     std::vector<SavedField> fields;
     fields.reserve(41);
-    const auto number = [&](std::string key, std::int32_t* field) { fields.push_back({std::move(key), field, nullptr}); };
+    const auto number = [&](std::string key, std::int32_t* field) {
+        fields.push_back({std::move(key), field, nullptr});
+    };
     const auto flag = [&](std::string key, bool* field) { fields.push_back({std::move(key), nullptr, field}); };
     number("gp_money", &gp.money);
     number("gp_gems", &gp.gems);
@@ -45,19 +47,24 @@ std::vector<SavedField> SavedFields(GamePlay& gp) {
     // A window that is not configured keeps its keys in the table; they are skipped when read or
     // written (the field pointer stays null).
     for (int i = 0; i < 6; ++i) {
-        flag("im_ch" + std::to_string(i), gp.part_Imushestvo ? &gp.part_Imushestvo->checks[static_cast<std::size_t>(i)] : nullptr);
+        flag("im_ch" + std::to_string(i),
+             gp.part_Imushestvo ? &gp.part_Imushestvo->checks[static_cast<std::size_t>(i)] : nullptr);
     }
     for (int i = 0; i < 6; ++i) {
-        flag("po_ch" + std::to_string(i), gp.part_Podchinennie ? &gp.part_Podchinennie->checks[static_cast<std::size_t>(i)] : nullptr);
+        flag("po_ch" + std::to_string(i),
+             gp.part_Podchinennie ? &gp.part_Podchinennie->checks[static_cast<std::size_t>(i)] : nullptr);
     }
     for (int i = 0; i < 6; ++i) {
-        flag("bu_ch" + std::to_string(i), gp.part_Buisnes ? &gp.part_Buisnes->checks[static_cast<std::size_t>(i)] : nullptr);
+        flag("bu_ch" + std::to_string(i),
+             gp.part_Buisnes ? &gp.part_Buisnes->checks[static_cast<std::size_t>(i)] : nullptr);
     }
     for (int i = 0; i < 5; ++i) {
-        number("bi_prices" + std::to_string(i), gp.part_Birja ? &gp.part_Birja->prices[static_cast<std::size_t>(i)] : nullptr);
+        number("bi_prices" + std::to_string(i),
+               gp.part_Birja ? &gp.part_Birja->prices[static_cast<std::size_t>(i)] : nullptr);
     }
     for (int i = 0; i < 5; ++i) {
-        number("bi_kolvo" + std::to_string(i), gp.part_Birja ? &gp.part_Birja->kolvo[static_cast<std::size_t>(i)] : nullptr);
+        number("bi_kolvo" + std::to_string(i),
+               gp.part_Birja ? &gp.part_Birja->kolvo[static_cast<std::size_t>(i)] : nullptr);
     }
     UIMenuBank* bank = gp.part_Bank.get();
     number("ba_vklad", bank ? &bank->vklad : nullptr);
@@ -112,10 +119,9 @@ void GamePlay::GameLoad() {
     // showing, after the load, it would overwrite the loaded share prices and leave the businesses
     // worth nothing until then. So every economy window starts here, with the stored game in place
     // (its prices drawn at the stored difficulty), and what its start overwrote is read again.
-    const std::array<engine::Component*, 7> windows = {part_Finance.get(),     part_Bank.get(),
-                                                       part_Birja.get(),       part_Buisnes.get(),
-                                                       part_Imushestvo.get(),  part_Podchinennie.get(),
-                                                       part_Obshestvo.get()};
+    const std::array<engine::Component*, 7> windows = {
+        part_Finance.get(),    part_Bank.get(),         part_Birja.get(),    part_Buisnes.get(),
+        part_Imushestvo.get(), part_Podchinennie.get(), part_Obshestvo.get()};
     bool started = false;
     for (engine::Component* window : windows) {
         if (window && !window->started()) {

@@ -65,7 +65,8 @@ void GamePlay::NextProgress() {
     old_progress_pos = curr_progress_pos;
     const float width = imgYearProgress ? imgYearProgress->transform().rect().width : 0.0f;
     const float step = yearStep > 0 ? static_cast<float>(yearStep) : 1.0f;
-    curr_progress_pos = engine::Vector3(width / step + width / step * static_cast<float>(yearValueProgress - 1), 4.0f, 0.0f);
+    curr_progress_pos =
+        engine::Vector3(width / step + width / step * static_cast<float>(yearValueProgress - 1), 4.0f, 0.0f);
     curr_progress_fill = engine::Vector3(static_cast<float>(yearValueProgress) / step, 0.0f, 0.0f);
     if (imgYearProgressStar) {
         if (auto* spin = imgYearProgressStar->GetComponent<rotateOnce>()) spin->rot = true;

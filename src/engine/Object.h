@@ -3,8 +3,8 @@
 // outlives it. An object is freed only by the scene, at the end of the frame in which it was
 // destroyed; from then on every Ref<T> to it reads as absent. Nothing is freed by hand.
 
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -36,7 +36,7 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+    Ref(std::nullptr_t) {}                                                      // NOLINT(google-explicit-constructor)
     Ref(T* object) : ptr_(object), life_(object ? object->life() : nullptr) {}  // NOLINT(google-explicit-constructor)
     template <typename U>
         requires std::is_convertible_v<U*, T*>

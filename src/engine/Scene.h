@@ -77,9 +77,7 @@ public:
     void Step(float unscaledDelta);
     [[nodiscard]] const FrameClock& clock() const noexcept { return clock_; }
     /// Negative, NaN and infinite scales read as 0 (paused).
-    void SetTimeScale(float scale) noexcept {
-        clock_.timeScale = scale > 0.0f && scale <= 1e6f ? scale : 0.0f;
-    }
+    void SetTimeScale(float scale) noexcept { clock_.timeScale = scale > 0.0f && scale <= 1e6f ? scale : 0.0f; }
 
     /// Sends OnApplicationQuit to every live component once (idempotent).
     void Quit();

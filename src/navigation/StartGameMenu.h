@@ -6,7 +6,6 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-
 namespace engine {
 class GameObject;
 class Text;

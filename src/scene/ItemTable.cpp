@@ -14,9 +14,9 @@ ItemRow BuildItemRow(engine::GameObject& table, int index, float top, float heig
     if (index % 2 == 0) FillPanel(*item.row, "Stripe", kCardLight, {}, 12);
     item.check = &ImageBox(*item.row, "Check", {kLeft, {30, 30}, {10, 0}}, "sprites/ui/check.svg")->gameObject();
     item.name = Label(*item.row, "Name", {kLeft, {170, height - 6}, {48, 0}},
-                     {21, kText, false, engine::TextAnchor::MiddleLeft});
+                      {21, kText, false, engine::TextAnchor::MiddleLeft});
     item.price = Label(*item.row, "Price", {kRight, {116, height - 6}, {-134, 0}},
-                      {21, kText, true, engine::TextAnchor::MiddleRight});
+                       {21, kText, true, engine::TextAnchor::MiddleRight});
     LabelledButton button =
         ButtonWithLabel(*item.row, "Button", {kRight, {118, height - 16}, {-8, 0}}, kGreen,
                         Sounded(kSoundTap, std::move(onClick)), {}, engine::KeyRole::None, kSmallButtonText);

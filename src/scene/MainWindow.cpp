@@ -75,9 +75,9 @@ void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* card = &Panel(*panel, "Panel", {kCentre, {460, 330}, {0, 0}}, kCard, 24)->gameObject();
     Panel(*card, "Accent", {kTop, {396, 6}, {0, 0}}, kGold, 3);
     Label(*card, "Caption", {kTop, {420, 60}, {0, -26}}, kHeading, "Office.Welcome");
-    LabelledButton resume = ButtonWithLabel(*card, "ButtonContinue", {kTop, {380, 70}, {0, -110}}, kGreen,
-                                            Sounded(kSoundConfirm, [office] { office->GameContinue(); }),
-                                            "GameContinue");
+    LabelledButton resume =
+        ButtonWithLabel(*card, "ButtonContinue", {kTop, {380, 70}, {0, -110}}, kGreen,
+                        Sounded(kSoundConfirm, [office] { office->GameContinue(); }), "GameContinue");
     LabelledButton fresh = ButtonWithLabel(*card, "ButtonNew", {kTop, {380, 70}, {0, -200}}, kBlue,
                                            Sounded(kSoundTap, [office] { office->GameNew(); }), "GameNew");
     office->BtnContinueGame = resume.label;

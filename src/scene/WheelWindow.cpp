@@ -226,22 +226,21 @@ void OpenWheel(const SceneObjects& objects) {
     kariera::UIPrizeMashine* wheel = objects.wheel;
     if (!wheel->OnPrizeTake) return;  // the game did not open the wheel
     // Every prize the game awards is then presented on the gift popup with its cell's caption.
-    wheel->OnPrizeTake = [award = std::move(wheel->OnPrizeTake),
-                          popup = engine::Ref<kariera::UIPrize>(objects.prizePopup),
-                          text = engine::Ref<engine::Text>(objects.prizePopupText)](
-                             const kariera::PrizeCellInfo& info) {
-        award(info);
-        // A prize that lands as the player leaves is awarded but not presented.
-        if (!popup || !popup->gameObject().parent()->activeSelf()) return;
-        const kariera::UIPrizeMashineCell* cell = info.prizeMashineCell.get();
-        if (text) {
-            text->SetText(cell && cell->_textCaption
-                              ? cell->_textCaption->text()
-                              : (info.prizeElementSO ? info.prizeElementSO->GetLocalizedName() : ""));
-        }
-        popup->skin = info.prizeElementSO;
-        popup->Show();
-    };
+    wheel->OnPrizeTake =
+        [award = std::move(wheel->OnPrizeTake), popup = engine::Ref<kariera::UIPrize>(objects.prizePopup),
+         text = engine::Ref<engine::Text>(objects.prizePopupText)](const kariera::PrizeCellInfo& info) {
+            award(info);
+            // A prize that lands as the player leaves is awarded but not presented.
+            if (!popup || !popup->gameObject().parent()->activeSelf()) return;
+            const kariera::UIPrizeMashineCell* cell = info.prizeMashineCell.get();
+            if (text) {
+                text->SetText(cell && cell->_textCaption
+                                  ? cell->_textCaption->text()
+                                  : (info.prizeElementSO ? info.prizeElementSO->GetLocalizedName() : ""));
+            }
+            popup->skin = info.prizeElementSO;
+            popup->Show();
+        };
 }
 
 }  // namespace scene

@@ -162,7 +162,8 @@ GamesService::Avatar LocalGamesService::MakeAvatar(const std::string& name) {
     constexpr int kSize = 64;
     constexpr int kCells = 5;
     const std::uint32_t h = NameHash(name);
-    const std::uint8_t fg[3] = {static_cast<std::uint8_t>(64 + (h & 0x7F)), static_cast<std::uint8_t>(64 + ((h >> 7) & 0x7F)),
+    const std::uint8_t fg[3] = {static_cast<std::uint8_t>(64 + (h & 0x7F)),
+                                static_cast<std::uint8_t>(64 + ((h >> 7) & 0x7F)),
                                 static_cast<std::uint8_t>(64 + ((h >> 14) & 0x7F))};
     const std::uint8_t bg[3] = {236, 239, 244};
     Avatar avatar;
@@ -191,13 +192,15 @@ GamesService::Avatar LocalGamesService::MakeAvatar(const std::string& name) {
     return avatar;
 }
 
-void LocalGamesService::ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> done) {
+void LocalGamesService::ReportProgress(const std::string& achievementId, double progress,
+                                       std::function<void(bool)> done) {
     bool ok = false;
     if (signedIn_ && db_ && std::isfinite(progress)) {
         const auto hundredths = static_cast<std::int64_t>(std::llround(std::clamp(progress, -1e12, 1e12) * 100.0));
         try {
-            db_->Prepare("INSERT INTO games_achievements(player, id, progress) VALUES(?1, ?2, ?3) "
-                         "ON CONFLICT(player, id) DO UPDATE SET progress = max(progress, excluded.progress)")
+            db_->Prepare(
+                   "INSERT INTO games_achievements(player, id, progress) VALUES(?1, ?2, ?3) "
+                   "ON CONFLICT(player, id) DO UPDATE SET progress = max(progress, excluded.progress)")
                 .Bind(1, name_)
                 .Bind(2, achievementId)
                 .Bind(3, hundredths)
@@ -290,8 +293,8 @@ void LocalGamesService::ShowLeaderboardUI() {
         LoadScores(b.id, [&rows](std::vector<Score> scores) {
             if (scores.empty()) rows.push_back(Tr("GamesService.NoScores"));
             for (std::size_t i = 0; i < scores.size() && i < 3; ++i) {
-                rows.push_back(FormatPattern(Tr("GamesService.ScoreRow"),
-                                             {std::to_string(i + 1), scores[i].player, std::to_string(scores[i].value)}));
+                rows.push_back(FormatPattern(Tr("GamesService.ScoreRow"), {std::to_string(i + 1), scores[i].player,
+                                                                           std::to_string(scores[i].value)}));
             }
         });
     }

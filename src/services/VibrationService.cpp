@@ -4,6 +4,8 @@
 
 namespace services {
 
-VibrationService& VibrationService::Instance() { return ServiceSlot<VibrationService>::InstalledOr<LocalVibrationService>(); }
+VibrationService& VibrationService::Instance() {
+    return ServiceSlot<VibrationService>::InstalledOr<LocalVibrationService>();
+}
 
 }  // namespace services

@@ -133,13 +133,14 @@ public:
             popups->transform().Stretch();
 
             gp = scene.CreateObject("GamePlay")->AddComponent<GamePlay>();
-            gp->windowShtraf = engine::Prefab{"Popup", [](engine::GameObject& root) {
-                                                  auto* ui = root.AddComponent<popupShtrafUI>();
-                                                  engine::Scene& s = root.scene();
-                                                  ui->messageText = s.CreateObject("Message", &root)->AddComponent<engine::Text>();
-                                                  auto* ok = s.CreateObject("Ok", &root)->AddComponent<engine::Button>();
-                                                  ok->onClick.AddListener([ui] { ui->OnButtonOk(); });
-                                              }};
+            gp->windowShtraf =
+                engine::Prefab{"Popup", [](engine::GameObject& root) {
+                                   auto* ui = root.AddComponent<popupShtrafUI>();
+                                   engine::Scene& s = root.scene();
+                                   ui->messageText = s.CreateObject("Message", &root)->AddComponent<engine::Text>();
+                                   auto* ok = s.CreateObject("Ok", &root)->AddComponent<engine::Button>();
+                                   ok->onClick.AddListener([ui] { ui->OnButtonOk(); });
+                               }};
             gp->textMoney = textMoney;
             gp->textGems = textGems;
             gp->textYear = textYear;
@@ -171,9 +172,7 @@ public:
         }
         Frame();
     }
-    ~CoreWorld() {
-        engine::Time::SetLocalYearOverride(std::nullopt);
-    }
+    ~CoreWorld() { engine::Time::SetLocalYearOverride(std::nullopt); }
     CoreWorld(const CoreWorld&) = delete;
     CoreWorld& operator=(const CoreWorld&) = delete;
 
@@ -184,7 +183,8 @@ public:
         std::vector<std::string> out;
         for (const auto& child : popups->children()) {
             if (child->destroyPending()) continue;
-            if (auto* ui = child->GetComponent<popupShtrafUI>(); ui && ui->messageText) out.push_back(ui->messageText->text());
+            if (auto* ui = child->GetComponent<popupShtrafUI>(); ui && ui->messageText)
+                out.push_back(ui->messageText->text());
         }
         return out;
     }

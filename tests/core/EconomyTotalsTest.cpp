@@ -49,19 +49,16 @@ TEST(FinanceWindow, TheAdvertRewardFollowsTheWorthAndTheYear) {
         std::int32_t reward;
         bool attention;
     } cases[] = {
-        {30000, 0, 0, 3000, false},
-        {30000, -800, 300, 1050, true},
-        {30000, 500, 3000, 3000, false},
-        {400, 0, 0, 500, false},
-        {0, 0, 0, 500, false},
-        {-9000, 0, 0, 500, false},
+        {30000, 0, 0, 3000, false}, {30000, -800, 300, 1050, true}, {30000, 500, 3000, 3000, false},
+        {400, 0, 0, 500, false},    {0, 0, 0, 500, false},          {-9000, 0, 0, 500, false},
     };
     for (const auto& c : cases) {
         CoreWorld world;
         engine::GameObject* anim = world.scene.CreateObject("Attention", world.financeWindow);
         auto* attention = anim->AddComponent<engine::Animator>();
         world.finance->AdsBtnAnim = attention;
-        world.finance->LngBtnAd = world.scene.CreateObject("AdLabel", world.financeWindow)->AddComponent<engine::Text>();
+        world.finance->LngBtnAd =
+            world.scene.CreateObject("AdLabel", world.financeWindow)->AddComponent<engine::Text>();
         // Income and expenses on rows that add nothing to the worth.
         world.buisnes->checks[0] = true;
         world.buisnes->dohodes[0] = c.income;

@@ -89,7 +89,8 @@ TEST(GamesConnector, TheScreensAreOverlaysWithACloseButton) {
     ASSERT_NE(boards, nullptr);
     bool scoreShown = false;
     for (const auto& child : boards->children()) {
-        if (auto* t = child->GetComponent<engine::Text>(); t && t->text() == CoreWorld::T("GamesService.ScoreRow", {"1", "Ada", "300"}))
+        if (auto* t = child->GetComponent<engine::Text>();
+            t && t->text() == CoreWorld::T("GamesService.ScoreRow", {"1", "Ada", "300"}))
             scoreShown = true;
     }
     EXPECT_TRUE(scoreShown);

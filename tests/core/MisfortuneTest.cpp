@@ -53,7 +53,8 @@ TEST(Pipec, MakesTheFiveDrawsInOrderWithRangesByDifficulty) {
         CoreWorld world;
         ScriptedRandom random;
         // Everything owned and hired: every roll is drawn although no event can happen.
-        Apply(world, {.status = 3, .difficulty = c.difficulty, .years = 20, .owned = {0, 1, 2, 3, 4}, .hired = {0, 1, 2, 3}});
+        Apply(world,
+              {.status = 3, .difficulty = c.difficulty, .years = 20, .owned = {0, 1, 2, 3, 4}, .hired = {0, 1, 2, 3}});
         world.gp->Pipec();
         EXPECT_EQ(random.calls, c.draws) << "difficulty " << c.difficulty;
         EXPECT_TRUE(world.PopupTexts().empty());
@@ -154,7 +155,8 @@ TEST(Pipec, SharesEventTakesUpToTwentyNineFromEachHoldingAboveThirty) {
     EXPECT_EQ(world.birja->kolvo, (std::array<std::int32_t, 5>{2, 30, 93, 0, 45}));
     EXPECT_EQ(world.gp->money, money);
     EXPECT_EQ(world.gp->waitPipec, 5);
-    EXPECT_EQ(world.PopupTexts(), std::vector<std::string>{CoreWorld::T("PipecPohBum", {"36", std::to_string(29 * 40 + 7 * 50)})});
+    EXPECT_EQ(world.PopupTexts(),
+              std::vector<std::string>{CoreWorld::T("PipecPohBum", {"36", std::to_string(29 * 40 + 7 * 50)})});
 }
 
 TEST(Pipec, SharesEventShowsItsPopupEvenWhenNothingIsLost) {

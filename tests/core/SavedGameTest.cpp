@@ -150,9 +150,15 @@ TEST(SavedGame, OutOfRangeStoredValuesLoadAndPlayWithoutFaults) {
         ScriptedRandom random;
         random.queue.assign(5000, 0);  // every misfortune roll hits
         const std::pair<const char*, std::int32_t> stored[] = {
-            {"gp_money", c.money},        {"gp_difficulty", c.difficulty}, {"gp_statusId", c.statusId},
-            {"gp_startYear", c.startYear}, {"gp_currentYear", c.currentYear}, {"bi_kolvo2", 1000},
-            {"bi_prices2", INT32_MAX},     {"ba_vklad", INT32_MIN},          {"ba_kredit_money", 1},
+            {"gp_money", c.money},
+            {"gp_difficulty", c.difficulty},
+            {"gp_statusId", c.statusId},
+            {"gp_startYear", c.startYear},
+            {"gp_currentYear", c.currentYear},
+            {"bi_kolvo2", 1000},
+            {"bi_prices2", INT32_MAX},
+            {"ba_vklad", INT32_MIN},
+            {"ba_kredit_money", 1},
             {"ba_kredit_money_in_year", INT32_MIN},
         };
         for (const auto& [key, value] : stored) world.store.SetInt(key, value);

@@ -39,10 +39,17 @@ TEST(AgeWindow, AcceptsEighteenToSixtyFiveAndNamesEveryOtherCase) {
         const char* error;  // null: accepted
         std::int32_t age;
     } cases[] = {
-        {"17", "VozrastErrorSmall", 0}, {"18", nullptr, 18},  {"65", nullptr, 65},
-        {"66", "VozrastErrorBig", 0},   {"999", "VozrastErrorNoInput", 0}, {"", "VozrastErrorNoInput", 0},
-        {"0", "VozrastErrorNoBody", 0}, {"-3", "VozrastErrorNoBody", 0},   {" 42 ", nullptr, 42},
-        {"+30", nullptr, 30},           {"1000", "VozrastErrorBig", 0},
+        {"17", "VozrastErrorSmall", 0},
+        {"18", nullptr, 18},
+        {"65", nullptr, 65},
+        {"66", "VozrastErrorBig", 0},
+        {"999", "VozrastErrorNoInput", 0},
+        {"", "VozrastErrorNoInput", 0},
+        {"0", "VozrastErrorNoBody", 0},
+        {"-3", "VozrastErrorNoBody", 0},
+        {" 42 ", nullptr, 42},
+        {"+30", nullptr, 30},
+        {"1000", "VozrastErrorBig", 0},
     };
     for (const auto& c : cases) {
         CoreWorld world;
@@ -88,9 +95,7 @@ TEST(AgeWindow, TogglesSetTheDifficultyAndItsStartingCash) {
         std::size_t draws;
     } cases[] = {
         {false, false, false, 2, 1850, 0},  // InitNewGame's values stay
-        {true, false, false, 1, 2700 + 7, 1},
-        {false, true, false, 2, 1800 + 7, 1},
-        {false, false, true, 3, 900 + 7, 1},
+        {true, false, false, 1, 2700 + 7, 1}, {false, true, false, 2, 1800 + 7, 1}, {false, false, true, 3, 900 + 7, 1},
         {true, false, true, 3, 900 + 7, 2},  // each applies in turn; the last one wins
     };
     for (const auto& c : cases) {
@@ -127,7 +132,8 @@ TEST(SignIn, EndsInInitNewGameExactlyOnceWhateverTheResult) {
             connector->ImageConnected = world.scene.CreateObject("Connected", holder);
         }
         for (int i = 0; i < 60 * 8; ++i) world.Frame();
-        const auto newGames = std::count(random.calls.begin(), random.calls.end(), std::pair<std::int32_t, std::int32_t>{0, 200});
+        const auto newGames =
+            std::count(random.calls.begin(), random.calls.end(), std::pair<std::int32_t, std::int32_t>{0, 200});
         EXPECT_EQ(newGames, 1) << (fail ? "failed sign-in" : "signed in");
         EXPECT_TRUE(world.languageMenu->activeSelf());
         EXPECT_EQ(world.gp->googlePlayUserLogined, !fail);

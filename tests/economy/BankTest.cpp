@@ -158,7 +158,9 @@ TEST(BankTest, UnreadableTextKeepsTheLastAmountReadAndOtherKindsDoNothing) {
 }
 
 TEST(BankTest, InterestIsEarnedOnWholeHundredsBeforeTheWindowWasOpened) {
-    const struct { std::int32_t deposit, interest; } cases[] = {{0, 0}, {99, 0}, {100, 12}, {10050, 1200}, {-250, -24}};
+    const struct {
+        std::int32_t deposit, interest;
+    } cases[] = {{0, 0}, {99, 0}, {100, 12}, {10050, 1200}, {-250, -24}};
     for (const auto& c : cases) {
         BankWorld world;
         world.bank->vklad = c.deposit;

@@ -119,7 +119,8 @@ void CheckDraws(Rules& rules, int year, const json& s) {
         const std::int64_t c = kBusinessIncome[i], income = s["buisnes"]["dohodes"][i].get<std::int64_t>();
         const bool ok = i == 0 ? Within(income, c, c + c / (e + 1) - 1)
                                : Within(income, c / e, c / e + c / 4 - 1) || Within(income, -c / e, c / 4 - 1 - c / e);
-        rules.Check(ok, year, "business " + std::to_string(i) + " income " + std::to_string(income) + " outside its range");
+        rules.Check(ok, year,
+                    "business " + std::to_string(i) + " income " + std::to_string(income) + " outside its range");
         const std::int64_t propertyBase = kPropertyPrice[i], property = s["imush"]["prices"][i].get<std::int64_t>();
         const std::int64_t propertyLow = propertyBase + propertyBase / 2 * (d - 1);
         rules.Check(Within(property, propertyLow, propertyLow + propertyBase / 4 - 1), year,
@@ -134,20 +135,24 @@ void CheckDraws(Rules& rules, int year, const json& s) {
         rules.Check(Within(share, 1, 99), year, "share " + std::to_string(i) + " price " + std::to_string(share));
         const std::int64_t dividend = s["birja"]["dohodes"][i].get<std::int64_t>();
         rules.Check(dividend == share / 5 / d || dividend == -(share / 5 / d), year,
-                    "share " + std::to_string(i) + " dividend " + std::to_string(dividend) + " at price " + std::to_string(share));
+                    "share " + std::to_string(i) + " dividend " + std::to_string(dividend) + " at price " +
+                        std::to_string(share));
     }
 }
 
 void CheckYear(Rules& rules, int year, const json& report, const json& paid, const json* previous) {
     for (const json* s : {&report, &paid}) {
-        rules.Check(Int(*s, {"worth"}) == Wrap(Worth(*s)), year,
-                    "worth " + std::to_string(Int(*s, {"worth"})) + ", its parts sum to " + std::to_string(Wrap(Worth(*s))));
+        rules.Check(
+            Int(*s, {"worth"}) == Wrap(Worth(*s)), year,
+            "worth " + std::to_string(Int(*s, {"worth"})) + ", its parts sum to " + std::to_string(Wrap(Worth(*s))));
     }
     const std::int64_t income = Int(report, {"finance", "dohod"}), expenses = Int(report, {"finance", "rashod"});
-    rules.Check(income == Wrap(Income(report)), year,
-                "the report's income " + std::to_string(income) + ", its parts sum to " + std::to_string(Income(report)));
-    rules.Check(expenses == Wrap(Expenses(report)), year,
-                "the report's expenses " + std::to_string(expenses) + ", its parts sum to " + std::to_string(Expenses(report)));
+    rules.Check(
+        income == Wrap(Income(report)), year,
+        "the report's income " + std::to_string(income) + ", its parts sum to " + std::to_string(Income(report)));
+    rules.Check(
+        expenses == Wrap(Expenses(report)), year,
+        "the report's expenses " + std::to_string(expenses) + ", its parts sum to " + std::to_string(Expenses(report)));
 
     // Paying: income in without the deposit's interest, which goes to the deposit; expenses out.
     const std::int64_t interest = Interest(report);
@@ -158,7 +163,8 @@ void CheckYear(Rules& rules, int year, const json& report, const json& paid, con
                 "the deposit did not earn exactly its interest");
     const std::int64_t credit = Int(report, {"bank", "kredit_money"}), left = Int(report, {"bank", "kredit_year"});
     if (credit > 0) {
-        rules.Check(Int(paid, {"bank", "kredit_year"}) == left - 1, year, "the credit's years did not count down by one");
+        rules.Check(Int(paid, {"bank", "kredit_year"}) == left - 1, year,
+                    "the credit's years did not count down by one");
         rules.Check(Int(paid, {"bank", "kredit_money"}) == (left - 1 <= 0 ? 0 : credit), year,
                     "the credit was not kept while years are left, or not cleared after its last year");
     } else {
@@ -168,8 +174,10 @@ void CheckYear(Rules& rules, int year, const json& report, const json& paid, con
     // The year step: the year and the age move by one per year, one report per year.
     const std::int64_t startYear = Int(paid, {"startYear"}), startAge = Int(paid, {"startVozrast"});
     for (const json* s : {&report, &paid}) {
-        rules.Check(Int(*s, {"currentYear"}) == startYear + year, year, "the year is not the start year + " + std::to_string(year));
-        rules.Check(Int(*s, {"currentVozrast"}) == startAge + year, year, "the age is not the start age + " + std::to_string(year));
+        rules.Check(Int(*s, {"currentYear"}) == startYear + year, year,
+                    "the year is not the start year + " + std::to_string(year));
+        rules.Check(Int(*s, {"currentVozrast"}) == startAge + year, year,
+                    "the age is not the start age + " + std::to_string(year));
     }
     rules.Check(Int(paid, {"finance", "reportsOpened"}) == year, year, "not exactly one annual report per year");
     rules.Check(Int(paid, {"yearValueProgress"}) == 0, year, "the year's step counter was not reset");
@@ -180,10 +188,12 @@ void CheckYear(Rules& rules, int year, const json& report, const json& paid, con
     rules.Check(Within(gems, 0, 7), year, "gems " + std::to_string(gems) + " outside 0-7");
     if (previous) {
         const std::int64_t before = Int(*previous, {"gems"}), next = before + (income - expenses >= 1 ? 3 : 1);
-        rules.Check(gems == (next <= 7 ? next : before), year, "gems " + std::to_string(gems) + " after " + std::to_string(before));
+        rules.Check(gems == (next <= 7 ? next : before), year,
+                    "gems " + std::to_string(gems) + " after " + std::to_string(before));
         rules.Check(Int(paid, {"statusId"}) >= Int(*previous, {"statusId"}), year, "the status went down");
     }
-    rules.Check(Within(Int(paid, {"statusId"}), 0, Int(paid, {"max_statusId"})), year, "the status is outside the ladder");
+    rules.Check(Within(Int(paid, {"statusId"}), 0, Int(paid, {"max_statusId"})), year,
+                "the status is outside the ladder");
     CheckDraws(rules, year, paid);
 }
 
@@ -203,8 +213,8 @@ int main(int argc, char** argv) {
     try {
         const std::vector<json> dumps = ReadDumps(in);
         if (dumps.empty() || dumps.size() % 2 != 0) {
-            std::cerr << "expected a dump with the report open and one after paying for every year, got " << dumps.size()
-                      << " dumps\n";
+            std::cerr << "expected a dump with the report open and one after paying for every year, got "
+                      << dumps.size() << " dumps\n";
             return 2;
         }
         for (std::size_t i = 0; i < dumps.size(); i += 2) {

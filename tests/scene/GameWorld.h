@@ -57,9 +57,7 @@ public:
         hooks_ = std::make_unique<GameScene>(scene, prizes);
         engine::Time::SetLocalYearOverride(2030);
     }
-    ~GameWorld() {
-        hooks_.reset();
-    }
+    ~GameWorld() { hooks_.reset(); }
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
 

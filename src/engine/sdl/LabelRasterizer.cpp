@@ -105,8 +105,9 @@ private:
     /// the next line with them.
     void MoveWordToNextLine() {
         Line& line = lines_.back();
-        std::vector<Fragment> word(std::make_move_iterator(line.fragments.begin() + static_cast<std::ptrdiff_t>(wordStart_)),
-                                   std::make_move_iterator(line.fragments.end()));
+        std::vector<Fragment> word(
+            std::make_move_iterator(line.fragments.begin() + static_cast<std::ptrdiff_t>(wordStart_)),
+            std::make_move_iterator(line.fragments.end()));
         line.fragments.erase(line.fragments.begin() + static_cast<std::ptrdiff_t>(spacesStart_), line.fragments.end());
         line.width = line.ascent = line.skip = 0;
         std::vector<Fragment> kept = std::move(line.fragments);

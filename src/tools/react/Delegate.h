@@ -76,10 +76,10 @@ public:
 
     /// Calls a lambda or other functor; copies of this delegate share its identity.
     template <typename F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
-             std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-        // The constraint keeps copies and moves away from this constructor.
-        Delegate(F&& functor)  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
+                 std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+    // The constraint keeps copies and moves away from this constructor.
+    Delegate(F&& functor)  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
         : m_Functor(std::make_shared<std::function<R(Args...)>>(std::forward<F>(functor))) {
         if (!*m_Functor) {  // an empty std::function (or a null pointer it was made from)
             m_Functor.reset();

@@ -22,20 +22,20 @@ using CurvePtr = std::shared_ptr<engine::AnimationCurve>;
 // Declares the four overloads (float, Vector2, Vector3, Color) of one easing function.
 // The fifteen built-in easing kinds, in TweenType order (Custom, the sixteenth, takes a curve).
 #define CORVANE_TWEEN_EASING_KINDS(X) \
-    X(Linear) \
-    X(Overshoot) \
-    X(Bounce) \
-    X(CubeIn) \
-    X(CubeOut) \
-    X(CubeInOut) \
-    X(CubeSoftOut) \
-    X(QuintIn) \
-    X(QuintOut) \
-    X(QuintInOut) \
-    X(QuintSoftOut) \
-    X(SeptIn) \
-    X(SeptOut) \
-    X(SeptInOut) \
+    X(Linear)                         \
+    X(Overshoot)                      \
+    X(Bounce)                         \
+    X(CubeIn)                         \
+    X(CubeOut)                        \
+    X(CubeInOut)                      \
+    X(CubeSoftOut)                    \
+    X(QuintIn)                        \
+    X(QuintOut)                       \
+    X(QuintInOut)                     \
+    X(QuintSoftOut)                   \
+    X(SeptIn)                         \
+    X(SeptOut)                        \
+    X(SeptInOut)                      \
     X(SeptSoftOut)
 
 #define CORVANE_TWEEN_EASING(Name)                                                                                \

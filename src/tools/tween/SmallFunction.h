@@ -29,10 +29,10 @@ public:
     SmallFunction(std::nullptr_t) noexcept {}  // NOLINT(google-explicit-constructor)
 
     template <typename F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, SmallFunction> &&
-             std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-        // The constraint keeps copies and moves away from this constructor.
-        SmallFunction(F&& functor) {  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
+        requires(!std::is_same_v<std::remove_cvref_t<F>, SmallFunction> &&
+                 std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+    // The constraint keeps copies and moves away from this constructor.
+    SmallFunction(F&& functor) {  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
         using Fn = std::decay_t<F>;
         if constexpr (std::is_constructible_v<bool, const Fn&>) {
             if (!static_cast<bool>(functor)) return;  // an empty std::function or a null function pointer

@@ -91,8 +91,6 @@ struct TweenComponents<engine::Quaternion> {
 };
 
 template <typename T>
-inline constexpr bool kIsTweenable = requires {
-    TweenComponents<T>::kind;
-};
+inline constexpr bool kIsTweenable = requires { TweenComponents<T>::kind; };
 
 }  // namespace Corvane::Tools::Tween

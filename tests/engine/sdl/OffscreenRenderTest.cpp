@@ -245,8 +245,8 @@ TEST_F(RenderTest, AWordSplitByATagWrapsAsOneWord) {
     // "aaaa $" fits on the first line, "aaaa $1234567" does not: the coloured "$" must go to the
     // second line with its digits instead of staying at the end of the first.
     Background(scene);
-    auto* label = Label(scene, nullptr, "Price", {150, 200}, {0, 0}, "aaaa <color=#20C040FF>$</color>1234567",
-                        kLabelPink, 24);
+    auto* label =
+        Label(scene, nullptr, "Price", {150, 200}, {0, 0}, "aaaa <color=#20C040FF>$</color>1234567", kLabelPink, 24);
     label->SetAlignment(engine::TextAnchor::UpperLeft);
     const Pixmap frame = Frame();
     const engine::Rect rect = label->transform().worldRect();
