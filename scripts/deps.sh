@@ -5,7 +5,7 @@
 #
 # "play" is what building and running the game takes (the compiler, CMake, SDL2 and the libraries);
 # "test" adds what the whole test run takes (Xvfb for the real-window test, clang-16 and its runtime
-# for the fuzz build, ImageMagick, ccache). The default is "test".
+# for the fuzz build, clang-format-16 for the style check, ImageMagick, ccache). The default is "test".
 #
 # A machine that already has every package is left alone and needs no network. Otherwise the package
 # lists are refreshed once and the missing packages are installed non-interactively, through sudo when
@@ -23,7 +23,7 @@ play_packages=(
 )
 test_packages=(
     xvfb xauth xdotool imagemagick
-    clang-16 libclang-rt-16-dev
+    clang-16 libclang-rt-16-dev clang-format-16
     ccache
 )
 

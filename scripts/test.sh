@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then runs every check of the project:
+#   0. the style check: scripts/format.sh --check (clang-format 16 over src/, tests/, bench/, fuzz/);
 #   1. the normal build in build/ (warnings are errors) and the whole suite under CTest;
 #   2. each benchmark program of that build, briefly, as a smoke run (timings never fail it);
 #   3. an AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/ and the whole suite again;
@@ -8,7 +9,7 @@
 # exit status is 1 when anything failed.
 # The last line has CTest's summary format and counts every check of every stage.
 #
-#   scripts/test.sh [--quick]      --quick: only stages 1 and 2
+#   scripts/test.sh [--quick]      --quick: only stages 0, 1 and 2
 #
 # Environment: KARIERA_FUZZ_SECONDS (default 25) is the length of each fuzz run.
 set -uo pipefail
@@ -20,7 +21,7 @@ for arg in "$@"; do
     case "$arg" in
         --quick) quick=1 ;;
         -h | --help)
-            sed -n '2,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+            sed -n '2,14p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
             exit 0
             ;;
         *)
@@ -97,6 +98,17 @@ build() {
     fail "$label build"
     stage_results+=("$label build failed")
     return 1
+}
+
+stage_format() {
+    banner "format check (clang-format 16)"
+    if bash "$kariera_root/scripts/format.sh" --check; then
+        pass 1
+        stage_results+=("format: clean")
+    else
+        fail "format check (run scripts/format.sh to fix the files above)"
+        stage_results+=("format: drift")
+    fi
 }
 
 stage_normal() {
@@ -210,6 +222,7 @@ if ! bash "$kariera_root/scripts/deps.sh" test; then
     exit 1
 fi
 
+timed stage_format
 timed stage_normal && timed stage_bench
 if ((quick == 0)); then
     timed stage_asan
