@@ -132,29 +132,7 @@ void GameScene::Build(engine::Scene& scene, const kariera::PrizeCatalogue* prize
 
     auto* controls = scene.CreateObject("WindowControls")->AddComponent<kariera::WindowControls>();
     kariera::GamePlay& gp = *p.gamePlay;
-    kariera::WireWindows({.splash = p.splash,
-                          .startMenuWindow = p.startMenuWindow,
-                          .languageMenu = p.languageMenu,
-                          .popups = p.popups,
-                          .mainWindow = p.mainWindow,
-                          .financeWindow = p.financeWindow,
-                          .obshWindow = p.obshWindow,
-                          .imushWindow = p.imushWindow,
-                          .podchWindow = p.podchWindow,
-                          .buisnesWindow = p.buisnesWindow,
-                          .birjaWindow = p.birjaWindow,
-                          .bankWindow = p.bankWindow,
-                          .panelTop = p.panelTop,
-                          .panelBottom = p.panelBottom,
-                          .startMenu = p.startMenu,
-                          .finance = p.finance,
-                          .obsh = p.obsh,
-                          .imush = p.imush,
-                          .podch = p.podch,
-                          .buisnes = p.buisnes,
-                          .birja = p.birja,
-                          .bank = p.bank},
-                         *controls, gp);
+    kariera::WireWindows(p, *controls, gp);
     ConfigurePopupTemplate(gp);
     gp.GooglePlayAPI = p.connector;
     gp.prizeMashine = p.wheel;

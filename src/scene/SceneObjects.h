@@ -5,6 +5,7 @@
 // The builders run inside one build scope, so every component is configured before it wakes.
 
 #include "engine/Object.h"
+#include "navigation/WindowWiring.h"
 #include "prizes/PrizeElementSO.h"
 
 namespace engine {
@@ -13,18 +14,9 @@ class Text;
 }  // namespace engine
 
 namespace kariera {
-class GamePlay;
 class GooglePlayConnector;
 class LocalizeCore;
-class StartGameMenu;
 class UIMainMenu;
-class UIMenuBank;
-class UIMenuBirja;
-class UIMenuBuisnes;
-class UIMenuFinance;
-class UIMenuLichImush;
-class UIMenuObshestvo;
-class UIMenuPodchinennie;
 class UIMenuWin;
 class UIPrize;
 class UIPrizeMashine;
@@ -35,7 +27,8 @@ namespace scene {
 
 class ShowCounter;
 
-struct SceneObjects {
+// The windows, panels and window components that WireWindows hands on come from GameWindows.
+struct SceneObjects : kariera::GameWindows {
     // Roots beside the canvas.
     kariera::GamePlay* gamePlay = nullptr;
     kariera::LocalizeCore* localizeCore = nullptr;
@@ -43,38 +36,16 @@ struct SceneObjects {
     engine::GameObject* initGoogleGo = nullptr;
 
     // Layers of the canvas, in drawing order.
-    engine::GameObject* splash = nullptr;
     engine::GameObject* windows = nullptr;  // the area between the top and the bottom panel
-    engine::GameObject* panelTop = nullptr;
-    engine::GameObject* panelBottom = nullptr;
-    engine::GameObject* popups = nullptr;
 
     // Start flow.
-    engine::GameObject* startMenuWindow = nullptr;
-    kariera::StartGameMenu* startMenu = nullptr;
-    engine::GameObject* languageMenu = nullptr;
     engine::GameObject* languageWindow = nullptr;  // the office's language choice
     engine::GameObject* ageWindow = nullptr;
     kariera::UIStartMenuVozrast* ageMenu = nullptr;
 
     // The office and the windows it opens.
-    engine::GameObject* mainWindow = nullptr;
     kariera::UIMainMenu* mainMenu = nullptr;
-    engine::GameObject* financeWindow = nullptr;
-    kariera::UIMenuFinance* finance = nullptr;
     ShowCounter* reportShows = nullptr;  // how often the annual report has opened
-    engine::GameObject* bankWindow = nullptr;
-    kariera::UIMenuBank* bank = nullptr;
-    engine::GameObject* birjaWindow = nullptr;
-    kariera::UIMenuBirja* birja = nullptr;
-    engine::GameObject* buisnesWindow = nullptr;
-    kariera::UIMenuBuisnes* buisnes = nullptr;
-    engine::GameObject* imushWindow = nullptr;
-    kariera::UIMenuLichImush* imush = nullptr;
-    engine::GameObject* podchWindow = nullptr;
-    kariera::UIMenuPodchinennie* podch = nullptr;
-    engine::GameObject* obshWindow = nullptr;
-    kariera::UIMenuObshestvo* obsh = nullptr;
     engine::GameObject* victoryWindow = nullptr;
     kariera::UIMenuWin* victory = nullptr;
 
