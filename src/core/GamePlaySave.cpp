@@ -46,26 +46,18 @@ std::vector<SavedField> SavedFields(GamePlay& gp) {
     number("gp_difficulty", &gp.difficulty);
     // A window that is not configured keeps its keys in the table; they are skipped when read or
     // written (the field pointer stays null).
-    for (int i = 0; i < 6; ++i) {
-        flag("im_ch" + std::to_string(i),
-             gp.part_Imushestvo ? &gp.part_Imushestvo->checks[static_cast<std::size_t>(i)] : nullptr);
-    }
-    for (int i = 0; i < 6; ++i) {
-        flag("po_ch" + std::to_string(i),
-             gp.part_Podchinennie ? &gp.part_Podchinennie->checks[static_cast<std::size_t>(i)] : nullptr);
-    }
-    for (int i = 0; i < 6; ++i) {
-        flag("bu_ch" + std::to_string(i),
-             gp.part_Buisnes ? &gp.part_Buisnes->checks[static_cast<std::size_t>(i)] : nullptr);
-    }
-    for (int i = 0; i < 5; ++i) {
-        number("bi_prices" + std::to_string(i),
-               gp.part_Birja ? &gp.part_Birja->prices[static_cast<std::size_t>(i)] : nullptr);
-    }
-    for (int i = 0; i < 5; ++i) {
-        number("bi_kolvo" + std::to_string(i),
-               gp.part_Birja ? &gp.part_Birja->kolvo[static_cast<std::size_t>(i)] : nullptr);
-    }
+    const auto flags = [&flag](const std::string& prefix, auto* window) {
+        for (std::size_t i = 0; i < 6; ++i) flag(prefix + std::to_string(i), window ? &window->checks[i] : nullptr);
+    };
+    const auto numbers = [&number](const std::string& prefix, auto* values) {
+        for (std::size_t i = 0; i < 5; ++i) number(prefix + std::to_string(i), values ? &(*values)[i] : nullptr);
+    };
+    flags("im_ch", gp.part_Imushestvo.get());
+    flags("po_ch", gp.part_Podchinennie.get());
+    flags("bu_ch", gp.part_Buisnes.get());
+    UIMenuBirja* birja = gp.part_Birja.get();
+    numbers("bi_prices", birja ? &birja->prices : nullptr);
+    numbers("bi_kolvo", birja ? &birja->kolvo : nullptr);
     UIMenuBank* bank = gp.part_Bank.get();
     number("ba_vklad", bank ? &bank->vklad : nullptr);
     number("ba_kredit_money", bank ? &bank->kredit_money : nullptr);
