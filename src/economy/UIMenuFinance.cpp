@@ -5,6 +5,7 @@
 #include "economy/UIMenuBank.h"
 #include "economy/UIMenuBirja.h"
 #include "economy/UIMenuBuisnes.h"
+#include "economy/UIMenuLichImush.h"
 #include "economy/UIMenuPodchinennie.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
@@ -97,6 +98,7 @@ bool UIMenuFinance::OpenGodovoyOtchet() {
     if (RowYear) RowYear->SetText(LocalizeFormat("FinanceNewYearStart", {std::to_string(gp->currentYear)}));
     if (buttonExit) buttonExit->interactable = false;
     if (PopupNewYear) PopupNewYear->SetActive(true);
+    ShowSettlement();
     const std::int32_t r = dohod - rashod;
     const bool good = r > 0;
     if (good && gp->GooglePlayAPI) gp->GooglePlayAPI->ChangeRating(r);
@@ -104,15 +106,30 @@ bool UIMenuFinance::OpenGodovoyOtchet() {
     return good;
 }
 
+UIMenuFinance::YearSettlement UIMenuFinance::Settlement() {
+    YearSettlement s;
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp) return s;
+    UIMenuBank* bank = gp->part_Bank.get();
+    // dohod and rashod are the snapshot taken when the report opened; rashod is 0 or negative. The
+    // deposit interest is part of dohod but stays in the deposit.
+    s.depositInterest = bank ? bank->allDohod() : 0;
+    s.cashAfterPaying = gp->money + dohod - s.depositInterest;
+    s.cashAfterPaying += rashod;
+    s.cashAfterRefusing = gp->money + rashod;
+    s.refusalNotice = -rashod / 2;
+    s.creditRunning = bank && bank->kredit_money > 0;
+    s.creditYearsAfterPaying = bank ? bank->kredit_year - 1 : 0;
+    return s;
+}
+
 void UIMenuFinance::OnButtonPopupOk() {
     GamePlay* gp = GamePlay::Instance();
     if (!gp) return;
     UIMenuBank* bank = gp->part_Bank.get();
     if (PopupNewYear) PopupNewYear->SetActive(false);
-    // dohod and rashod are the snapshot taken when the report opened. The deposit interest is part
-    // of dohod but stays in the deposit.
-    gp->money = gp->money + dohod - (bank ? bank->allDohod() : 0);
-    gp->money += rashod;
+    const YearSettlement s = Settlement();
+    gp->money = s.cashAfterPaying;
     if (bank) bank->godDohodAdd();
     if (dohod + rashod > 0) {
         gp->OpenWindowNewYearGood();
@@ -121,8 +138,8 @@ void UIMenuFinance::OnButtonPopupOk() {
     }
     // Not an else: a good year that still leaves no cash shows both notices.
     if (gp->money <= 0) gp->OpenWindowNewYearBad();
-    if (bank && bank->kredit_money > 0) {
-        bank->kredit_year -= 1;
+    if (bank && s.creditRunning) {
+        bank->kredit_year = s.creditYearsAfterPaying;
         if (bank->kredit_year <= 0) bank->kredit_money = 0;
     }
     if (buttonExit) buttonExit->interactable = true;
@@ -134,11 +151,38 @@ void UIMenuFinance::OnButtonPopupCansel() {
     GamePlay* gp = GamePlay::Instance();
     if (!gp) return;
     if (PopupNewYear) PopupNewYear->SetActive(false);
-    gp->money += rashod;
-    gp->OpenWindowNewYearCansel(-rashod / 2);
+    const YearSettlement s = Settlement();
+    gp->money = s.cashAfterRefusing;
+    gp->OpenWindowNewYearCansel(s.refusalNotice);
     if (buttonExit) buttonExit->interactable = true;
     RecalcNewYear();
     RefreshUI();
+}
+
+void UIMenuFinance::ShowSettlement() {
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp) return;
+    const YearSettlement s = Settlement();
+    const UIMenuBank* bank = gp->part_Bank.get();
+    const std::string gold = std::string(kGoldDollar) + " ";
+    auto money = [&gold](std::int32_t value) { return gold + GamePlay::DrawMoney(value); };
+    if (ReportSalaries) ReportSalaries->SetText(money(gp->part_Podchinennie ? gp->part_Podchinennie->AllRashod() : 0));
+    if (ReportUpkeep) ReportUpkeep->SetText(money(gp->part_Imushestvo ? gp->part_Imushestvo->AllRashod() : 0));
+    if (ReportInstalment) ReportInstalment->SetText(money(s.creditRunning ? bank->kredit_money_in_year : 0));
+    if (ReportInterest) ReportInterest->SetText(money(s.depositInterest));
+
+    auto creditLine = [](std::int32_t years) {
+        return years > 0 ? LocalizeFormat("FinReportCreditLeft", {std::to_string(years)})
+                         : Localize("FinReportCreditRepaid");
+    };
+    std::string pay = LocalizeFormat("FinReportCash", {money(s.cashAfterPaying)});
+    if (s.depositInterest != 0) pay += "\n" + LocalizeFormat("FinReportDepositGrows", {money(s.depositInterest)});
+    if (s.creditRunning) pay += "\n" + creditLine(s.creditYearsAfterPaying);
+    std::string refuse =
+        LocalizeFormat("FinReportCash", {money(s.cashAfterRefusing)}) + "\n" + Localize("FinReportNoIncome");
+    if (s.creditRunning) refuse += "\n" + creditLine(bank->kredit_year);
+    if (ReportIfPay) ReportIfPay->SetText(pay);
+    if (ReportIfRefuse) ReportIfRefuse->SetText(refuse);
 }
 
 void UIMenuFinance::RecalcNewYear() {
@@ -184,7 +228,12 @@ void UIMenuFinance::OnADSSucces() {
     // The rows show the new cash at once. While a report is open its figures stay those it was
     // opened with, as the settlement uses them.
     const bool reportOpen = PopupNewYear && PopupNewYear->activeSelf();
-    if (gameObject().activeInHierarchy() && !reportOpen) RefreshUI();
+    if (!gameObject().activeInHierarchy()) return;
+    if (reportOpen) {
+        ShowSettlement();  // the outcomes follow the new cash
+    } else {
+        RefreshUI();
+    }
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it shows a scene object

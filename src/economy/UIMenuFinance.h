@@ -43,9 +43,29 @@ public:
     engine::Ref<engine::Text> RowStatus;
     engine::Ref<engine::GameObject> PopupNewYear;
     engine::Ref<engine::Button> buttonExit;
+    /// The report's figures beside its question: the expenses by kind, the deposit interest and what
+    /// paying and refusing each leave.
+    engine::Ref<engine::Text> ReportSalaries;
+    engine::Ref<engine::Text> ReportUpkeep;
+    engine::Ref<engine::Text> ReportInstalment;
+    engine::Ref<engine::Text> ReportInterest;
+    engine::Ref<engine::Text> ReportIfPay;
+    engine::Ref<engine::Text> ReportIfRefuse;
     std::int32_t dohod = 0;
     std::int32_t rashod = 0;
     bool inited = false;
+
+    /// What settling the year does, from the income and expenses the report opened with and the
+    /// cash as it stands. The report shows it and paying and refusing apply it, so both agree.
+    struct YearSettlement {
+        std::int32_t cashAfterPaying = 0;
+        std::int32_t cashAfterRefusing = 0;
+        std::int32_t depositInterest = 0;  // added to the deposit by paying only
+        std::int32_t refusalNotice = 0;    // the amount the refusal's notice quotes: half the expenses
+        bool creditRunning = false;
+        std::int32_t creditYearsAfterPaying = 0;  // paying counts a running credit down; refusing does not
+    };
+    [[nodiscard]] YearSettlement Settlement();
 
     /// Fills the fixed labels and hides the report popup.
     void Init();
@@ -74,6 +94,10 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    /// Fills the report's figures from Settlement().
+    void ShowSettlement();
 };
 
 }  // namespace kariera

@@ -30,6 +30,10 @@ public:
         finance->CaptionText = Label(financeWindow, "Caption");
         finance->RowYear = Label(financeWindow, "Year");
         for (std::size_t i = 0; i < finance->RowValue.size(); ++i) finance->RowValue[i] = Label(financeWindow, "Value");
+        finance->ReportInstalment = Label(financeWindow, "Instalment");
+        finance->ReportInterest = Label(financeWindow, "Interest");
+        finance->ReportIfPay = Label(financeWindow, "IfPay");
+        finance->ReportIfRefuse = Label(financeWindow, "IfRefuse");
         gp->currentYear = gp->startYear = 2030;
     }
 
@@ -135,6 +139,56 @@ TEST(FinanceTest, ACreditCountsDownOnlyWhenTheYearIsPaid) {
         if (c.creditLine) {
             EXPECT_NE(worthLine.find(CoreWorld::T("FinanceKredit", {std::to_string(c.yearsAfter), "1050"})),
                       std::string::npos);
+        }
+    }
+}
+
+TEST(FinanceTest, TheReportShowsWhatPayingAndRefusingThenDo) {
+    const struct {
+        std::int32_t cash, income, expenses, deposit;
+        std::int32_t creditYears;  // 0: no credit runs; else a credit with an instalment of 1050
+        std::int32_t paidCash, refusedCash, interest;
+        const char* creditAfterPaying;  // the line the pay side shows for the credit, if any
+    } cases[] = {
+        {-1000, 500, 100, 0, 0, -600, -1100, 0, nullptr},
+        {5000, 0, 0, 10050, 3, 3950, 3950, 1200, "2"},                      // the interest stays in the deposit
+        {-200, 300, 50, 0, 1, -1000, -1300, 0, ""},                         // the last instalment repays the credit
+        {2147483647, 1, 0, 0, 0, -2147483647 - 1, 2147483647, 0, nullptr},  // the cash wraps
+    };
+    auto money = [](std::int32_t value) { return kGold + " " + GamePlay::DrawMoney(value); };
+    for (const bool pay : {true, false}) {
+        for (const auto& c : cases) {
+            FinanceWorld world;
+            world.Year(c.cash, c.income, c.expenses);
+            world.bank->vklad = c.deposit;
+            if (c.creditYears > 0) {
+                world.bank->kredit_money = 3000;
+                world.bank->kredit_year = c.creditYears;
+                world.bank->kredit_money_in_year = 1050;
+            }
+            SCOPED_TRACE((pay ? "pay, cash " : "refuse, cash ") + std::to_string(c.cash) + ", credit years " +
+                         std::to_string(c.creditYears));
+            (void)world.gp->GodovoyOtchet();
+            const std::string ifPay = world.finance->ReportIfPay->text();
+            const std::string ifRefuse = world.finance->ReportIfRefuse->text();
+            EXPECT_EQ(ifPay.substr(0, ifPay.find('\n')), CoreWorld::T("FinReportCash", {money(c.paidCash)}));
+            EXPECT_EQ(ifRefuse.substr(0, ifRefuse.find('\n')), CoreWorld::T("FinReportCash", {money(c.refusedCash)}));
+            EXPECT_EQ(world.finance->ReportInterest->text(), money(c.interest));
+            EXPECT_EQ(world.finance->ReportInstalment->text(), money(c.creditYears > 0 ? 1050 : 0));
+            if (c.creditAfterPaying) {
+                const std::string line = *c.creditAfterPaying
+                                             ? CoreWorld::T("FinReportCreditLeft", {c.creditAfterPaying})
+                                             : CoreWorld::T("FinReportCreditRepaid");
+                EXPECT_NE(ifPay.find(line), std::string::npos) << ifPay;
+                EXPECT_NE(ifRefuse.find(CoreWorld::T("FinReportCreditLeft", {std::to_string(c.creditYears)})),
+                          std::string::npos)
+                    << ifRefuse;
+            }
+
+            pay ? world.finance->OnButtonPopupOk() : world.finance->OnButtonPopupCansel();
+            EXPECT_EQ(world.gp->money, pay ? c.paidCash : c.refusedCash);
+            EXPECT_EQ(world.bank->vklad, c.deposit + (pay ? c.interest : 0));
+            EXPECT_EQ(world.finance->RowValue[0]->text(), money(world.gp->money)) << "the rows show the new cash";
         }
     }
 }

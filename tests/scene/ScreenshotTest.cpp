@@ -10,8 +10,10 @@
 #include "prizes/UIPrizeMashine.h"
 #include "support/PixelProbe.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
 namespace scene::testing {
 namespace {
@@ -22,6 +24,10 @@ struct Screen {
     const char* name;
     std::function<void(GameWorld&)> reach;
     const char* caption;  // path of the caption label
+    const char* language = "en";
+    // A popup that leaves these objects in view: with it hidden, their pixels are the same.
+    const char* popup = nullptr;
+    std::vector<const char*> uncovered = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const Screen& screen) { return out << screen.name; }
@@ -50,6 +56,25 @@ void WinAPrize(GameWorld& w) {
     }
     ASSERT_TRUE(w.objects().prizePopup->showed) << "nine spins awarded nothing";
     w.Click("Wheel/PrizePopup/Panel/ButtonOpen");
+}
+
+// The bank after a credit of 2000 over 3 years and a deposit of half the cash.
+void BankWithCredit(GameWorld& w) {
+    OpenOfficeTile(w, "Btn02");
+    w.Click("Windows/Bank/Rows/Row3/Button");
+    w.Type("Windows/Bank/PopupKredit/Input", "2000");
+    w.Type("Windows/Bank/PopupKredit/Year", "3");
+    w.Click("Windows/Bank/PopupKredit/ButtonOk");
+    w.Click("Windows/Bank/Rows/Row1/Button");
+    w.Click("Windows/Bank/PopupVklad/ButtonOk");
+}
+
+// The annual report of a year with a running credit and a deposit.
+void ReportWithCredit(GameWorld& w) {
+    BankWithCredit(w);
+    w.Click("Windows/Bank/ButtonExit");
+    for (int step = 0; step < 3; ++step) w.Click("Windows/Main/ButtonNext");
+    ASSERT_TRUE(w.Shown("Windows/Finance/PopupNewYear"));
 }
 
 const Screen kScreens[] = {
@@ -156,6 +181,19 @@ const Screen kScreens[] = {
      "Wheel/Panel/Caption"},
     {"wheel_prize", WinAPrize, "Wheel/PrizePopup/Panel/Caption"},
     {"wheel_no_gems", [](GameWorld& w) { OpenWheel(w, 0); }, "Wheel/Panel/StateAds/Text"},
+    // The year end, in both languages.
+    {"year_end_report_en",
+     ReportWithCredit,
+     "Windows/Finance/PopupNewYear/Panel/Question",
+     "en",
+     "Windows/Finance/PopupNewYear",
+     {"Windows/Finance/Rows", "Windows/Finance/Worth"}},
+    {"year_end_report_ru",
+     ReportWithCredit,
+     "Windows/Finance/PopupNewYear/Panel/Question",
+     "ru",
+     "Windows/Finance/PopupNewYear",
+     {"Windows/Finance/Rows", "Windows/Finance/Worth"}},
     {"advert_overlay",
      [](GameWorld& w) {
          OpenWheel(w, 0);
@@ -178,10 +216,25 @@ std::size_t DistinctColours(const engine::sdl::Pixmap& image) {
     return colours.size();
 }
 
+// Pixels that differ between two pictures inside a canvas rectangle (y up, as PixelProbe reads it).
+int DifferingPixels(const engine::sdl::Pixmap& a, const engine::sdl::Pixmap& b, const engine::Rect& rect) {
+    const int left = static_cast<int>(rect.x);
+    const int right = static_cast<int>(rect.x + rect.width);
+    const int top = a.height - static_cast<int>(rect.y + rect.height);
+    const int bottom = a.height - static_cast<int>(rect.y);
+    int n = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, a.height); ++y) {
+        for (int x = std::max(left, 0); x < std::min(right, a.width); ++x) {
+            if (!std::equal(a.at(x, y), a.at(x, y) + 4, b.at(x, y))) ++n;
+        }
+    }
+    return n;
+}
+
 TEST_P(Screenshots, RenderWithTheirCaption) {
     const Screen& screen = GetParam();
     const kariera::PrizeCatalogue prizes = GamePrizes();
-    GameWorld world(false, "en", &prizes);
+    GameWorld world(false, screen.language, &prizes);
     screen.reach(world);
     world.Frames(2);
 
@@ -203,6 +256,21 @@ TEST_P(Screenshots, RenderWithTheirCaption) {
     const engine::Rect rect = caption->transform().worldRect();
     const testsupport::PixelProbe probe{*image, 40};
     EXPECT_GT(probe.Count(text->color(), rect), 60) << "the caption's text is not drawn in its place";
+
+    if (!screen.popup) return;
+    engine::GameObject* popup = world.Find(screen.popup);
+    ASSERT_TRUE(popup && popup->activeInHierarchy()) << screen.popup;
+    popup->SetActive(false);
+    const fs::path bare = dir.path() / (std::string(screen.name) + "_without_popup.png");
+    ASSERT_TRUE(engine::sdl::RenderToPng(world.scene, fs::path(KARIERA_SOURCE_DIR) / "assets", bare, error)) << error;
+    const auto without = engine::sdl::OffscreenRenderer::ReadPng(bare);
+    ASSERT_TRUE(without);
+    for (const char* path : screen.uncovered) {
+        engine::GameObject* object = world.Find(path);
+        ASSERT_TRUE(object) << path;
+        EXPECT_EQ(DifferingPixels(*image, *without, object->transform().worldRect()), 0)
+            << "the popup draws over " << path;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, Screenshots, ::testing::ValuesIn(kScreens),
