@@ -49,6 +49,15 @@ void UIMenuBank::Start() {
 
 void UIMenuBank::RefreshUI() {
     if (!inited) Init();
+    SetText(textInterest,
+            vklad != 0 ? LocalizeFormat("BankStatusInterest", {GamePlay::DrawMoney(allDohod())}) : std::string());
+    // The credit line stands only while a credit runs; the other credit fields may hold leftovers.
+    const bool credit = kredit_money > 0;
+    SetText(textKredit,
+            credit ? LocalizeFormat("BankStatusCredit", {GamePlay::DrawMoney(kredit_money), std::to_string(kredit_year),
+                                                         GamePlay::DrawMoney(kredit_money_in_year)})
+                   : std::string());
+    Show(KreditPanel, credit);
     if (!textVklad) return;
     textVklad->SetText(vklad != 0
                            ? services::FormatPattern(Localize("BankPanelHaveMoney"), {GamePlay::DrawMoney(vklad)})
@@ -172,6 +181,7 @@ void UIMenuBank::OnButtonPopupKreditOk() {
     kredit_money_in_year = Instalment(kredit_money / kredit_year, kredit_proc);
     if (GamePlay* gp = GamePlay::Instance()) gp->money += kredit_money;  // wraps past INT32_MAX
     Show(PopupKreditWindow, false);
+    RefreshUI();
 }
 
 void UIMenuBank::OnButtonPopupKreditCansel() {

@@ -45,6 +45,11 @@ public:
     engine::Ref<engine::Text> LngWndKreditSrok;
     std::array<engine::Ref<engine::Text>, 5> textButton{};  // textButton00 ... textButton04
     engine::Ref<engine::Text> textVklad;
+    /// This year's deposit interest, under the deposit line (empty without a deposit).
+    engine::Ref<engine::Text> textInterest;
+    /// The running credit: amount, years left and yearly instalment, on a panel hidden while none runs.
+    engine::Ref<engine::Text> textKredit;
+    engine::Ref<engine::GameObject> KreditPanel;
     engine::Ref<engine::GameObject> PopupVkladWindow;
     engine::Ref<engine::Text> PopupVkladTextCaption;
     engine::Ref<engine::Text> PopupVkladTextContent;
@@ -63,7 +68,7 @@ public:
 
     /// Fills the fixed labels and `names`.
     void Init();
-    /// Redraws the deposit line.
+    /// Redraws the deposit line, its interest and the credit line.
     void RefreshUI();
 
     /// The insurance button: only forgets the popup kind.

@@ -1,8 +1,9 @@
-// The bank window: the description, the deposit line and the five operation buttons (insurance,
-// deposit, withdrawal, credit, investments), then the two popups: the one shared by deposit and
-// withdrawal with its amount input, and the credit popup with its amount and term inputs and the
-// instalment line that follows every keystroke. Both popups lie over a backdrop, so the window
-// cannot be left while a typed credit waits for an answer.
+// The bank window: the description, the deposit line with this year's interest, the running
+// credit, the five operation buttons (insurance, deposit, withdrawal, credit, investments; the bank
+// offers nothing behind the first and the last, so they are drawn disabled), then the two popups:
+// the one shared by deposit and withdrawal with its amount input, and the credit popup with its
+// amount and term inputs and the instalment line that follows every keystroke. Both popups lie over
+// a backdrop, so the window cannot be left while a typed credit waits for an answer.
 
 #include "economy/UIMenuBank.h"
 #include "engine/Button.h"
@@ -27,20 +28,20 @@ void BuildOperations(engine::GameObject& window, kariera::UIMenuBank& bank) {
     kariera::UIMenuBank* b = &bank;
     struct Operation {
         engine::Color color;
-        std::function<void()> action;  // none: a label the bank offers nothing behind (investments)
+        std::function<void()> action;  // none: a label the bank offers nothing behind, drawn disabled
     };
     const Operation operations[5] = {
-        {kCardLight, [b] { b->OnButtonZastrah(); }},
+        {kCardLight, {}},
         {kGreen, [b] { b->OnButtonVklad(); }},
         {kBlue, [b] { b->OnButtonSnjat(); }},
         {kBlue, [b] { b->OnButtonKredit(); }},
         {kCardLight, {}},
     };
-    engine::GameObject* rows = Node(window, "Rows", {kTop, {492, 5 * 70}, {0, -284}});
+    engine::GameObject* rows = Node(window, "Rows", {kTop, {492, 5 * 62}, {0, -352}});
     for (int i = 0; i < 5; ++i) {
-        engine::GameObject* row = Node(*rows, "Row" + std::to_string(i), {kTop, {460, 62}, {0, -70.0f * i}});
+        engine::GameObject* row = Node(*rows, "Row" + std::to_string(i), {kTop, {460, 56}, {0, -62.0f * i}});
         const Operation& op = operations[i];
-        LabelledButton button = ButtonWithLabel(*row, "Button", {kCentre, {460, 62}, {0, 0}}, op.color,
+        LabelledButton button = ButtonWithLabel(*row, "Button", {kCentre, {460, 56}, {0, 0}}, op.color,
                                                 op.action ? Sounded(kSoundTap, op.action) : std::function<void()>{},
                                                 "BankNames" + std::to_string(i));
         button.button->interactable = static_cast<bool>(op.action);
@@ -106,10 +107,18 @@ void BuildBankWindow(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 92}, {0, -96}}, kCard, 22)->gameObject();
     ImageBox(*card, "Icon", {kLeft, {60, 60}, {16, 0}}, "sprites/ui/bank.svg");
     bank->LngPanel1 = Label(*card, "Description", {kLeft, {392, 84}, {88, 0}}, kBodyLeft, "BankPanel1");
-    engine::GameObject* deposit = &Panel(window, "Deposit", {kTop, {492, 64}, {0, -200}}, kCardLight, 22)->gameObject();
+    // The deposit with this year's interest under it, then the running credit on a card of its own
+    // that shows only while it runs.
+    engine::GameObject* deposit = &Panel(window, "Deposit", {kTop, {492, 84}, {0, -198}}, kCardLight, 22)->gameObject();
     ImageBox(*deposit, "Icon", {kLeft, {40, 40}, {16, 0}}, "sprites/ui/coin.svg");
     bank->textVklad =
-        Label(*deposit, "Value", {kLeft, {412, 56}, {68, 0}}, {25, kText, true, engine::TextAnchor::MiddleLeft});
+        Label(*deposit, "Value", {kLeft, {412, 40}, {68, 14}}, {25, kText, true, engine::TextAnchor::MiddleLeft});
+    bank->textInterest =
+        Label(*deposit, "Interest", {kLeft, {412, 30}, {68, -22}}, {19, kMuted, false, engine::TextAnchor::MiddleLeft});
+    engine::GameObject* credit = &Panel(window, "Credit", {kTop, {492, 52}, {0, -290}}, kCard, 18)->gameObject();
+    bank->KreditPanel = credit;
+    bank->textKredit = Label(*credit, "Value", {kCentre, {476, 48}, {0, 0}}, {20, kText});
+    credit->SetActive(false);
 
     BuildOperations(window, *bank);
     BuildDepositPopup(window, *bank);

@@ -17,6 +17,9 @@ public:
     BankWorld() {
         engine::Scene::BuildScope scope(scene);
         bank->textVklad = Label(bankWindow, "Vklad");
+        bank->textInterest = Label(bankWindow, "Interest");
+        bank->KreditPanel = scene.CreateObject("Credit", bankWindow);
+        bank->textKredit = Label(bank->KreditPanel.get(), "Value");
         vkladPopup = Popup(bankWindow, "PopupVklad");
         bank->PopupVkladWindow = vkladPopup;
         bank->PopupVkladTextCaption = Label(vkladPopup, "Caption");
@@ -195,6 +198,43 @@ TEST(BankTest, CreditsPayOutAndSetTheInstalment) {
         EXPECT_EQ(world.gp->CalcAllPrice(), 2);  // the whole credit counts as a debt
         EXPECT_FALSE(world.kreditPopup->activeSelf());
     }
+}
+
+TEST(BankTest, TheStatusShowsTheRunningCreditAndThisYearsInterest) {
+    const struct {
+        std::int32_t money, years, instalment;  // the stored credit
+        std::int32_t deposit;
+        const char* interest;  // empty: no interest line
+    } cases[] = {
+        {10000, 3, 3828, 10050, "1200"},
+        {1, 1, 1, 0, ""},
+        {0, 2, 500, 99, "0"},  // leftovers of an ended credit show nothing; under 100 earns nothing
+        {-5, 1, 1, 0, ""},
+    };
+    for (const auto& c : cases) {
+        BankWorld world;
+        world.bank->kredit_money = c.money;
+        world.bank->kredit_year = c.years;
+        world.bank->kredit_money_in_year = c.instalment;
+        world.bank->vklad = c.deposit;
+        world.bank->RefreshUI();
+        SCOPED_TRACE("credit " + std::to_string(c.money) + ", deposit " + std::to_string(c.deposit));
+        const bool running = c.money > 0;
+        EXPECT_EQ(world.bank->KreditPanel->activeSelf(), running);
+        EXPECT_EQ(world.bank->textKredit->text(),
+                  running ? CoreWorld::T("BankStatusCredit", {std::to_string(c.money), std::to_string(c.years),
+                                                              std::to_string(c.instalment)})
+                          : "");
+        EXPECT_EQ(world.bank->textInterest->text(),
+                  *c.interest ? CoreWorld::T("BankStatusInterest", {c.interest}) : "");
+    }
+
+    // A confirmed credit shows at once; the popup's leftovers before it do not.
+    BankWorld world;
+    world.bank->RefreshUI();
+    world.TakeCredit("10000", "5");
+    EXPECT_TRUE(world.bank->KreditPanel->activeSelf());
+    EXPECT_EQ(world.bank->textKredit->text(), CoreWorld::T("BankStatusCredit", {"10000", "5", "2500"}));
 }
 
 TEST(BankTest, ARejectedCreditPaysNothingAndLeavesThePopupOpen) {

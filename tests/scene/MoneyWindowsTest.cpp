@@ -32,7 +32,7 @@ TEST(BankWindow, EachButtonOpensItsOwnOperation) {
         std::string popup;  // empty: no popup opens
         std::int32_t popupType;
     };
-    const Case cases[] = {{0, "", 0}, {1, "PopupVklad", 1}, {2, "PopupVklad", 2}, {3, "PopupKredit", 4}};
+    const Case cases[] = {{1, "PopupVklad", 1}, {2, "PopupVklad", 2}, {3, "PopupKredit", 4}};
     GameWorld world;
     OpenFromOffice(world, "Btn02", "Windows/Bank");
     kariera::UIMenuBank& bank = *world.objects().bank;
@@ -54,8 +54,11 @@ TEST(BankWindow, EachButtonOpensItsOwnOperation) {
         EXPECT_FALSE(world.Shown(popup));
         EXPECT_TRUE(world.Reachable("Windows/Bank/ButtonExit"));
     }
-    // Investments is only a label: the bank offers nothing behind it.
-    EXPECT_FALSE(world.Reachable("Windows/Bank/Rows/Row4/Button"));
+    // Insurance and investments are only labels: the bank offers nothing behind them.
+    for (const char* row : {"Windows/Bank/Rows/Row0/Button", "Windows/Bank/Rows/Row4/Button"}) {
+        EXPECT_FALSE(world.Reachable(row)) << row;
+        EXPECT_FALSE(world.Find(row)->GetComponent<engine::Button>()->IsInteractable()) << "drawn disabled: " << row;
+    }
 }
 
 TEST(BankWindow, DepositAndCreditGoThroughTheirPopups) {

@@ -181,7 +181,7 @@ const Screen kScreens[] = {
      "Wheel/Panel/Caption"},
     {"wheel_prize", WinAPrize, "Wheel/PrizePopup/Panel/Caption"},
     {"wheel_no_gems", [](GameWorld& w) { OpenWheel(w, 0); }, "Wheel/Panel/StateAds/Text"},
-    // The year end, in both languages.
+    // The year end and the bank's status, in both languages.
     {"year_end_report_en",
      ReportWithCredit,
      "Windows/Finance/PopupNewYear/Panel/Question",
@@ -194,6 +194,8 @@ const Screen kScreens[] = {
      "ru",
      "Windows/Finance/PopupNewYear",
      {"Windows/Finance/Rows", "Windows/Finance/Worth"}},
+    {"bank_credit_status_en", BankWithCredit, "Windows/Bank/Credit/Value", "en"},
+    {"bank_credit_status_ru", BankWithCredit, "Windows/Bank/Credit/Value", "ru"},
     {"advert_overlay",
      [](GameWorld& w) {
          OpenWheel(w, 0);
