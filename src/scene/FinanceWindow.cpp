@@ -61,7 +61,7 @@ void BuildFinanceWindow(engine::GameObject& parent, SceneObjects& objects) {
     finance->LngFinWndOplatit = Label(*card, "Question", {kTop, {496, 28}, {0, -6}}, {20, kText, true});
 
     // The expenses by kind and the deposit interest, two to a line.
-    constexpr TextStyle kFigureName{17, kMuted, false, engine::TextAnchor::MiddleLeft};
+    constexpr TextStyle kFigureName{16, kMuted, false, engine::TextAnchor::MiddleLeft};
     constexpr TextStyle kFigureValue{17, kText, true, engine::TextAnchor::MiddleRight};
     const char* const figureKeys[4] = {"FinReportSalaries", "FinReportInstalment", "FinReportUpkeep",
                                        "FinReportInterest"};
@@ -70,9 +70,9 @@ void BuildFinanceWindow(engine::GameObject& parent, SceneObjects& objects) {
     for (int i = 0; i < 4; ++i) {
         const float x = i % 2 == 0 ? -126.0f : 126.0f;
         const float y = -36.0f - 24.0f * static_cast<float>(i / 2);
-        engine::GameObject* figure = Node(*card, "Figure" + std::to_string(i), {kTop, {248, 24}, {x, y}});
-        Label(*figure, "Name", {kLeft, {186, 24}, {0, 0}}, kFigureName, figureKeys[i]);
-        *figureValues[i] = Label(*figure, "Value", {kRight, {62, 24}, {0, 0}}, kFigureValue);
+        engine::GameObject* figure = Node(*card, "Figure" + std::to_string(i), {kTop, {238, 24}, {x, y}});
+        Label(*figure, "Name", {kLeft, {178, 24}, {0, 0}}, kFigureName, figureKeys[i]);
+        *figureValues[i] = Label(*figure, "Value", {kRight, {58, 24}, {0, 0}}, kFigureValue);
     }
 
     // What each answer leaves, over its button.
