@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/WinControl.h"
+#include "services/Localization.h"
 #include "services/SettingsStore.h"
 
 #include <string>
@@ -59,6 +60,27 @@ void UIMainMenu::GameContinue() {
 }
 
 void UIMainMenu::GameNew() {
+    const services::SettingsStore& store = services::SettingsStore::Instance();
+    if (!store.HasKey("gp_money") || !ConfirmNewPopup) {
+        GameNewConfirmed();
+        return;
+    }
+    // Read from the store, not from memory: the game in memory is the new one.
+    const GamePlay* gp = GamePlay::Instance();
+    std::string status = gp ? gp->StatusName(store.GetInt("gp_statusId")) : std::string();
+    if (ConfirmNewText) {
+        ConfirmNewText->SetText(services::FormatPattern(
+            Localize("GameNewConfirm"), {std::to_string(store.GetInt("gp_currentYear")), std::move(status)}));
+    }
+    ConfirmNewPopup->SetActive(true);
+}
+
+void UIMainMenu::GameNewCancelled() {
+    if (ConfirmNewPopup) ConfirmNewPopup->SetActive(false);
+}
+
+void UIMainMenu::GameNewConfirmed() {
+    if (ConfirmNewPopup) ConfirmNewPopup->SetActive(false);
     GamePlay* gp = GamePlay::Instance();
     if (gp) gp->GameDelete();
     if (NewGamePanel) NewGamePanel->SetActive(false);

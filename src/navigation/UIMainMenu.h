@@ -1,7 +1,7 @@
 #pragma once
 // The main window, the office: its buttons open the economy windows and take a step in time, and a
 // small panel asks once whether to continue the stored game or start over; answering it is the
-// only thing that switches saving on.
+// only thing that switches saving on. Starting over from a stored game asks once before it deletes.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -25,6 +25,9 @@ public:
     engine::Ref<engine::Text> BtnNewGame;
     engine::Ref<engine::Button> BtnContinueGameObj;
     engine::Ref<engine::GameObject> NewGamePanel;
+    /// The question before a stored game is deleted, over the panel, and its message label.
+    engine::Ref<engine::GameObject> ConfirmNewPopup;
+    engine::Ref<engine::Text> ConfirmNewText;
 
     void OnButtonFinance();
     void OnButtonObshestvo();
@@ -39,8 +42,12 @@ public:
     void OnButtonPrizmashine();
     /// Loads the stored game and switches saving on.
     void GameContinue();
-    /// Clears the store and switches saving on, keeping the new game in memory.
+    /// With a stored game, asks first, naming its year and status; without one, starts over at once.
     void GameNew();
+    /// The answer "yes": clears the store and switches saving on, keeping the new game in memory.
+    void GameNewConfirmed();
+    /// The answer "no": the store and the panel stay as they are.
+    void GameNewCancelled();
 
     void RefreshUI();
 

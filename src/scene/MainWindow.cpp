@@ -1,10 +1,12 @@
 // The office: twelve tiles (the seven windows, the prize wheel, achievements, the two leaderboards
-// and the language choice), the step button, and once, over all of it, the continue-or-new panel.
+// and the language choice), the step button, and once, over all of it, the continue-or-new panel
+// with its question before a stored game is deleted.
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "navigation/UIMainMenu.h"
 #include "platform/GooglePlayConnector.h"
+#include "scene/EconomyWidgets.h"
 #include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 
@@ -84,6 +86,13 @@ void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
     office->BtnContinueGameObj = resume.button;
     office->BtnNewGame = fresh.label;
     office->NewGamePanel = panel;
+
+    // Starting over from a stored game asks first, over the panel.
+    PopupCard confirm = BuildPopupCard(
+        *panel, "ConfirmNew", {468, 340}, 0, [office] { office->GameNewConfirmed(); },
+        [office] { office->GameNewCancelled(); }, "GameNewConfirmYes", "GameNewConfirmNo");
+    office->ConfirmNewText = Label(*confirm.popup, "Text", {kTop, {420, 170}, {0, -40}}, {23, kText, true});
+    office->ConfirmNewPopup = confirm.popup;
 
     objects.mainWindow = window;
     objects.mainMenu = office;

@@ -9,6 +9,7 @@
 #include "economy/UIMenuFinance.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/UIStartMenuVozrast.h"
+#include "services/SettingsStore.h"
 
 namespace scene::testing {
 namespace {
@@ -141,6 +142,44 @@ TEST(StartFlow, AStoredGameIsOfferedFromTheFirstFrameInTheStartLanguage) {
         world.Click("StartMenu/PanelLoadGame/ButtonNewGame");
         EXPECT_TRUE(world.Shown("StartMenu/PanelNewGame"));
     }
+}
+
+TEST(StartFlow, StartingOverFromAStoredGameAsksOnceNamingWhatIsLost) {
+    GameWorld world;
+    world.Frames(1);
+    kariera::GamePlay& gp = world.gp();
+    gp.currentYear = 2041;
+    gp.statusId = 2;
+    gp.save_enabled = true;
+    gp.GameSave();
+    gp.save_enabled = false;
+    const services::SettingsStore& store = services::SettingsStore::Instance();
+
+    world.ReachStartMenu();
+    world.Click("StartMenu/PanelLoadGame/ButtonContinue");
+    const std::string popup = "Windows/Main/NewGamePanel/ConfirmNew";
+    EXPECT_FALSE(world.Shown(popup));
+
+    // "Cancel" keeps the store and the panel.
+    world.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
+    ASSERT_TRUE(world.Shown(popup));
+    const std::string message = world.TextOf(popup + "/Text");
+    EXPECT_NE(message.find("2041"), std::string::npos) << message;
+    EXPECT_NE(message.find(gp.StatusName(2)), std::string::npos) << message;
+    EXPECT_FALSE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonContinue")) << "the question covers the panel";
+    world.Click(popup + "/ButtonCancel");
+    EXPECT_FALSE(world.Shown(popup));
+    EXPECT_TRUE(world.Shown("Windows/Main/NewGamePanel"));
+    EXPECT_TRUE(store.HasKey("gp_money"));
+    EXPECT_EQ(store.GetInt("gp_currentYear"), 2041);
+    EXPECT_FALSE(gp.save_enabled);
+
+    // Confirming deletes the stored game and switches saving on, as starting over always did.
+    world.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
+    world.Click(popup + "/ButtonOk");
+    EXPECT_FALSE(store.HasKey("gp_money"));
+    EXPECT_FALSE(world.Shown("Windows/Main/NewGamePanel"));
+    EXPECT_TRUE(gp.save_enabled);
 }
 
 TEST(StartFlow, AContinuedGameKeepsItsSharePricesAndShowsItsBusinessesAtOnce) {
