@@ -1,6 +1,7 @@
 #include "economy/ItemRows.h"
 
 #include "core/GamePlay.h"
+#include "economy/CashCue.h"
 #include "economy/UIMenuFinance.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -32,6 +33,14 @@ void Draw(const Widgets& rows, std::span<const std::string> names, std::span<con
                 caption->SetText(owned[i] ? captionWhenOwned : captionOtherwise);
             }
         }
+    }
+}
+
+void MarkPrices(const std::vector<engine::Ref<engine::Text>>& prices, std::span<const std::int32_t> values,
+                std::span<const bool> owned, std::size_t count, std::int32_t cash, std::int32_t costDivisor) {
+    for (std::size_t i = 0; i < count && i < values.size() && i < owned.size(); ++i) {
+        const std::int32_t cost = costDivisor > 0 ? values[i] / costDivisor : values[i];
+        CashCue::Mark(At(prices, i), owned[i] ? 0 : cost, owned[i] ? 0 : cash);
     }
 }
 

@@ -2,7 +2,7 @@
 // The rows of the personal property and subordinates windows, which work alike: each row's price
 // (a salary, for a hireling) is rolled anew from its start price by difficulty, and a row shows a
 // name, that price behind the gold "$", an owned (hired) mark and a button whose caption says what
-// pressing it does.
+// pressing it does; the price of a row not owned turns to the warning colour when the cash cannot pay it.
 
 #include "engine/Object.h"
 
@@ -37,5 +37,10 @@ struct Widgets {
 void Draw(const Widgets& rows, std::span<const std::string> names, std::span<const std::int32_t> prices,
           std::span<const bool> owned, std::size_t count, const std::string& captionWhenOwned,
           const std::string& captionOtherwise);
+
+/// Colours the price of each row not owned by whether what taking it costs now (its price divided
+/// by `costDivisor`) is above `cash`; an owned row's price is what it pays back, never marked.
+void MarkPrices(const std::vector<engine::Ref<engine::Text>>& prices, std::span<const std::int32_t> values,
+                std::span<const bool> owned, std::size_t count, std::int32_t cash, std::int32_t costDivisor = 1);
 
 }  // namespace kariera::ItemRows

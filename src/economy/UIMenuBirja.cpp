@@ -3,6 +3,7 @@
 #include "core/GamePlay.h"
 #include "economy/AmountInput.h"
 #include "economy/Arithmetic.h"
+#include "economy/CashCue.h"
 #include "economy/UIMenuFinance.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -127,6 +128,18 @@ void UIMenuBirja::RefreshUI() {
         const std::string status = gp ? gp->GetStatusNameCurrent() : std::string();
         statusText->SetText(services::FormatPattern(Localize("BirjStatus"), {status, std::to_string(max_buy_cnt)}));
     }
+    MarkPrices();
+}
+
+void UIMenuBirja::MarkPrices() {
+    const GamePlay* gp = GamePlay::Instance();
+    cuedCash = gp ? gp->money : 0;
+    for (std::size_t i = 0; i < rowCount(); ++i) CashCue::Mark(RowPrice[i].get(), prices[i], cuedCash);
+}
+
+void UIMenuBirja::Update() {
+    const GamePlay* gp = GamePlay::Instance();
+    if (gp && gp->money != cuedCash) MarkPrices();
 }
 
 void UIMenuBirja::OnButtonPlus(int row) {
@@ -168,8 +181,11 @@ void UIMenuBirja::OnInputChange() {
     const std::int32_t n = std::max(*typed, 0);
     popupCount = n;
     const std::int32_t p = prices[static_cast<std::size_t>(popupNRow)];
-    SetText(PopupBuyBottomText,
-            kDollar + std::to_string(p) + " x " + std::to_string(n) + " = " + kDollar + std::to_string(p * n));
+    const GamePlay* gp = GamePlay::Instance();
+    const std::int32_t cash = gp ? gp->money : 0;
+    SetText(PopupBuyBottomText, kDollar + std::to_string(p) + " x " + std::to_string(n) + " = " + kDollar +
+                                    std::to_string(p * n) + "\n" +
+                                    (popupBuy ? CashCue::AfterPaying(cash, p * n) : CashCue::CashAfter(cash + p * n)));
 }
 
 void UIMenuBirja::OnButtonPopupOk() {

@@ -56,6 +56,8 @@ public:
     std::int32_t popupNRow = 0;
     std::int32_t popupCount = 0;
     bool popupBuy = false;
+    /// The cash the prices' colours were last set for.
+    std::int32_t cuedCash = 0;
     std::int32_t max_buy_cnt = 0;
     std::int32_t max_buy_current = 0;
     bool inited = false;
@@ -67,6 +69,8 @@ public:
     void RefreshPrice();
     /// Redraws counts, prices, dividends and the status line.
     void RefreshUI();
+    /// Draws each share price in the warning colour when one share is above the cash.
+    void MarkPrices();
 
     /// The buy and sell buttons of `row`: open the trade popup with a suggested count.
     void OnButtonPlus(int row);
@@ -95,6 +99,8 @@ public:
 protected:
     /// Shows the names, sets every price to its start price and opens the first trading year.
     void Start() override;
+    /// Marks the prices again when the cash has changed.
+    void Update() override;
 
 private:
     /// Whether `row` is a row of the window.

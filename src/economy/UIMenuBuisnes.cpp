@@ -2,6 +2,7 @@
 
 #include "core/GamePlay.h"
 #include "economy/Arithmetic.h"
+#include "economy/CashCue.h"
 #include "economy/UIMenuFinance.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -83,6 +84,21 @@ void UIMenuBuisnes::RefreshUI() {
             }
         }
     }
+    MarkPrices();
+}
+
+void UIMenuBuisnes::MarkPrices() {
+    const GamePlay* gp = GamePlay::Instance();
+    cuedCash = gp ? gp->money : 0;
+    for (std::size_t i = 0; i < rowCount(); ++i) {
+        // An owned business's price is what selling it pays, never marked.
+        CashCue::Mark(RowPrice[i].get(), checks[i] ? 0 : prices[i], checks[i] ? 0 : cuedCash);
+    }
+}
+
+void UIMenuBuisnes::Update() {
+    const GamePlay* gp = GamePlay::Instance();
+    if (gp && gp->money != cuedCash) MarkPrices();
 }
 
 void UIMenuBuisnes::ShowPopup(bool show) {
@@ -96,15 +112,19 @@ void UIMenuBuisnes::OnButtonSelectedRow(int row) {
     const auto r = static_cast<std::size_t>(row);
     popupNRow = row;
     ShowPopup(true);
+    const std::int32_t cash = gp ? gp->money : 0;
     std::string message;
     if (checks[r]) {
-        message =
-            r == 0 ? lng_buisenes_uvolitsa : services::FormatPattern(lng_buisenes_prodat, {std::to_string(prices[r])});
+        message = r == 0 ? lng_buisenes_uvolitsa
+                         : names[r] + "\n" + services::FormatPattern(lng_buisenes_prodat, {std::to_string(prices[r])}) +
+                               "\n" + CashCue::CashAfter(cash + prices[r]);
     } else {
         popupAvance = prices[r];
         message = r == 0 ? lng_buisenes_rabotat
-                         : services::FormatPattern(lng_buisenes_kupit,
-                                                   {std::to_string(prices[r]), std::to_string(gp ? gp->money : 0)});
+                         : names[r] + "\n" +
+                               services::FormatPattern(lng_buisenes_kupit,
+                                                       {std::to_string(prices[r]), std::to_string(cash)}) +
+                               "\n" + CashCue::AfterPaying(cash, prices[r]);
     }
     if (PopupBuyText) PopupBuyText->SetText(std::move(message));
 }

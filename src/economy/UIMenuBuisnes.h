@@ -56,6 +56,8 @@ public:
     bool inited = false;
     std::int32_t popupNRow = 0;
     std::int32_t popupAvance = 0;
+    /// The cash the prices' colours were last set for.
+    std::int32_t cuedCash = 0;
 
     /// Fills the fixed labels, the `lng_` strings and `names`.
     void Init();
@@ -63,6 +65,8 @@ public:
     void RefreshPrice();
     /// Redraws names with incomes, prices, marks and button captions.
     void RefreshUI();
+    /// Draws the price of each business not owned in the warning colour when it is above the cash.
+    void MarkPrices();
 
     /// The button of `row`: opens the confirmation popup for it.
     void OnButtonSelectedRow(int row);
@@ -80,6 +84,8 @@ public:
 protected:
     /// The first draw of prices and incomes.
     void Start() override;
+    /// Marks the prices again when the cash has changed.
+    void Update() override;
 
 private:
     void ShowPopup(bool show);

@@ -1,6 +1,7 @@
 #include "economy/UIMenuLichImush.h"
 
 #include "core/GamePlay.h"
+#include "economy/CashCue.h"
 #include "economy/ItemRows.h"
 #include "economy/UIMenuFinance.h"
 #include "engine/Button.h"
@@ -41,6 +42,18 @@ void UIMenuLichImush::RefreshPrice() {
 void UIMenuLichImush::Refresh() {
     ItemRows::Draw({RowName, RowPrice, RowCheck, RowButton}, names, prices, checks, rowCount(), textBtnSell,
                    textBtnBuy);
+    MarkPrices();
+}
+
+void UIMenuLichImush::MarkPrices() {
+    const GamePlay* gp = GamePlay::Instance();
+    cuedCash = gp ? gp->money : 0;
+    ItemRows::MarkPrices(RowPrice, prices, checks, rowCount(), cuedCash);
+}
+
+void UIMenuLichImush::Update() {
+    const GamePlay* gp = GamePlay::Instance();
+    if (gp && gp->money != cuedCash) MarkPrices();
 }
 
 void UIMenuLichImush::ShowPopup(bool show) {
@@ -58,13 +71,16 @@ void UIMenuLichImush::OnButtonBuySell(int row) {
     std::string name = nameLabel ? nameLabel->text() : names[r];
     std::string price =
         priceLabel ? priceLabel->text() : std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(prices[r]);
+    const GamePlay* gp = GamePlay::Instance();
+    const std::int32_t cash = gp ? gp->money : 0;
     std::string message;
     if (checks[r]) {
-        message = services::FormatPattern(Localize("ImushProdat"), {std::move(name), std::move(price)});
+        message = services::FormatPattern(Localize("ImushProdat"), {std::move(name), std::move(price)}) + "\n" +
+                  CashCue::CashAfter(cash + prices[r]);
     } else {
-        const GamePlay* gp = GamePlay::Instance();
-        message = services::FormatPattern(Localize("ImushKupit"),
-                                          {std::move(name), std::move(price), std::to_string(gp ? gp->money : 0)});
+        message =
+            services::FormatPattern(Localize("ImushKupit"), {std::move(name), std::move(price), std::to_string(cash)}) +
+            "\n" + CashCue::AfterPaying(cash, prices[r]);
     }
     if (PopupBuyText) PopupBuyText->SetText(std::move(message));
 }

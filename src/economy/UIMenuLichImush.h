@@ -47,6 +47,8 @@ public:
     std::vector<engine::Ref<engine::Button>> RowButton;
     std::vector<engine::Ref<engine::GameObject>> RowCheck;
     std::int32_t popupNRow = 0;
+    /// The cash the prices' colours were last set for.
+    std::int32_t cuedCash = 0;
 
     /// Does nothing: the rows keep what the last refresh of the rows wrote.
     void RefreshUI() noexcept {}
@@ -54,6 +56,8 @@ public:
     void RefreshPrice();
     /// Writes names, prices, ownership marks and button captions into the rows.
     void Refresh();
+    /// Draws each price to buy in the warning colour when it is above the cash.
+    void MarkPrices();
 
     /// The button of `row`: opens the buy or sell popup for it.
     void OnButtonBuySell(int row);
@@ -72,6 +76,8 @@ public:
 protected:
     /// Fills the texts and names, rolls the prices and refreshes the rows.
     void Start() override;
+    /// Marks the prices again when the cash has changed.
+    void Update() override;
 
 private:
     void ShowPopup(bool show);

@@ -1,6 +1,7 @@
 #include "economy/UIMenuObshestvo.h"
 
 #include "core/GamePlay.h"
+#include "economy/CashCue.h"
 #include "economy/UIMenuFinance.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -59,10 +60,22 @@ void UIMenuObshestvo::RefreshUI() {
     if (RowValue[0]) RowValue[0]->SetText(gold + GamePlay::DrawMoney(gp->money));
     k = CampaignCost(gp->money, gp->CalcAllPrice());
     if (RowValue[1]) RowValue[1]->SetText(gold + GamePlay::DrawMoney(k));
+    MarkCost();
     if (RowValue[2]) RowValue[2]->SetText(std::to_string(p) + " %");
     viboriYest = gp->currentYear % 2 == 0;
     SetLabel(textUpButtonVibory, viboriYest ? "ObshViboryNarodnoe" : "ObshViboryNeProhodat");
     if (ButtonVibory) ButtonVibory->interactable = viboriYest;
+}
+
+void UIMenuObshestvo::MarkCost() {
+    const GamePlay* gp = GamePlay::Instance();
+    cuedCash = gp ? gp->money : 0;
+    CashCue::Mark(RowValue[1].get(), k, cuedCash);
+}
+
+void UIMenuObshestvo::Update() {
+    const GamePlay* gp = GamePlay::Instance();
+    if (gp && gp->money != cuedCash) MarkCost();
 }
 
 void UIMenuObshestvo::OnButtonUchastvovat() {

@@ -34,9 +34,13 @@ public:
     std::int32_t k = 0;
     std::int32_t p = 0;
     bool viboriYest = false;
+    /// The cash the campaign cost's colour was last set for.
+    std::int32_t cuedCash = 0;
 
     /// Recomputes and shows every line and value and enables the election button in even years.
     void RefreshUI();
+    /// Draws the campaign cost in the warning colour when it is above the cash.
+    void MarkCost();
     /// Stands for election at cost `k` with chance `p`; at the top status every attempt is lost.
     void OnButtonUchastvovat();
     /// One game step passes, then the main window returns.
@@ -49,6 +53,8 @@ public:
 
 protected:
     void Start() override;
+    /// Marks the campaign cost again when the cash has changed.
+    void Update() override;
 };
 
 }  // namespace kariera

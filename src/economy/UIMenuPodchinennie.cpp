@@ -1,6 +1,7 @@
 #include "economy/UIMenuPodchinennie.h"
 
 #include "core/GamePlay.h"
+#include "economy/CashCue.h"
 #include "economy/ItemRows.h"
 #include "economy/UIMenuFinance.h"
 #include "engine/Button.h"
@@ -43,6 +44,19 @@ void UIMenuPodchinennie::RefreshPrice() {
 void UIMenuPodchinennie::Refresh() {
     ItemRows::Draw({RowName, RowPrice, RowCheck, RowButton}, names, prices, checks, rowCount(), textBtnUvolit,
                    textBtnNanyat);
+    MarkPrices();
+}
+
+void UIMenuPodchinennie::MarkPrices() {
+    const GamePlay* gp = GamePlay::Instance();
+    cuedCash = gp ? gp->money : 0;
+    // Hiring costs the advance now; the salary is paid at the year's end.
+    ItemRows::MarkPrices(RowPrice, prices, checks, rowCount(), cuedCash, kAdvanceDivisor);
+}
+
+void UIMenuPodchinennie::Update() {
+    const GamePlay* gp = GamePlay::Instance();
+    if (gp && gp->money != cuedCash) MarkPrices();
 }
 
 void UIMenuPodchinennie::ShowPopup(bool show) {
@@ -57,18 +71,20 @@ void UIMenuPodchinennie::OnButtonNanyatUvolit(int row) {
     // The popup quotes what the row shows now.
     const auto* nameLabel = At(RowName, r);
     std::string name = nameLabel ? nameLabel->text() : names[r];
+    const GamePlay* gp = GamePlay::Instance();
+    const std::int32_t cash = gp ? gp->money : 0;
     std::string message;
     if (checks[r]) {
-        message = services::FormatPattern(Localize("PodchProdat"), {std::move(name), std::to_string(prices[r] / 2)});
+        message = services::FormatPattern(Localize("PodchProdat"), {std::move(name), std::to_string(prices[r] / 2)}) +
+                  "\n" + CashCue::CashAfter(cash - prices[r] / 2);
     } else {
-        popupAvance = prices[r] / 5;
+        popupAvance = prices[r] / kAdvanceDivisor;
         const auto* priceLabel = At(RowPrice, r);
         std::string salary =
             priceLabel ? priceLabel->text() : std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(prices[r]);
-        const GamePlay* gp = GamePlay::Instance();
-        message = services::FormatPattern(
-            Localize("PodchNanyat"),
-            {std::move(name), std::to_string(popupAvance), std::move(salary), std::to_string(gp ? gp->money : 0)});
+        message = services::FormatPattern(Localize("PodchNanyat"), {std::move(name), std::to_string(popupAvance),
+                                                                    std::move(salary), std::to_string(cash)}) +
+                  "\n" + CashCue::AfterPaying(cash, popupAvance);
     }
     if (PopupBuyText) PopupBuyText->SetText(std::move(message));
 }

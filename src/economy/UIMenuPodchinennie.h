@@ -24,6 +24,8 @@ namespace kariera {
 
 class UIMenuPodchinennie : public engine::Component {
 public:
+    /// Hiring pays a fifth of the salary at once, as an advance.
+    static constexpr std::int32_t kAdvanceDivisor = 5;
     std::array<std::int32_t, 5> startPrices{3000, 2700, 14000, 10000, 28000};
     /// One entry per subordinate; every loop runs over its length.
     std::vector<std::string> names = std::vector<std::string>(5);
@@ -49,6 +51,8 @@ public:
     std::vector<engine::Ref<engine::Button>> RowButton;
     std::vector<engine::Ref<engine::GameObject>> RowCheck;
     std::int32_t popupNRow = 0;
+    /// The cash the salaries' colours were last set for.
+    std::int32_t cuedCash = 0;
     /// The advance of the last hire popup opened: a fifth of that salary.
     std::int32_t popupAvance = 0;
 
@@ -58,6 +62,8 @@ public:
     void RefreshPrice();
     /// Writes names, salaries, employment marks and button captions into the rows.
     void Refresh();
+    /// Draws the salary of each hireling in the warning colour when the advance is above the cash.
+    void MarkPrices();
 
     /// The button of `row`: opens the hire or fire popup for it.
     void OnButtonNanyatUvolit(int row);
@@ -74,6 +80,8 @@ public:
 protected:
     /// Fills the texts and names, rolls the salaries and refreshes the rows.
     void Start() override;
+    /// Marks the salaries again when the cash has changed.
+    void Update() override;
 
 private:
     void ShowPopup(bool show);

@@ -67,7 +67,7 @@ void BuildTable(engine::GameObject& window, kariera::UIMenuBirja& birja) {
 void BuildTradePopup(engine::GameObject& window, kariera::UIMenuBirja& birja) {
     kariera::UIMenuBirja* b = &birja;
     PopupCard card = BuildPopupCard(
-        window, "PopupBuy", {468, 360}, 40, [b] { b->OnButtonPopupOk(); }, [b] { b->OnButtonPopupCansel(); });
+        window, "PopupBuy", {468, 400}, 40, [b] { b->OnButtonPopupOk(); }, [b] { b->OnButtonPopupCansel(); });
     engine::GameObject& popup = *card.popup;
     birja.PopupBuyWindow = &popup;
     birja.LngBtnYes = card.yesLabel;
@@ -77,7 +77,7 @@ void BuildTradePopup(engine::GameObject& window, kariera::UIMenuBirja& birja) {
     LabelledInput input = InputBox(popup, "Input", {kTop, {300, 68}, {0, -140}}, kCountDigits);
     birja.PopupBuyInput = input.field;
     input.field->onValueChanged.AddListener([b](const std::string&) { b->OnInputChange(); });
-    birja.PopupBuyBottomText = Label(popup, "Bottom", {kTop, {428, 44}, {0, -216}}, {24, kText, true});
+    birja.PopupBuyBottomText = Label(popup, "Bottom", {kTop, {428, 84}, {0, -216}}, {22, kText, true});
 }
 
 void BuildAllowanceNotice(engine::GameObject& window, kariera::UIMenuBirja& birja) {

@@ -54,13 +54,13 @@ void BuildTable(engine::GameObject& window, kariera::UIMenuBuisnes& buisnes) {
 void BuildPopup(engine::GameObject& window, kariera::UIMenuBuisnes& buisnes) {
     kariera::UIMenuBuisnes* b = &buisnes;
     PopupCard card = BuildPopupCard(
-        window, "PopupBuy", {468, 300}, 40, [b] { b->OnButtonPopupOk(); }, [b] { b->OnButtonPopupCansel(); });
+        window, "PopupBuy", {468, 360}, 40, [b] { b->OnButtonPopupOk(); }, [b] { b->OnButtonPopupCansel(); });
     engine::GameObject& popup = *card.popup;
     b->PopupBuyWindow = &popup;
     b->LngBtnYes = card.yesLabel;
     b->LngBtnNo = card.noLabel;
     ImageBox(popup, "Icon", {kTop, {60, 60}, {0, -24}}, "sprites/ui/business.svg");
-    b->PopupBuyText = Label(popup, "Text", {kTop, {420, 120}, {0, -92}}, {24, kText, true});
+    b->PopupBuyText = Label(popup, "Text", {kTop, {420, 170}, {0, -92}}, {22, kText, true});
 }
 
 }  // namespace

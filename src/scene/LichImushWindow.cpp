@@ -40,11 +40,11 @@ void BuildLichImushWindow(engine::GameObject& parent, SceneObjects& objects) {
 
     // The yes/no question before each deal, over the whole window until it is answered.
     PopupCard popup = BuildPopupCard(
-        window, "PopupBuy", {468, 330}, 0, [imush] { imush->OnButtonPopupOk(); },
+        window, "PopupBuy", {468, 390}, 0, [imush] { imush->OnButtonPopupOk(); },
         [imush] { imush->OnButtonPopupCansel(); });
     ImageBox(*popup.popup, "Icon", {kTop, {60, 60}, {0, -24}}, "sprites/ui/property.svg");
     imush->PopupBuyWindow = popup.popup;
-    imush->PopupBuyText = Label(*popup.popup, "Text", {kTop, {420, 130}, {0, -92}}, {23, kText, true});
+    imush->PopupBuyText = Label(*popup.popup, "Text", {kTop, {420, 190}, {0, -92}}, {22, kText, true});
     imush->LngBtnYes = popup.yesLabel;
     imush->LngBtnNo = popup.noLabel;
 

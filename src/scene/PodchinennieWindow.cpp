@@ -48,11 +48,11 @@ void BuildPodchinennieWindow(engine::GameObject& parent, SceneObjects& objects) 
 
     // The yes/no question before each deal, over the whole window until it is answered.
     PopupCard popup = BuildPopupCard(
-        window, "PopupBuy", {468, 330}, 0, [podch] { podch->OnButtonPopupOk(); },
+        window, "PopupBuy", {468, 390}, 0, [podch] { podch->OnButtonPopupOk(); },
         [podch] { podch->OnButtonPopupCansel(); });
     ImageBox(*popup.popup, "Icon", {kTop, {60, 60}, {0, -24}}, "sprites/ui/staff.svg");
     podch->PopupBuyWindow = popup.popup;
-    podch->PopupBuyText = Label(*popup.popup, "Text", {kTop, {420, 130}, {0, -92}}, {23, kText, true});
+    podch->PopupBuyText = Label(*popup.popup, "Text", {kTop, {420, 190}, {0, -92}}, {22, kText, true});
     podch->LngBtnYes = popup.yesLabel;
     podch->LngBtnNo = popup.noLabel;
 

@@ -322,7 +322,10 @@ TEST(Birja, TheCountReadsAsASignedNumberAndATextThatIsNotOneKeepsThePrevious) {
         world.input->SetText(c.typed);
         world.birja->OnInputChange();
         EXPECT_EQ(world.birja->popupCount, c.count) << '"' << c.typed.substr(0, 30) << '"';
-        EXPECT_EQ(world.birja->PopupBuyBottomText->text(), kGold + c.bottom);
+        // Selling with no cash leaves the proceeds as the cash.
+        const std::string proceeds = c.bottom.substr(c.bottom.rfind(kGold) + kGold.size());
+        EXPECT_EQ(world.birja->PopupBuyBottomText->text(),
+                  kGold + c.bottom + "\n" + CoreWorld::T("Deal.CashAfter", {kGold + proceeds}));
     }
 }
 

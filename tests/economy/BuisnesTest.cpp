@@ -201,8 +201,15 @@ TEST(Buisnes, BuyingAtExactlyTheCashSucceedsAndOneLessCostsHalfThePrice) {
         world.buisnes->prices[static_cast<std::size_t>(c.row)] = c.price;
         world.gp->money = c.cash;
         world.buisnes->OnButtonSelectedRow(c.row);
+        // The question names the business and ends with the cash left, or with what is missing.
+        const std::string last = c.price <= c.cash
+                                     ? CoreWorld::T("Deal.CashAfter", {kGold + std::to_string(c.cash - c.price)})
+                                     : "<color=#D05A5AFF>" +
+                                           CoreWorld::T("Deal.CashShort", {kGold + std::to_string(c.price - c.cash)}) +
+                                           "</color>";
         EXPECT_EQ(world.buisnes->PopupBuyText->text(),
-                  CoreWorld::T("BuisStoimostPok", {std::to_string(c.price), std::to_string(c.cash)}));
+                  world.buisnes->names[static_cast<std::size_t>(c.row)] + "\n" +
+                      CoreWorld::T("BuisStoimostPok", {std::to_string(c.price), std::to_string(c.cash)}) + "\n" + last);
         EXPECT_EQ(world.buisnes->popupAvance, c.price);
         world.buisnes->OnButtonPopupOk();
         EXPECT_EQ(world.buisnes->checks[static_cast<std::size_t>(c.row)], c.bought) << c.price << " with " << c.cash;
@@ -225,7 +232,9 @@ TEST(Buisnes, ABusinessBoughtAndSoldReturnsTheMoneyPaid) {
     EXPECT_EQ(world.gp->money, 200000 - price);
     EXPECT_EQ(world.gp->CalcAllPrice(), 200000);
     world.buisnes->OnButtonSelectedRow(4);
-    EXPECT_EQ(world.buisnes->PopupBuyText->text(), CoreWorld::T("BuisStoimostProd", {std::to_string(price)}));
+    EXPECT_EQ(world.buisnes->PopupBuyText->text(), world.buisnes->names[4] + "\n" +
+                                                       CoreWorld::T("BuisStoimostProd", {std::to_string(price)}) +
+                                                       "\n" + CoreWorld::T("Deal.CashAfter", {kGold + "200000"}));
     world.buisnes->OnButtonPopupOk();
     EXPECT_EQ(world.gp->money, 200000);
     EXPECT_FALSE(world.buisnes->checks[4]);

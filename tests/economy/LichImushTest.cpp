@@ -124,13 +124,15 @@ TEST(LichImush, SellingBackReturnsWhatWasPaidAndThePopupsQuoteTheRow) {
 
     world.imush->OnButtonBuySell(2);
     EXPECT_TRUE(world.popup->activeSelf());
-    EXPECT_EQ(world.imush->PopupBuyText->text(), CoreWorld::T("ImushKupit", {CoreWorld::T("Imush2"), price, "5000"}));
+    EXPECT_EQ(world.imush->PopupBuyText->text(), CoreWorld::T("ImushKupit", {CoreWorld::T("Imush2"), price, "5000"}) +
+                                                     "\n" + CoreWorld::T("Deal.CashAfter", {kGold + "1877"}));
     world.imush->OnButtonPopupOk();
     EXPECT_EQ(world.gp->money, 5000 - 3123);
     EXPECT_EQ(world.captions[2]->text(), CoreWorld::T("BtnSell"));
 
     world.imush->OnButtonBuySell(2);
-    EXPECT_EQ(world.imush->PopupBuyText->text(), CoreWorld::T("ImushProdat", {CoreWorld::T("Imush2"), price}));
+    EXPECT_EQ(world.imush->PopupBuyText->text(), CoreWorld::T("ImushProdat", {CoreWorld::T("Imush2"), price}) + "\n" +
+                                                     CoreWorld::T("Deal.CashAfter", {kGold + "5000"}));
     world.imush->OnButtonPopupCansel();
     EXPECT_FALSE(world.popup->activeSelf());
     EXPECT_TRUE(world.imush->checks[2]);

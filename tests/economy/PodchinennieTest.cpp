@@ -129,7 +129,8 @@ TEST(Podchinennie, ThePopupsQuoteTheRowTheAdvanceAndTheSeverance) {
     EXPECT_TRUE(world.popup->activeSelf());
     EXPECT_EQ(world.podch->popupAvance, 9799);
     EXPECT_EQ(world.podch->PopupBuyText->text(),
-              CoreWorld::T("PodchNanyat", {CoreWorld::T("Podch4"), "9799", salary, "12345"}));
+              CoreWorld::T("PodchNanyat", {CoreWorld::T("Podch4"), "9799", salary, "12345"}) + "\n" +
+                  CoreWorld::T("Deal.CashAfter", {kGold + "2546"}));
     world.podch->OnButtonPopupCansel();
     EXPECT_FALSE(world.popup->activeSelf());
     EXPECT_FALSE(world.podch->checks[4]);
@@ -139,7 +140,9 @@ TEST(Podchinennie, ThePopupsQuoteTheRowTheAdvanceAndTheSeverance) {
     EXPECT_EQ(world.gp->money, 12345 - 9799);
     EXPECT_EQ(world.captions[4]->text(), CoreWorld::T("PodchUvolit"));
     world.podch->OnButtonNanyatUvolit(4);
-    EXPECT_EQ(world.podch->PopupBuyText->text(), CoreWorld::T("PodchProdat", {CoreWorld::T("Podch4"), "24499"}));
+    // The severance is paid whatever the cash: the cash after it may be below zero.
+    EXPECT_EQ(world.podch->PopupBuyText->text(), CoreWorld::T("PodchProdat", {CoreWorld::T("Podch4"), "24499"}) + "\n" +
+                                                     CoreWorld::T("Deal.CashAfter", {kGold + "-21953"}));
 }
 
 TEST(Podchinennie, SalariesAreZeroUntilTheFirstRollAndTheSettlementRollsThem) {

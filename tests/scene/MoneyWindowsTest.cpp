@@ -120,8 +120,10 @@ TEST(BirjaWindow, EveryRowTradesItsOwnShare) {
         EXPECT_FALSE(world.Reachable(row + "/ButtonPlus"));
         world.Type("Windows/Birja/PopupBuy/Input", "2");
         const std::int32_t price = birja.prices[i];
-        EXPECT_EQ(world.TextOf("Windows/Birja/PopupBuy/Bottom"),
-                  kDollar + std::to_string(price) + " x 2 = " + kDollar + std::to_string(2 * price));
+        EXPECT_EQ(
+            world.TextOf("Windows/Birja/PopupBuy/Bottom"),
+            kDollar + std::to_string(price) + " x 2 = " + kDollar + std::to_string(2 * price) + "\n" +
+                FormatPattern(Localize("Deal.CashAfter"), {kDollar + std::to_string(world.gp().money - 2 * price)}));
         world.Click("Windows/Birja/PopupBuy/ButtonOk");
         EXPECT_FALSE(world.Shown("Windows/Birja/PopupBuy"));
         EXPECT_EQ(birja.kolvo[i], 2);
@@ -183,14 +185,17 @@ TEST(BuisnesWindow, TheJobAndEachBusinessTurnOverThroughThePopup) {
         world.gp().money = buisnes.prices[i];
         world.Click(row + "/Button");
         EXPECT_EQ(world.TextOf("Windows/Buisnes/PopupBuy/Text"),
-                  FormatPattern(Localize("BuisStoimostPok"), {price, price}));
+                  buisnes.names[i] + "\n" + FormatPattern(Localize("BuisStoimostPok"), {price, price}) + "\n" +
+                      FormatPattern(Localize("Deal.CashAfter"), {kDollar + "0"}));
         world.Click("Windows/Buisnes/PopupBuy/ButtonOk");
         EXPECT_EQ(world.gp().money, 0);
         EXPECT_TRUE(world.Shown(row + "/Check"));
         EXPECT_EQ(world.TextOf(row + "/Button/Label"), Localize("BtnSell"));
 
         world.Click(row + "/Button");
-        EXPECT_EQ(world.TextOf("Windows/Buisnes/PopupBuy/Text"), FormatPattern(Localize("BuisStoimostProd"), {price}));
+        EXPECT_EQ(world.TextOf("Windows/Buisnes/PopupBuy/Text"),
+                  buisnes.names[i] + "\n" + FormatPattern(Localize("BuisStoimostProd"), {price}) + "\n" +
+                      FormatPattern(Localize("Deal.CashAfter"), {kDollar + price}));
         world.Click("Windows/Buisnes/PopupBuy/ButtonOk");
         EXPECT_EQ(world.gp().money, buisnes.prices[i]);
         EXPECT_FALSE(world.Shown(row + "/Check"));
