@@ -202,6 +202,17 @@ const Screen kScreens[] = {
          w.Click("Wheel/Panel/StateAds/ButtonAdvert");
      },
      "Advert/Overlay/Panel/Caption"},
+    {"start_over_question",
+     [](GameWorld& w) {
+         w.Frames(1);
+         w.gp().save_enabled = true;
+         w.gp().GameSave();
+         w.gp().save_enabled = false;
+         w.ReachStartMenu();
+         w.Click("StartMenu/PanelLoadGame/ButtonContinue");
+         w.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
+     },
+     "Windows/Main/NewGamePanel/ConfirmNew/Text"},
 };
 
 class Screenshots : public ::testing::TestWithParam<Screen> {};
