@@ -128,6 +128,13 @@ public:
         Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
     }
 
+    /// Stores the game in memory as a saved game, leaving saving off as before.
+    void StoreGame() {
+        gp().save_enabled = true;
+        gp().GameSave();
+        gp().save_enabled = false;
+    }
+
     [[nodiscard]] kariera::GamePlay& gp() const { return *kariera::GamePlay::Instance(); }
     [[nodiscard]] const SceneObjects& objects() const { return hooks_->objects(); }
     [[nodiscard]] GameScene& hooks() const { return *hooks_; }

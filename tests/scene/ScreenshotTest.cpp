@@ -205,9 +205,7 @@ const Screen kScreens[] = {
     {"start_over_question",
      [](GameWorld& w) {
          w.Frames(1);
-         w.gp().save_enabled = true;
-         w.gp().GameSave();
-         w.gp().save_enabled = false;
+         w.StoreGame();
          w.ReachStartMenu();
          w.Click("StartMenu/PanelLoadGame/ButtonContinue");
          w.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");

@@ -150,9 +150,7 @@ TEST(StartFlow, StartingOverFromAStoredGameAsksOnceNamingWhatIsLost) {
     kariera::GamePlay& gp = world.gp();
     gp.currentYear = 2041;
     gp.statusId = 2;
-    gp.save_enabled = true;
-    gp.GameSave();
-    gp.save_enabled = false;
+    world.StoreGame();
     const services::SettingsStore& store = services::SettingsStore::Instance();
 
     world.ReachStartMenu();
