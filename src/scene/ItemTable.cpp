@@ -1,5 +1,6 @@
 #include "scene/ItemTable.h"
 
+#include "economy/CashCue.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "scene/UiKit.h"
@@ -7,6 +8,9 @@
 namespace scene {
 
 using namespace ui;
+
+// The price labels of every table are drawn in the text colour, which the cash cue restores.
+static_assert(kariera::CashCue::kCovered == kText);
 
 ItemRow BuildItemRow(engine::GameObject& table, int index, float top, float height, std::function<void()> onClick) {
     ItemRow item;
