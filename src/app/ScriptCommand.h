@@ -3,6 +3,8 @@
 // script parser makes these; the script runner executes them against a scene. `line` is the
 // 1-based line number in the script file, for messages.
 
+#include "engine/Key.h"
+
 #include <cstdint>
 #include <string>
 
@@ -21,16 +23,18 @@ enum class ScriptVerb {
     DumpTree,    // dump tree
     Set,         // set NAME VALUE
     Screenshot,  // screenshot FILE
+    Key,         // key NAME
 };
 
 struct ScriptCommand {
     ScriptVerb verb = ScriptVerb::Frames;
     int line = 0;
-    std::string path;         // PATH of press/toggle/type, NAME of set, FILE of screenshot
-    std::string text;         // TEXT of type
-    std::int64_t number = 0;  // frames (also of wait), VALUE of set
-    std::uint64_t seed = 0;   // N of seed
-    bool on = false;          // toggle on|off
+    std::string path;                      // PATH of press/toggle/type, NAME of set, FILE of screenshot
+    std::string text;                      // TEXT of type
+    std::int64_t number = 0;               // frames (also of wait), VALUE of set
+    std::uint64_t seed = 0;                // N of seed
+    bool on = false;                       // toggle on|off
+    engine::Key key = engine::Key::Enter;  // NAME of key
 
     friend bool operator==(const ScriptCommand&, const ScriptCommand&) = default;
 };

@@ -28,7 +28,35 @@ constexpr std::array kGrammar{
     Grammar{"dump", "dump state|screen|tree", 1},
     Grammar{"set", "set NAME VALUE", 2},
     Grammar{"screenshot", "screenshot FILE", 1},
+    Grammar{"key", "key NAME", 1},
 };
+
+// The names of `key`, as the window's keys are called.
+struct KeyName {
+    std::string_view name;
+    engine::Key key;
+};
+
+constexpr std::array kKeyNames{
+    KeyName{"Tab", engine::Key::Tab},       KeyName{"Shift+Tab", engine::Key::BackTab},
+    KeyName{"Left", engine::Key::Left},     KeyName{"Right", engine::Key::Right},
+    KeyName{"Up", engine::Key::Up},         KeyName{"Down", engine::Key::Down},
+    KeyName{"Enter", engine::Key::Enter},   KeyName{"Space", engine::Key::Space},
+    KeyName{"Escape", engine::Key::Escape}, KeyName{"Backspace", engine::Key::Backspace},
+};
+
+[[nodiscard]] std::optional<std::string> ParseKey(std::string_view word, engine::Key& out) {
+    std::string names;
+    for (const KeyName& k : kKeyNames) {
+        if (k.name == word) {
+            out = k.key;
+            return std::nullopt;
+        }
+        names += names.empty() ? "" : ", ";
+        names += k.name;
+    }
+    return "unknown key '" + std::string(word) + "' (" + names + ")";
+}
 
 [[nodiscard]] bool IsSpace(char c) noexcept { return c == ' ' || c == '\t'; }
 
@@ -177,6 +205,10 @@ struct Words {
         command.path = words[1];
         return ParseWhole(words[2], std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
                           command.number);
+    }
+    if (word == "key") {
+        command.verb = ScriptVerb::Key;
+        return ParseKey(words[1], command.key);
     }
     command.verb = ScriptVerb::Screenshot;
     command.path = words[1];

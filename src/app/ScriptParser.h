@@ -5,6 +5,8 @@
 // One command per line (a UTF-8 byte-order mark at the start is skipped); blank lines and lines
 // starting with '#' are skipped; arguments are separated by spaces or tabs; the TEXT of `type` is
 // the rest of the line after its PATH.
+// `key NAME` names one of the window's keys (Tab, Shift+Tab, Left, Right, Up, Down, Enter, Space,
+// Escape, Backspace), spelt exactly so.
 // `wait SECONDS` becomes the number of 1/60 s frames that reach at least SECONDS (rounded up).
 
 #include "app/ScriptCommand.h"

@@ -27,7 +27,7 @@ constexpr engine::Vector2 kTouchPoint{engine::Scene::kCanvasWidth * 0.5f, engine
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::Scene& scene, scene::SceneHooks& hooks, std::ostream& out, Settings settings)
-    : scene_(scene), hooks_(hooks), out_(out), settings_(std::move(settings)) {}
+    : scene_(scene), hooks_(hooks), out_(out), settings_(std::move(settings)), events_(scene) {}
 
 void ScriptRunner::StepFrame() {
     scene_.Step(kFrameSeconds);
@@ -201,6 +201,11 @@ std::optional<std::string> ScriptRunner::Run(const ScriptCommand& command) {
         }
         case ScriptVerb::Screenshot:
             return Screenshot(command.path);
+        case ScriptVerb::Key:
+            // The key goes the way of the window's keys; one that does nothing here is no error,
+            // as for a player.
+            events_.KeyDown(command.key);
+            return std::nullopt;
     }
     return "unknown command";
 }

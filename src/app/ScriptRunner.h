@@ -6,6 +6,7 @@
 
 #include "app/ScriptCommand.h"
 #include "app/ScriptParser.h"
+#include "engine/EventSystem.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -65,6 +66,7 @@ private:
     scene::SceneHooks& hooks_;
     std::ostream& out_;
     Settings settings_;
+    engine::EventSystem events_;  // the keys of `key`, routed as the window routes them
 };
 
 }  // namespace app

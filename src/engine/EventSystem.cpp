@@ -10,7 +10,10 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 namespace engine {
 
@@ -89,6 +92,7 @@ Selectable* EventSystem::SelectableAt(Vector2 canvasPosition) const {
 InputField* EventSystem::focused() const noexcept { return focused_.get(); }
 
 void EventSystem::PointerDown(Vector2 canvasPosition) {
+    SetKeyboardFocus(nullptr);  // the pointer takes over from the keys
     SetPressed(pressed_.get(), false);
     Selectable* target = SelectableAt(canvasPosition);
     pressed_ = target;
@@ -127,15 +131,30 @@ void EventSystem::TextInput(std::string_view utf8) {
 
 bool EventSystem::KeyDown(Key key) {
     InputField* field = focused_.get();
-    if (key == Key::Backspace) {
-        if (!field || !field->IsInteractable()) return false;
-        field->Backspace();
-        return true;
+    switch (key) {
+        case Key::Backspace:
+            if (!field || !field->IsInteractable()) return false;
+            field->Backspace();
+            return true;
+        case Key::Tab:
+        case Key::BackTab:
+        case Key::Left:
+        case Key::Right:
+        case Key::Up:
+        case Key::Down:
+            return MoveFocus(key);
+        case Key::Space:
+            // While a field is edited, Space is a typed character (it arrives as text input).
+            if (field && field->IsInteractable()) return false;
+            if (Selectable* target = keyboardFocus()) return Operate(*target);
+            return PressRole(key);
+        case Key::Enter:
+        case Key::Escape:
+            break;
     }
 
-    // Enter and Escape first end the editing of a focused field, then press the button of their
-    // role (or a Dismiss button, which answers both): the topmost one that a click at its centre
-    // would reach, so a popup's backdrop also keeps the keys from the window behind it.
+    // Enter and Escape first end the editing of a focused field; then Enter presses the widget with
+    // the keyboard focus, or else either key presses the button of its role.
     bool acted = false;
     if (field) {
         field->focused = false;
@@ -143,16 +162,129 @@ bool EventSystem::KeyDown(Key key) {
         field->onEndEdit.Emit(field->text());
         acted = true;
     }
-    const KeyRole role = key == Key::Enter ? KeyRole::Confirm : KeyRole::Cancel;
+    if (key == Key::Enter) {
+        if (Selectable* target = keyboardFocus()) return Operate(*target) || acted;
+    }
+    return PressRole(key) || acted;
+}
+
+// Presses the button of the key's role (or a Dismiss button, which answers Enter and Escape): the
+// topmost one that a click at its centre would reach, so a popup's backdrop also keeps the keys
+// from the window behind it.
+bool EventSystem::PressRole(Key key) {
+    const auto wanted = [key](KeyRole role) {
+        if (key == Key::Space) return role == KeyRole::Advance;
+        return role == (key == Key::Enter ? KeyRole::Confirm : KeyRole::Cancel) || role == KeyRole::Dismiss;
+    };
     Button* chosen = nullptr;
     WalkDrawn(scene_.canvas(), [&](const GameObject& object) {
         auto* button = object.GetComponent<Button>();
-        if (!button || !button->IsInteractable()) return;
-        if (button->keyRole == role || button->keyRole == KeyRole::Dismiss) chosen = button;
+        if (button && button->IsInteractable() && wanted(button->keyRole)) chosen = button;
     });
     // `chosen` is the last in drawing order; if something covers it, no other button is tried.
-    if (chosen && SelectableAt(WorldCenter(chosen->gameObject())) == chosen) acted = chosen->Press() || acted;
-    return acted;
+    return chosen && SelectableAt(WorldCenter(chosen->gameObject())) == chosen && chosen->Press();
+}
+
+std::vector<Selectable*> EventSystem::Focusable() const {
+    std::vector<Selectable*> found;
+    WalkDrawn(scene_.canvas(), [&](const GameObject& object) {
+        for (const auto& component : object.components()) {
+            auto* widget = dynamic_cast<Selectable*>(component.get());
+            const bool kind = dynamic_cast<Button*>(widget) || dynamic_cast<Toggle*>(widget);
+            if (kind && widget->IsInteractable() && SelectableAt(WorldCenter(object)) == widget) {
+                found.push_back(widget);
+                break;
+            }
+        }
+    });
+    return found;
+}
+
+Selectable* EventSystem::keyboardFocus() const {
+    Selectable* flagged = nullptr;
+    WalkDrawn(scene_.canvas(), [&](const GameObject& object) {
+        for (const auto& component : object.components()) {
+            auto* widget = dynamic_cast<Selectable*>(component.get());
+            if (widget && widget->keyboardFocus) flagged = widget;
+        }
+    });
+    if (!flagged || !flagged->IsInteractable()) return nullptr;
+    return SelectableAt(WorldCenter(flagged->gameObject())) == flagged ? flagged : nullptr;
+}
+
+void EventSystem::SetKeyboardFocus(Selectable* widget) {
+    // Hidden widgets may still carry the flag from before they were hidden: clear it everywhere.
+    const std::function<void(GameObject&)> clear = [&clear](GameObject& object) {
+        for (const auto& component : object.components()) {
+            if (auto* selectable = dynamic_cast<Selectable*>(component.get())) selectable->keyboardFocus = false;
+        }
+        for (const auto& child : object.children()) clear(*child);
+    };
+    clear(scene_.canvas());
+    if (widget) widget->keyboardFocus = true;
+}
+
+namespace {
+
+/// How far `to` lies from `from` in the direction of an arrow key, or a negative value when it does
+/// not lie that way. Sideways distance counts double, so the widget straight ahead wins over a
+/// nearer one off to the side.
+float DirectionalDistance(Key key, Vector2 from, Vector2 to) noexcept {
+    const Vector2 d = to - from;
+    float along = 0.0f;
+    float across = 0.0f;
+    switch (key) {
+        case Key::Left:
+            along = -d.x;
+            across = d.y;
+            break;
+        case Key::Right:
+            along = d.x;
+            across = d.y;
+            break;
+        case Key::Up:
+            along = d.y;
+            across = d.x;
+            break;
+        default:
+            along = -d.y;
+            across = d.x;
+            break;
+    }
+    constexpr float kAhead = 0.5f;  // centres closer than this along the axis are level, not ahead
+    if (along < kAhead) return -1.0f;
+    return std::sqrt(along * along + 4.0f * across * across);
+}
+
+}  // namespace
+
+bool EventSystem::MoveFocus(Key key) {
+    const std::vector<Selectable*> order = Focusable();
+    if (order.empty()) return false;
+    Selectable* current = keyboardFocus();
+    const auto at = std::find(order.begin(), order.end(), current);
+    Selectable* next = nullptr;
+    if (at == order.end()) {
+        // Nothing focused yet: every key starts at the first widget (Shift+Tab at the last).
+        next = key == Key::BackTab ? order.back() : order.front();
+    } else if (key == Key::Tab) {
+        next = std::next(at) == order.end() ? order.front() : *std::next(at);
+    } else if (key == Key::BackTab) {
+        next = at == order.begin() ? order.back() : *std::prev(at);
+    } else {
+        const Vector2 from = WorldCenter(current->gameObject());
+        float best = 0.0f;
+        for (Selectable* candidate : order) {
+            const float distance = DirectionalDistance(key, from, WorldCenter(candidate->gameObject()));
+            if (distance >= 0.0f && (!next || distance < best)) {
+                next = candidate;
+                best = distance;
+            }
+        }
+        if (!next) return false;  // nothing further that way
+    }
+    SetKeyboardFocus(next);
+    return true;
 }
 
 }  // namespace engine

@@ -6,11 +6,20 @@
 // anything else there (a popup's backdrop) swallows the click. Keys: typed text goes to the
 // focused input field; Enter presses the topmost Confirm button, Escape the topmost Cancel button,
 // and either presses the topmost Dismiss button, a notice's OK (see KeyRole).
+//
+// Keyboard focus: Tab and Shift+Tab step through the buttons and toggles a click could operate (in
+// drawing order, wrapping round), the arrow keys move to the nearest of them in that direction (by
+// the centres of their rectangles). Enter or Space presses the focused widget; with no focus Enter
+// keeps its role above and Space presses the topmost Advance button. The focus is a flag on the
+// widget, so that a renderer or a dump made with another EventSystem of the scene sees it too; a
+// widget that a click can no longer reach (hidden, covered by a popup) does not count as focused.
 
+#include "engine/Key.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,8 +27,6 @@ class Scene;
 class Selectable;
 class InputField;
 class Graphic;
-
-enum class Key { Enter, Escape, Backspace };
 
 class EventSystem {
 public:
@@ -38,8 +45,17 @@ public:
     /// The widget a click at the point would operate, or null.
     [[nodiscard]] Selectable* SelectableAt(Vector2 canvasPosition) const;
     [[nodiscard]] InputField* focused() const noexcept;
+    /// The widget with the keyboard focus, while a click at its centre would still operate it; or null.
+    [[nodiscard]] Selectable* keyboardFocus() const;
+    /// Every button and toggle a click could operate, in drawing order: what Tab steps through.
+    [[nodiscard]] std::vector<Selectable*> Focusable() const;
+    /// Gives `widget` the keyboard focus (null: none).
+    void SetKeyboardFocus(Selectable* widget);
 
 private:
+    bool MoveFocus(Key key);
+    bool PressRole(Key key);
+
     Scene& scene_;
     // Weak, so that a widget destroyed while held or focused reads as gone.
     Ref<Selectable> pressed_;  // between PointerDown and PointerUp

@@ -30,6 +30,11 @@ ScriptCommand Number(ScriptCommand c, std::int64_t n) {
     c.number = n;
     return c;
 }
+ScriptCommand KeyLine(engine::Key key) {
+    ScriptCommand c = Command(ScriptVerb::Key, 1);
+    c.key = key;
+    return c;
+}
 
 TEST(ScriptParser, ReadsEveryCommand) {
     ScriptCommand seed = Command(ScriptVerb::Seed, 1);
@@ -59,6 +64,16 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"screenshot shots/a.png", With(Command(ScriptVerb::Screenshot, 1), "shots/a.png")},
         {"  \tpress\tX  ", With(Command(ScriptVerb::Press, 1), "X")},
         {"touch\r", Command(ScriptVerb::Touch, 1)},
+        {"key Tab", KeyLine(engine::Key::Tab)},
+        {"key Shift+Tab", KeyLine(engine::Key::BackTab)},
+        {"key Left", KeyLine(engine::Key::Left)},
+        {"key Right", KeyLine(engine::Key::Right)},
+        {"key Up", KeyLine(engine::Key::Up)},
+        {"key Down", KeyLine(engine::Key::Down)},
+        {"key Enter", KeyLine(engine::Key::Enter)},
+        {"key Space", KeyLine(engine::Key::Space)},
+        {"key Escape", KeyLine(engine::Key::Escape)},
+        {"key Backspace", KeyLine(engine::Key::Backspace)},
     };
     for (const GoodLine& row : table) {
         const ParsedScript parsed = ScriptParser::Parse(row.line);
@@ -121,6 +136,11 @@ TEST(ScriptParser, NamesTheLineAndTheReason) {
         {"dump", {1, "missing argument (dump state|screen|tree)"}},
         {"set money", {1, "missing argument (set NAME VALUE)"}},
         {"screenshot", {1, "missing argument (screenshot FILE)"}},
+        {"key", {1, "missing argument (key NAME)"}},
+        {"key Tab Tab", {1, "too many arguments (key NAME)"}},
+        {"touch\nkey tab",
+         {2, "unknown key 'tab' (Tab, Shift+Tab, Left, Right, Up, Down, Enter, Space, Escape, Backspace)"}},
+        {"key F1", {1, "unknown key 'F1' (Tab, Shift+Tab, Left, Right, Up, Down, Enter, Space, Escape, Backspace)"}},
         {"press A B", {1, "too many arguments (press PATH)"}},
         {"touch now", {1, "too many arguments (touch)"}},
         {"frames ten", {1, "'ten' is not a number"}},

@@ -249,4 +249,116 @@ TEST_F(EventSystemTest, EnterEndsEditingThenConfirms) {
     EXPECT_EQ(events.focused(), nullptr);
 }
 
+// Keyboard focus: a small window of buttons and a toggle, in drawing order A, B, Off, Hidden, Check.
+class KeyboardFocusTest : public EventSystemTest {
+protected:
+    void SetUp() override {
+        a = MakeButton(nullptr, "A", {100, 60}, {-150, 200});
+        b = MakeButton(nullptr, "B", {100, 60}, {150, 200});
+        MakeButton(nullptr, "Off", {100, 60}, {0, 0})->interactable = false;
+        MakeButton(nullptr, "Hidden", {100, 60}, {0, -100})->gameObject().SetActive(false);
+        check = Block(nullptr, "Check", {100, 60}, {-150, -200})->AddComponent<engine::Toggle>();
+    }
+    [[nodiscard]] std::string FocusName() const {
+        const engine::Selectable* focus = events.keyboardFocus();
+        return focus ? focus->gameObject().name() : "none";
+    }
+    Button* a = nullptr;
+    Button* b = nullptr;
+    engine::Toggle* check = nullptr;
+};
+
+TEST_F(KeyboardFocusTest, TabStepsThroughReachableWidgetsInDrawingOrderAndWraps) {
+    EXPECT_EQ(FocusName(), "none");
+    std::vector<std::string> forward;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(events.KeyDown(Key::Tab));
+        forward.push_back(FocusName());
+    }
+    EXPECT_EQ(forward, (std::vector<std::string>{"A", "B", "Check", "A"}));
+    std::vector<std::string> backward;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(events.KeyDown(Key::BackTab));
+        backward.push_back(FocusName());
+    }
+    EXPECT_EQ(backward, (std::vector<std::string>{"Check", "B", "A"}));
+    EXPECT_TRUE(a->keyboardFocus);
+    EXPECT_FALSE(b->keyboardFocus);
+}
+
+TEST_F(KeyboardFocusTest, EnterAndSpacePressTheFocusedWidget) {
+    events.KeyDown(Key::Tab);
+    events.KeyDown(Key::Tab);  // B
+    EXPECT_TRUE(events.KeyDown(Key::Enter));
+    EXPECT_TRUE(events.KeyDown(Key::Space));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"B", "B"}));
+    events.KeyDown(Key::Tab);  // Check
+    EXPECT_TRUE(events.KeyDown(Key::Space));
+    EXPECT_TRUE(check->isOn());
+
+    // A widget that stops being operable loses the focus: Enter then does what it does without one.
+    check->interactable = false;
+    EXPECT_EQ(FocusName(), "none");
+    EXPECT_FALSE(events.KeyDown(Key::Enter));
+    check->interactable = true;
+    EXPECT_EQ(FocusName(), "Check");
+
+    Click(kCentre + Vector2{0, 400});  // a click on nothing drops the keyboard focus
+    EXPECT_EQ(FocusName(), "none");
+    EXPECT_FALSE(check->keyboardFocus);
+}
+
+TEST_F(KeyboardFocusTest, ArrowsMoveToTheNearestWidgetThatWay) {
+    MakeButton(nullptr, "C", {100, 60}, {120, -180});  // right of Check, a little higher
+    const struct {
+        std::string from;
+        Key key;
+        std::string to;
+    } cases[] = {
+        {"A", Key::Right, "B"},     {"B", Key::Left, "A"},         {"A", Key::Down, "Check"}, {"Check", Key::Up, "A"},
+        {"Check", Key::Right, "C"}, {"C", Key::Up, "B"},           {"B", Key::Down, "C"},     {"A", Key::Up, "A"},
+        {"A", Key::Left, "A"},      {"Check", Key::Down, "Check"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.from + " -> " + test.to);
+        engine::GameObject* from = scene.canvas().Find(test.from);
+        ASSERT_NE(from, nullptr);
+        events.SetKeyboardFocus(from->GetComponent<engine::Selectable>());
+        EXPECT_EQ(events.KeyDown(test.key), test.from != test.to);
+        EXPECT_EQ(FocusName(), test.to);
+    }
+}
+
+TEST_F(KeyboardFocusTest, PopupBackdropKeepsTheFocusOutOfTheWindowBehind) {
+    events.KeyDown(Key::Tab);  // A, then a popup opens over the window
+    GameObject* popup = Popup("Popup");
+    MakeButton(popup->Find("Panel"), "Ok", {120, 60}, {0, -80}, KeyRole::Confirm);
+    MakeButton(popup->Find("Panel"), "No", {120, 60}, {0, 80});
+    EXPECT_EQ(FocusName(), "none");
+    std::vector<std::string> reachable;
+    for (const engine::Selectable* widget : events.Focusable()) reachable.push_back(widget->gameObject().name());
+    EXPECT_EQ(reachable, (std::vector<std::string>{"Ok", "No"}));
+
+    EXPECT_TRUE(events.KeyDown(Key::Enter));  // no focus in the popup: Enter confirms
+    EXPECT_TRUE(events.KeyDown(Key::Down));   // starts at the popup's first widget
+    EXPECT_TRUE(events.KeyDown(Key::Up));
+    EXPECT_EQ(FocusName(), "No");
+    EXPECT_FALSE(events.KeyDown(Key::Up));  // nothing above it in the popup; A behind stays out of reach
+    EXPECT_TRUE(events.KeyDown(Key::Enter));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Ok", "No"}));
+}
+
+TEST_F(KeyboardFocusTest, SpaceWithoutFocusPressesTheAdvanceButtonButTypesInAField) {
+    MakeButton(nullptr, "Next", {200, 60}, {0, -400}, KeyRole::Advance);
+    EXPECT_FALSE(events.KeyDown(Key::Enter));  // Advance is not a role of Enter
+    EXPECT_TRUE(events.KeyDown(Key::Space));
+    EXPECT_EQ(clicks, std::vector<std::string>{"Next"});
+
+    auto* field = Block(nullptr, "Field", {300, 60}, {0, 350})->AddComponent<engine::InputField>();
+    Click(kCentre + Vector2{0, 350});
+    ASSERT_EQ(events.focused(), field);
+    EXPECT_FALSE(events.KeyDown(Key::Space));
+    EXPECT_EQ(clicks, std::vector<std::string>{"Next"});
+}
+
 }  // namespace

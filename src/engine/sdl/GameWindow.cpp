@@ -202,6 +202,24 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
         case SDLK_BACKSPACE:
             events_.KeyDown(Key::Backspace);
             break;
+        case SDLK_SPACE:
+            events_.KeyDown(Key::Space);
+            break;
+        case SDLK_TAB:
+            events_.KeyDown((mods & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab);
+            break;
+        case SDLK_LEFT:
+            events_.KeyDown(Key::Left);
+            break;
+        case SDLK_RIGHT:
+            events_.KeyDown(Key::Right);
+            break;
+        case SDLK_UP:
+            events_.KeyDown(Key::Up);
+            break;
+        case SDLK_DOWN:
+            events_.KeyDown(Key::Down);
+            break;
         case SDLK_s:
             if ((mods & KMOD_CTRL) != 0 && key.repeat == 0) screenshotWanted_ = true;
             break;
