@@ -1,8 +1,10 @@
 #include "app/SceneDump.h"
 
 #include "engine/Component.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Selectable.h"
 #include "engine/Text.h"
 
 #include <cxxabi.h>
@@ -41,16 +43,16 @@ void ScreenOf(const engine::GameObject& object, const std::string& path, std::os
     for (const auto& child : object.children()) ScreenOf(*child, path + "/" + child->name(), out);
 }
 
-void TreeOf(const engine::GameObject& object, int depth, std::ostream& out) {
+void TreeOf(const engine::GameObject& object, const engine::GameObject* focus, int depth, std::ostream& out) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.name()
-        << (object.activeSelf() ? " [on]" : " [off]");
+        << (object.activeSelf() ? " [on]" : " [off]") << (&object == focus ? " [focus]" : "");
     for (const auto& component : object.components()) {
         const engine::Component& c = *component;
         out << ' ' << SceneDump::KindName(typeid(c));
         if (!c.enabled()) out << "(disabled)";
     }
     out << '\n';
-    for (const auto& child : object.children()) TreeOf(*child, depth + 1, out);
+    for (const auto& child : object.children()) TreeOf(*child, focus, depth + 1, out);
 }
 
 }  // namespace
@@ -60,7 +62,9 @@ void SceneDump::Screen(engine::Scene& scene, std::ostream& out) {
 }
 
 void SceneDump::Tree(engine::Scene& scene, std::ostream& out) {
-    for (const auto& root : scene.roots()) TreeOf(*root, 0, out);
+    const engine::Selectable* focus = engine::EventSystem(scene).keyboardFocus();
+    const engine::GameObject* focused = focus ? &focus->gameObject() : nullptr;
+    for (const auto& root : scene.roots()) TreeOf(*root, focused, 0, out);
 }
 
 std::string SceneDump::KindName(const std::type_info& type) {

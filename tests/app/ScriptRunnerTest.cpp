@@ -119,6 +119,27 @@ TEST_F(ScriptRunnerTest, DumpsScreenStateAndTree) {
     EXPECT_NE(tree.find("    ButtonPress [on] Image Button\n      Label [on] Text\n"), std::string::npos) << tree;
 }
 
+TEST_F(ScriptRunnerTest, KeysMoveAFocusThatTheTreeDumpMarks) {
+    EXPECT_EQ(Run("frames 1\ndump tree"), "");
+    EXPECT_EQ(TakeOutput().find("[focus]"), std::string::npos);  // nothing focused before a key moves it
+
+    EXPECT_EQ(Run("key Tab\nkey Enter\nkey Space\ndump tree"), "");
+    EXPECT_EQ(State()["presses"], 2);
+    std::string tree = TakeOutput();
+    EXPECT_NE(tree.find("    ButtonPress [on] [focus] Image Button\n"), std::string::npos) << tree;
+
+    // The input field is no stop of Tab; the popup opened with Enter takes the focus away from the
+    // window behind it, and Tab finds its OK button.
+    EXPECT_EQ(Run("key Tab\nkey Enter\nframes 1\ndump tree"), "");
+    EXPECT_EQ(State()["popups"], 1);
+    tree = TakeOutput();
+    EXPECT_EQ(tree.find("[focus]"), std::string::npos) << tree;
+    EXPECT_EQ(Run("key Tab\ndump tree\nkey Space\nframes 1"), "");
+    EXPECT_NE(TakeOutput().find("ButtonOk [on] [focus]"), std::string::npos);
+    EXPECT_EQ(State()["popups"], 0);
+    EXPECT_EQ(State()["presses"], 2);
+}
+
 TEST_F(ScriptRunnerTest, PopupBlocksTheWindowUntilItsOkButton) {
     EXPECT_EQ(Run("frames 1\npress Demo/ButtonPopup\nframes 1"), "");
     EXPECT_EQ(State()["popups"], 1);
