@@ -1,5 +1,6 @@
 #include "engine/sdl/SceneRenderer.h"
 
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -8,6 +9,7 @@
 #include "engine/Selectable.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "engine/sdl/FocusRing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +58,7 @@ bool SceneRenderer::Prepare(Scene& scene, const CanvasViewport& viewport) {
     quads_.clear();
     caretLabel_ = nullptr;
     Visit(scene.canvas());
+    if (const Selectable* focus = EventSystem(scene).keyboardFocus()) AddFocusRing(focus->gameObject());
     labels_.EndFrame();
     sprites_.EndFrame();
     std::erase_if(raws_, [](const auto& item) { return !item.second.token || !item.second.token->object; });
@@ -97,6 +100,21 @@ void SceneRenderer::Visit(GameObject& object) {
                 SDL_Color{30, 30, 30, 255});
     }
     caretLabel_ = outerCaret;
+}
+
+void SceneRenderer::AddFocusRing(const GameObject& object) {
+    const glm::mat4 toWorld = object.transform().localToWorld();
+    const Rect r = object.transform().rect();
+    const float x0 = r.x - FocusRing::kGap - FocusRing::kWidth;
+    const float y0 = r.y - FocusRing::kGap - FocusRing::kWidth;
+    const float x1 = r.x + r.width + FocusRing::kGap + FocusRing::kWidth;
+    const float y1 = r.y + r.height + FocusRing::kGap + FocusRing::kWidth;
+    const float w = FocusRing::kWidth;
+    const SDL_Color color = ToSdl(FocusRing::kColor);
+    AddQuad(nullptr, toWorld, x0, y1 - w, x1, y1, color);          // top
+    AddQuad(nullptr, toWorld, x0, y0, x1, y0 + w, color);          // bottom
+    AddQuad(nullptr, toWorld, x0, y0 + w, x0 + w, y1 - w, color);  // left
+    AddQuad(nullptr, toWorld, x1 - w, y0 + w, x1, y1 - w, color);  // right
 }
 
 void SceneRenderer::AddQuad(const Texture* texture, const glm::mat4& toWorld, float x0, float y0, float x1, float y1,

@@ -3,7 +3,8 @@
 // order (active objects only, parents before children, later siblings over earlier ones) and makes
 // a list of textured or plain quads in screen pixels: images with sprite, colour, horizontal fill
 // and rounded corners; labels from the label cache; raw images; the looks of buttons (tinted when
-// pressed or not interactable), toggles (a check box) and input fields (a caret when focused).
+// pressed or not interactable), toggles (a check box), input fields (a caret when focused) and,
+// last, a ring around the widget with the keyboard focus (see FocusRing).
 // Rotation and scale come through the parent chain. When the list equals the one drawn last, the
 // frame has nothing new to show and the caller may skip drawing it.
 
@@ -72,6 +73,7 @@ private:
     void AddRawImage(const RawImage& raw, const glm::mat4& toWorld);
     void AddText(const GameObject& object, const Text& text, const glm::mat4& toWorld);
     void AddToggle(const GameObject& object, const Toggle& toggle, const glm::mat4& toWorld);
+    void AddFocusRing(const GameObject& object);
     void AddQuad(const Texture* texture, const glm::mat4& toWorld, float x0, float y0, float x1, float y1,
                  SDL_Color color, float u1 = 1.0f);
 

@@ -1,4 +1,5 @@
 #include "engine/Button.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -7,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "engine/sdl/FocusRing.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlBackend.h"
 #include "services/Localization.h"
@@ -359,6 +361,44 @@ TEST_F(RenderTest, WidgetLooksFollowTheirState) {
     EXPECT_GT(PixelProbe{focused}.Count(Color::Black(), fieldRect),
               PixelProbe{unfocused}.Count(Color::Black(), fieldRect))
         << "a caret";
+}
+
+TEST_F(RenderTest, TheKeyboardFocusIsARingAroundItsWidgetWhileAClickCouldReachIt) {
+    using engine::sdl::FocusRing;
+    Background(scene);
+    GameObject* first = Block(scene, nullptr, "First", {200, 80}, {0, 200}, kGreen);
+    first->AddComponent<engine::Button>();
+    GameObject* second = Block(scene, nullptr, "Second", {200, 80}, {0, -200}, kGreen);
+    second->AddComponent<engine::Button>();
+    engine::EventSystem events(scene);
+
+    EXPECT_EQ(PixelProbe{Frame()}.CountAll(FocusRing::kColor), 0) << "no ring before a key moves the focus";
+    events.KeyDown(engine::Key::Tab);
+    const Pixmap focused = Frame();
+    // The ring's band: the rectangle grown by the gap and the ring's width, less the rectangle grown
+    // by the gap alone. Its pixels are nearly all of the ring's colour, and none lies elsewhere.
+    const auto grown = [](const engine::Rect& r, float by) {
+        return engine::Rect{r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+    };
+    const engine::Rect rect = first->transform().worldRect();
+    const PixelProbe probe{focused, 8};
+    const int outer = probe.Count(FocusRing::kColor, grown(rect, FocusRing::kGap + FocusRing::kWidth));
+    const int inner = probe.Count(FocusRing::kColor, grown(rect, FocusRing::kGap));
+    const float band = 2 * (rect.width + rect.height + 4 * FocusRing::kGap + 4 * FocusRing::kWidth) * FocusRing::kWidth;
+    EXPECT_GT(outer - inner, static_cast<int>(band * 0.9f));
+    EXPECT_EQ(inner, 0) << "the widget itself is not painted over";
+    EXPECT_EQ(probe.CountAll(FocusRing::kColor), outer);
+    EXPECT_EQ(probe.At(rect.center()), kGreen);
+
+    events.KeyDown(engine::Key::Tab);  // the ring moves to the second button
+    const engine::Rect secondRect = second->transform().worldRect();
+    const Pixmap moved = Frame();
+    const PixelProbe movedProbe{moved, 8};
+    EXPECT_EQ(movedProbe.Count(FocusRing::kColor, grown(secondRect, 12)), movedProbe.CountAll(FocusRing::kColor));
+    EXPECT_GT(movedProbe.CountAll(FocusRing::kColor), 1000);
+
+    Popup(scene);  // a popup over the window: its buttons have no focus yet, so no ring
+    EXPECT_EQ(PixelProbe{Frame()}.CountAll(FocusRing::kColor), 0);
 }
 
 TEST_F(RenderTest, RawImageShowsItsPixels) {
