@@ -67,7 +67,7 @@ void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
 
     LabelledButton next = ButtonWithLabel(*window, "ButtonNext", {kBottom, {420, 84}, {0, 24}}, kGreen,
                                           Sounded(kSoundStep, [office] { office->OnButtonWait(); }), "OficeBtnNext",
-                                          engine::KeyRole::None, {30, engine::Color::White(), true});
+                                          engine::KeyRole::Advance, {30, engine::Color::White(), true});
     ImageBox(next.button->gameObject(), "Icon", {kLeft, {52, 52}, {18, 0}}, "sprites/ui/next.svg");
     office->BtnNext = next.label;
 

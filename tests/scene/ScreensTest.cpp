@@ -84,6 +84,35 @@ TEST(Popups, EscapeClosesANoticeButNeverAnswersTheAnnualReport) {
     EXPECT_TRUE(world.Shown("Windows/Finance"));
 }
 
+TEST(Keys, SpaceInTheOfficeTakesTheNextStepUnlessSomethingElseHasTheKey) {
+    GameWorld world;
+    const auto press = [&world](engine::Key key) {
+        const bool acted = engine::EventSystem(world.scene).KeyDown(key);
+        world.Frames(1);
+        return acted;
+    };
+    world.StartNewGame();
+    const int start = world.gp().yearValueProgress;
+    EXPECT_TRUE(press(engine::Key::Space));
+    EXPECT_EQ(world.gp().yearValueProgress, start + 1);
+    EXPECT_FALSE(press(engine::Key::Enter)) << "Enter keeps its own role: the office has no Confirm button";
+    EXPECT_EQ(world.gp().yearValueProgress, start + 1);
+
+    world.gp().OpenWindowPipec("notice");  // a popup over the office keeps Space from the step
+    world.Frames(1);
+    EXPECT_FALSE(press(engine::Key::Space));
+    EXPECT_EQ(world.gp().yearValueProgress, start + 1);
+    EXPECT_TRUE(press(engine::Key::Enter));
+
+    // With a tile focused, Space presses the tile instead; the bank that opens has no Advance button.
+    EXPECT_TRUE(press(engine::Key::Tab));
+    EXPECT_TRUE(press(engine::Key::Right));
+    EXPECT_TRUE(press(engine::Key::Space));
+    EXPECT_TRUE(world.Shown("Windows/Bank"));
+    EXPECT_FALSE(press(engine::Key::Space));
+    EXPECT_EQ(world.gp().yearValueProgress, start + 1);
+}
+
 struct OfficeTile {
     const char* tile;
     const char* window;

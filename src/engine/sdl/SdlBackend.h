@@ -26,7 +26,7 @@ inline constexpr const char* kKeyHelp =
     "  Tab, Shift+Tab  move the focus to the next or previous button or check box\n"
     "  arrow keys      move the focus to the nearest button or check box that way\n"
     "  Enter           press the focused button; with none, confirm: the open popup's OK button\n"
-    "  Space           press the focused button\n"
+    "  Space           press the focused button; with none, take the next step in the office\n"
     "  Escape          cancel: close the open popup (a notice's OK too), or leave the window\n"
     "  Backspace       delete the last character of the field being typed in\n"
     "  Alt+Enter, F11  switch between window and fullscreen\n"
