@@ -10,6 +10,10 @@
 namespace engine::sdl {
 
 struct CanvasViewport {
+    /// The smallest window the player can make: half the canvas each way, where labels still read.
+    static constexpr int kMinWindowWidth = static_cast<int>(Scene::kCanvasWidth) / 2;
+    static constexpr int kMinWindowHeight = static_cast<int>(Scene::kCanvasHeight) / 2;
+
     float scale = 1.0f;    // pixels per canvas unit
     float offsetX = 0.0f;  // pixels from the drawable's left to the canvas's left
     float offsetY = 0.0f;  // pixels from the drawable's top to the canvas's top

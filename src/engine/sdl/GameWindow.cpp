@@ -46,16 +46,20 @@ bool SoftwareOnly() {
     return name == "offscreen" || name == "dummy";
 }
 
-/// A size of the canvas's proportions that fits in 90% of the display's usable area.
+/// A size of the canvas's proportions that fits in 90% of the display's usable area, and never
+/// below the window's floor.
 void FitToDisplay(int& width, int& height) {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    const float room =
-        std::min(usable.w * 0.9f / static_cast<float>(width), usable.h * 0.9f / static_cast<float>(height));
-    if (room < 1.0f) {
-        width = std::max(WindowConfig::kMinSide, static_cast<int>(static_cast<float>(width) * room));
-        height = std::max(WindowConfig::kMinSide, static_cast<int>(static_cast<float>(height) * room));
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const float room =
+            std::min(usable.w * 0.9f / static_cast<float>(width), usable.h * 0.9f / static_cast<float>(height));
+        if (room < 1.0f) {
+            width = static_cast<int>(static_cast<float>(width) * room);
+            height = static_cast<int>(static_cast<float>(height) * room);
+        }
     }
+    width = std::max(CanvasViewport::kMinWindowWidth, width);
+    height = std::max(CanvasViewport::kMinWindowHeight, height);
 }
 
 std::string Timestamp() {
@@ -98,7 +102,7 @@ bool GameWindow::Open() {
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, WindowConfig::kMinSide, WindowConfig::kMinSide);
+    SDL_SetWindowMinimumSize(window_, CanvasViewport::kMinWindowWidth, CanvasViewport::kMinWindowHeight);
     if (SurfacePtr icon{IMG_Load((options_.assetsDir / "desktop" / "kariera.svg").string().c_str())}) {
         SDL_SetWindowIcon(window_, icon.get());
     }
