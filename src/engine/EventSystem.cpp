@@ -191,7 +191,7 @@ std::vector<Selectable*> EventSystem::Focusable() const {
         for (const auto& component : object.components()) {
             auto* widget = dynamic_cast<Selectable*>(component.get());
             const bool kind = dynamic_cast<Button*>(widget) || dynamic_cast<Toggle*>(widget);
-            if (kind && widget->IsInteractable() && SelectableAt(WorldCenter(object)) == widget) {
+            if (kind && Reachable(*widget)) {
                 found.push_back(widget);
                 break;
             }
@@ -208,8 +208,11 @@ Selectable* EventSystem::keyboardFocus() const {
             if (widget && widget->keyboardFocus) flagged = widget;
         }
     });
-    if (!flagged || !flagged->IsInteractable()) return nullptr;
-    return SelectableAt(WorldCenter(flagged->gameObject())) == flagged ? flagged : nullptr;
+    return flagged && Reachable(*flagged) ? flagged : nullptr;
+}
+
+bool EventSystem::Reachable(const Selectable& widget) const {
+    return widget.IsInteractable() && SelectableAt(WorldCenter(widget.gameObject())) == &widget;
 }
 
 void EventSystem::SetKeyboardFocus(Selectable* widget) {

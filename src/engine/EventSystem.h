@@ -45,6 +45,8 @@ public:
     /// The widget a click at the point would operate, or null.
     [[nodiscard]] Selectable* SelectableAt(Vector2 canvasPosition) const;
     [[nodiscard]] InputField* focused() const noexcept;
+    /// Whether a click at the widget's centre would operate it (shown, interactable, not covered).
+    [[nodiscard]] bool Reachable(const Selectable& widget) const;
     /// The widget with the keyboard focus, while a click at its centre would still operate it; or null.
     [[nodiscard]] Selectable* keyboardFocus() const;
     /// Every button and toggle a click could operate, in drawing order: what Tab steps through.

@@ -7,7 +7,7 @@
 namespace engine::sdl {
 
 struct FocusRing {
-    static constexpr Color kColor = Color::FromRgba8(0x1E, 0x90, 0xFF);
+    static constexpr Color kColor = Color::FromRgba8(0x4F, 0xD8, 0xFF);
     static constexpr float kGap = 4.0f;    // canvas units between the widget's edge and the ring
     static constexpr float kWidth = 4.0f;  // canvas units of the ring itself
 };

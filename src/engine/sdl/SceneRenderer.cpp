@@ -57,8 +57,9 @@ bool SceneRenderer::Prepare(Scene& scene, const CanvasViewport& viewport) {
     viewport_ = viewport;
     quads_.clear();
     caretLabel_ = nullptr;
+    focus_ = nullptr;
     Visit(scene.canvas());
-    if (const Selectable* focus = EventSystem(scene).keyboardFocus()) AddFocusRing(focus->gameObject());
+    if (focus_ && EventSystem(scene).Reachable(*focus_)) AddFocusRing(focus_->gameObject());
     labels_.EndFrame();
     sprites_.EndFrame();
     std::erase_if(raws_, [](const auto& item) { return !item.second.token || !item.second.token->object; });
@@ -69,6 +70,9 @@ void SceneRenderer::Visit(GameObject& object) {
     if (!object.activeInHierarchy() || object.destroyPending()) return;
     const glm::mat4 toWorld = object.transform().localToWorld();
 
+    if (const auto* selectable = object.GetComponent<Selectable>(); selectable && selectable->keyboardFocus) {
+        focus_ = selectable;
+    }
     const auto* field = object.GetComponent<InputField>();
     const bool editing = field && field->focused && field->isActiveAndEnabled();
     const Text* outerCaret = caretLabel_;

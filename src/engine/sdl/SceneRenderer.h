@@ -25,6 +25,7 @@ class GameObject;
 class Image;
 class RawImage;
 class Scene;
+class Selectable;
 class Text;
 class Toggle;
 }  // namespace engine
@@ -86,6 +87,7 @@ private:
     std::vector<Quad> drawn_;
     const Text* caretLabel_ = nullptr;  // the label of the focused input field
     bool caretDrawn_ = false;
+    const Selectable* focus_ = nullptr;  // the shown widget with the keyboard focus flag, this frame
 };
 
 }  // namespace engine::sdl
