@@ -4,6 +4,8 @@
 
 #include "GameWorld.h"
 
+#include "engine/EventSystem.h"
+#include "engine/sdl/FocusRing.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlBackend.h"
 #include "prizes/UIPrize.h"
@@ -286,6 +288,37 @@ TEST_P(Screenshots, RenderWithTheirCaption) {
 
 INSTANTIATE_TEST_SUITE_P(Game, Screenshots, ::testing::ValuesIn(kScreens),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The keyboard focus in the office: a ring of its own colour around the focused tile, and nowhere
+// else on the screen.
+TEST(FocusRingScreenshot, RingsTheFocusedOfficeTile) {
+    using engine::sdl::FocusRing;
+    const kariera::PrizeCatalogue prizes = GamePrizes();
+    GameWorld world(false, "en", &prizes);
+    world.StartNewGame();
+    engine::EventSystem events(world.scene);
+    ASSERT_TRUE(events.KeyDown(engine::Key::Tab));
+    ASSERT_TRUE(events.KeyDown(engine::Key::Down));
+    world.Frames(2);
+    engine::GameObject* tile = world.Find("Windows/Main/Grid/Btn04");
+    ASSERT_TRUE(tile);
+    ASSERT_EQ(events.keyboardFocus(), tile->GetComponent<engine::Selectable>());
+
+    TempDir dir;
+    const fs::path file = dir.path() / "office_focus.png";
+    std::string error;
+    ASSERT_TRUE(engine::sdl::RenderToPng(world.scene, fs::path(KARIERA_SOURCE_DIR) / "assets", file, error)) << error;
+    const auto image = engine::sdl::OffscreenRenderer::ReadPng(file);
+    ASSERT_TRUE(image);
+    const testsupport::PixelProbe probe{*image, 8};
+    const engine::Rect r = tile->transform().worldRect();
+    const float out = FocusRing::kGap + FocusRing::kWidth + 1.0f;
+    const engine::Rect ring{r.x - out, r.y - out, r.width + 2 * out, r.height + 2 * out};
+    const int around = probe.Count(FocusRing::kColor, ring);
+    EXPECT_GT(around, static_cast<int>(2 * (r.width + r.height) * FocusRing::kWidth * 0.9f));
+    EXPECT_EQ(probe.Count(FocusRing::kColor, r), 0) << "the tile itself is not painted over";
+    EXPECT_EQ(probe.CountAll(FocusRing::kColor), around) << "no ring colour elsewhere";
+}
 
 }  // namespace
 }  // namespace scene::testing
