@@ -20,6 +20,13 @@ std::vector<std::string> OpenMessages(const GameWorld& world) {
     return texts;
 }
 
+// A key as the window sends it, then the frame that follows; whether the key did something.
+bool PressKey(GameWorld& world, engine::Key key) {
+    const bool acted = engine::EventSystem(world.scene).KeyDown(key);
+    world.Frames(1);
+    return acted;
+}
+
 TEST(Popups, StackOverTheOfficeAndCloseOneByOne) {
     GameWorld world;
     world.StartNewGame();
@@ -45,11 +52,7 @@ TEST(Popups, StackOverTheOfficeAndCloseOneByOne) {
 
 TEST(Popups, EscapeClosesANoticeButNeverAnswersTheAnnualReport) {
     GameWorld world;
-    const auto press = [&world](engine::Key key) {
-        const bool acted = engine::EventSystem(world.scene).KeyDown(key);
-        world.Frames(1);
-        return acted;
-    };
+    const auto press = [&world](engine::Key key) { return PressKey(world, key); };
     world.StartNewGame();
     world.Click("Windows/Main/Grid/Btn02");
     world.gp().money = 1000;
@@ -86,11 +89,7 @@ TEST(Popups, EscapeClosesANoticeButNeverAnswersTheAnnualReport) {
 
 TEST(Keys, SpaceInTheOfficeTakesTheNextStepUnlessSomethingElseHasTheKey) {
     GameWorld world;
-    const auto press = [&world](engine::Key key) {
-        const bool acted = engine::EventSystem(world.scene).KeyDown(key);
-        world.Frames(1);
-        return acted;
-    };
+    const auto press = [&world](engine::Key key) { return PressKey(world, key); };
     world.StartNewGame();
     const int start = world.gp().yearValueProgress;
     EXPECT_TRUE(press(engine::Key::Space));

@@ -62,6 +62,13 @@ void FitToDisplay(int& width, int& height) {
     height = std::max(CanvasViewport::kMinWindowHeight, height);
 }
 
+// The keys that go to the scene as they are, whatever the modifiers.
+constexpr std::pair<SDL_Keycode, Key> kSceneKeys[] = {
+    {SDLK_ESCAPE, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_SPACE, Key::Space},
+    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+};
+
 std::string Timestamp() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -200,34 +207,16 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key) {
         case SDLK_F11:
             if (key.repeat == 0) ToggleFullscreen();
             break;
-        case SDLK_ESCAPE:
-            events_.KeyDown(Key::Escape);
-            break;
-        case SDLK_BACKSPACE:
-            events_.KeyDown(Key::Backspace);
-            break;
-        case SDLK_SPACE:
-            events_.KeyDown(Key::Space);
-            break;
         case SDLK_TAB:
             events_.KeyDown((mods & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab);
-            break;
-        case SDLK_LEFT:
-            events_.KeyDown(Key::Left);
-            break;
-        case SDLK_RIGHT:
-            events_.KeyDown(Key::Right);
-            break;
-        case SDLK_UP:
-            events_.KeyDown(Key::Up);
-            break;
-        case SDLK_DOWN:
-            events_.KeyDown(Key::Down);
             break;
         case SDLK_s:
             if ((mods & KMOD_CTRL) != 0 && key.repeat == 0) screenshotWanted_ = true;
             break;
         default:
+            for (const auto& [code, sceneKey] : kSceneKeys) {
+                if (code == key.keysym.sym) events_.KeyDown(sceneKey);
+            }
             break;
     }
 }
