@@ -2,6 +2,10 @@
 
 #include "engine/sdl/Rumble.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace app {
 namespace {
 
@@ -15,9 +19,15 @@ public:
 
 InstalledServices::InstalledServices(services::Localization& texts, const ServiceOptions& options)
     : store_(options.dataDirectory / "settings.sqlite"),
+      settings_(store_, options.mute),
       useTexts_(texts),
       analytics_(options.dataDirectory / "analytics.jsonl"),
       adverts_(options.adverts) {
+    if (options.languageFromSettings) {
+        const std::string chosen = settings_.language();
+        const std::vector<std::string> known = texts.languages();
+        if (std::find(known.begin(), known.end(), chosen) != known.end()) texts.SetLanguage(chosen);
+    }
     if (options.games) {
         games_.emplace(store_, *options.games);
         useGames_.emplace(*games_);

@@ -1,6 +1,7 @@
 #pragma once
-// The game's platform services for as long as this object lives: the settings store, the caller's
-// language texts, the local games service, analytics and adverts, and for the window SDL's
+// The game's platform services for as long as this object lives: the settings store, the player's
+// settings kept in it (the language they chose last is switched to at once, unless the run names
+// one), the caller's language texts, the local games service, analytics and adverts, and for the window SDL's
 // haptics as the vibration. Each is made here and installed as its service's instance; the end of
 // this object removes them again, putting back what was installed before. The program, the tests'
 // worlds and the benchmarks' game session all set their services up with it.
@@ -12,6 +13,7 @@
 #include "services/LocalAnalyticsService.h"
 #include "services/LocalGamesService.h"
 #include "services/Localization.h"
+#include "services/PlayerSettings.h"
 #include "services/SettingsStore.h"
 #include "services/VibrationService.h"
 
@@ -30,6 +32,10 @@ struct ServiceOptions {
     /// Vibrates through SDL's haptic devices; false keeps the built-in vibration, which only
     /// records the calls.
     bool rumble = false;
+    /// No sound for this run (--mute), whatever the sound setting holds.
+    bool mute = false;
+    /// False when the run names its language (--lang): the stored choice is then not applied.
+    bool languageFromSettings = true;
 };
 
 class InstalledServices {
@@ -40,11 +46,14 @@ public:
     InstalledServices& operator=(const InstalledServices&) = delete;
 
     [[nodiscard]] services::SettingsStore& store() noexcept { return store_; }
+    [[nodiscard]] services::PlayerSettings& settings() noexcept { return settings_; }
 
 private:
     // Each override comes after what it installs, so it ends first.
     services::SettingsStore store_;
     services::SettingsStore::Override useStore_{store_};
+    services::PlayerSettings settings_;
+    services::PlayerSettings::Override useSettings_{settings_};
     services::Localization::Override useTexts_;
     std::optional<services::LocalGamesService> games_;
     services::LocalAnalyticsService analytics_;

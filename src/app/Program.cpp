@@ -149,7 +149,9 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
     const InstalledServices installed(localization, {.dataDirectory = *dataDir,
                                                      .games = services::LocalGamesService::OptionsFromEnvironment(),
                                                      .adverts = AdvertOptionsFromEnvironment(),
-                                                     .rumble = !options.headless});
+                                                     .rumble = !options.headless,
+                                                     .mute = options.mute,
+                                                     .languageFromSettings = !options.language});
     if (options.seed) engine::Random::Seed(*options.seed);
     // The scene's prizes outlive it.
     const kariera::PrizeCatalogue prizes = kariera::LoadPrizeCatalogue(*assets / "prizes" / "prizes.json");

@@ -8,6 +8,7 @@ namespace engine {
 
 namespace {
 AudioDevice* g_device = nullptr;
+bool g_muted = false;
 }  // namespace
 
 int SilentAudioDevice::OpenVoice() {
@@ -65,6 +66,10 @@ bool SilentAudioDevice::IsPlaying(int voice) const {
 AudioDevice& Audio::device() noexcept { return g_device ? *g_device : silentDevice(); }
 
 void Audio::SetDevice(AudioDevice* device) noexcept { g_device = device; }
+
+bool Audio::muted() noexcept { return g_muted; }
+
+void Audio::SetMuted(bool muted) noexcept { g_muted = muted; }
 
 SilentAudioDevice& Audio::silentDevice() noexcept {
     static SilentAudioDevice silent;

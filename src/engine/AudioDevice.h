@@ -60,6 +60,10 @@ class Audio {
 public:
     [[nodiscard]] static AudioDevice& device() noexcept;
     static void SetDevice(AudioDevice* device) noexcept;  // not owned; null: the silent device
+    /// While muted, every source still plays, at volume 0: what plays and for how long stay the same,
+    /// only nothing is heard.
+    [[nodiscard]] static bool muted() noexcept;
+    static void SetMuted(bool muted) noexcept;
     [[nodiscard]] static SilentAudioDevice& silentDevice() noexcept;
 };
 

@@ -5,23 +5,29 @@
 
 namespace engine {
 
+namespace {
+
+float Audible(float volume) noexcept { return Audio::muted() ? 0.0f : volume; }
+
+}  // namespace
+
 AudioSource::AudioSource() : voice_(Audio::device().OpenVoice()) {}
 
 AudioSource::~AudioSource() { Audio::device().CloseVoice(voice_); }
 
 void AudioSource::SetVolume(float volume) {
     volume_ = Clamp01(volume);
-    Audio::device().SetVolume(voice_, volume_);
+    Audio::device().SetVolume(voice_, Audible(volume_));
 }
 
 // Play, PlayOneShot and Stop change what the source sounds, so they stay non-const.
 
 // NOLINTNEXTLINE(readability-make-member-function-const)
-void AudioSource::Play() { Audio::device().Play(voice_, clip, volume_, loop); }
+void AudioSource::Play() { Audio::device().Play(voice_, clip, Audible(volume_), loop); }
 
 // NOLINTNEXTLINE(readability-make-member-function-const)
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
-    Audio::device().PlayOneShot(voice_, oneShot, volume_ * Clamp01(volumeScale));
+    Audio::device().PlayOneShot(voice_, oneShot, Audible(volume_ * Clamp01(volumeScale)));
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const)

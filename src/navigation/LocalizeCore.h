@@ -1,7 +1,8 @@
 #pragma once
 // The language switch: the start language (English unless the scene configures another, as the
-// program does for --lang) when it starts; each language button passes its own code, and the
-// start menu takes the new texts at once.
+// program does for --lang or the player's kept choice) when it starts; each language button
+// passes its own code, which the player's settings keep, and the start menu takes the new texts
+// at once.
 
 #include "engine/Component.h"
 

@@ -13,6 +13,7 @@
 #include "platform/AdsHeader.h"
 #include "prizes/PrizeElementSO.h"
 #include "prizes/UIPrizeMashineCell.h"
+#include "services/PlayerSettings.h"
 #include "services/VibrationService.h"
 #include "tools/tween/Tween.h"
 
@@ -44,7 +45,10 @@ void PlaySound(int id) {
     if (GamePlay* gp = GamePlay::Instance()) gp->PlayAudioButton(id);
 }
 
-void Vibrate() { services::VibrationService::Instance().Vibrate(100, 100); }
+// Only when the player keeps vibration on.
+void Vibrate() {
+    if (services::PlayerSettings::Instance().vibration()) services::VibrationService::Instance().Vibrate(100, 100);
+}
 
 void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
     if (button) button->interactable = interactable;

@@ -58,6 +58,12 @@ void Statement::Reset() noexcept {
 
 std::int64_t Statement::ColumnInt64(int column) const noexcept { return sqlite3_column_int64(stmt_, column); }
 
+bool Statement::ColumnIsInteger(int column) const noexcept {
+    return sqlite3_column_type(stmt_, column) == SQLITE_INTEGER;
+}
+
+bool Statement::ColumnIsText(int column) const noexcept { return sqlite3_column_type(stmt_, column) == SQLITE_TEXT; }
+
 std::int32_t Statement::ColumnInt(int column) const noexcept {
     // Stored values are 32-bit; a wider value written by another program keeps its low 32 bits.
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(sqlite3_column_int64(stmt_, column)));

@@ -40,6 +40,10 @@ public:
     [[nodiscard]] std::int64_t ColumnInt64(int column) const noexcept;
     [[nodiscard]] std::int32_t ColumnInt(int column) const noexcept;
     [[nodiscard]] std::string ColumnText(int column) const;
+    /// Whether the column holds an integer (rather than text, a real, a blob or null).
+    [[nodiscard]] bool ColumnIsInteger(int column) const noexcept;
+    /// Whether the column holds text.
+    [[nodiscard]] bool ColumnIsText(int column) const noexcept;
 
 private:
     void Check(int rc, const char* what) const;

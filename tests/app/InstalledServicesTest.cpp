@@ -2,6 +2,8 @@
 
 #include "app/InstalledServices.h"
 
+#include "engine/AudioDevice.h"
+
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,47 @@ TEST(InstalledServices, WithoutAGamesProfileNoGamesServiceIsInstalledAndRumbleRe
         EXPECT_NE(&services::VibrationService::Instance(), &builtInVibration);
     }
     EXPECT_EQ(&services::VibrationService::Instance(), &builtInVibration);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// The player's settings of one data directory across two starts of the services.
+TEST(InstalledServices, ThePlayersLanguageComesBackUnlessTheRunNamesOneAndMuteWinsForTheRun) {
+    const testsupport::TempDir dir("kariera-app");
+    services::Localization texts;
+    texts.LoadLanguage("en", R"({"Hello": "Hello"})", "en.json");
+    texts.LoadLanguage("ru", R"({"Hello": "Привет"})", "ru.json");
+    {
+        InstalledServices installed(texts, {.dataDirectory = dir.path()});
+        EXPECT_EQ(&services::PlayerSettings::Instance(), &installed.settings());
+        EXPECT_FALSE(engine::Audio::muted());
+        installed.settings().SetLanguage("ru");
+        installed.settings().SetSound(true);
+    }
+    {
+        InstalledServices installed(texts, {.dataDirectory = dir.path(), .mute = true});
+        EXPECT_EQ(texts.currentLanguage(), "ru");
+        EXPECT_TRUE(engine::Audio::muted());
+        EXPECT_TRUE(installed.settings().sound()) << "--mute leaves the stored choice alone";
+    }
+    EXPECT_FALSE(engine::Audio::muted());
+    texts.SetLanguage("en");
+    {
+        const InstalledServices installed(texts, {.dataDirectory = dir.path(), .languageFromSettings = false});
+        EXPECT_EQ(texts.currentLanguage(), "en");
+    }
+    {
+        // A stored language without texts is passed over.
+        InstalledServices installed(texts, {.dataDirectory = dir.path()});
+        installed.settings().SetLanguage("de");
+    }
+    texts.SetLanguage("en");
+    const InstalledServices installed(texts, {.dataDirectory = dir.path()});
+    EXPECT_EQ(texts.currentLanguage(), "en");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The engine's outward-facing parts: sound through the silent device, particle lifetimes, the
+// The engine's outward-facing parts: sound through the silent device (muted too), particle lifetimes, the
 // pointer, opening addresses, the log, and the clock's calendar year.
 
 #include "engine/Application.h"
@@ -46,6 +46,25 @@ TEST(Audio, SilentDevicePlaysForTheClipLengthOnTheUnscaledClock) {
     EXPECT_EQ(last.clip, "click");
     EXPECT_FLOAT_EQ(last.volume, 0.25f);
     EXPECT_EQ(device.calls().front().what, "play");
+}
+
+TEST(Audio, MutedSourcesPlayAsBeforeAtVolumeZero) {
+    Scene scene;
+    SilentAudioDevice& device = Audio::silentDevice();
+    device.ClearCalls();
+    auto* source = scene.CreateObject("Speaker", &scene.canvas())->AddComponent<AudioSource>();
+    source->clip = AudioClip{"coin", 1.0f};
+    source->SetVolume(0.8f);
+    Audio::SetMuted(true);
+    source->Play();
+    source->PlayOneShot(AudioClip{"click", 0.1f});
+    source->SetVolume(0.6f);
+    EXPECT_TRUE(source->isPlaying()) << "a muted sound lasts as long as a heard one";
+    Audio::SetMuted(false);
+    source->Play();
+    ASSERT_EQ(device.calls().size(), 5u);  // the volume at the start, three muted calls, the play
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_FLOAT_EQ(device.calls()[i].volume, 0.0f) << device.calls()[i].what;
+    EXPECT_FLOAT_EQ(device.calls()[4].volume, 0.6f);
 }
 
 TEST(Audio, PlayOnAwakeAndStopWhenHidden) {

@@ -2,6 +2,8 @@
 // the spin music with its fade-out.
 
 #include "WheelWorld.h"
+#include "services/PlayerSettings.h"
+#include "services/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,20 @@ TEST_F(PrizeWheelFeedbackTest, StopAndLandingSoundThroughGamePlayAndVibrate) {
         EXPECT_EQ(w.vibration.calls().back(), (services::LocalVibrationService::Call{100, 100}));
         EXPECT_EQ(w.vibration.calls()[vibrations], (services::LocalVibrationService::Call{100, 100}));
     }
+}
+
+TEST_F(PrizeWheelFeedbackTest, WithVibrationOffTheWheelOnlySounds) {
+    services::SettingsStore store;
+    services::PlayerSettings settings(store);
+    const services::PlayerSettings::Override use(settings);
+    settings.SetVibration(false);
+    const UIPrizeMashine::PrizeList list(9, &w.Prize("prizeMoney"));
+    w.wheel->Show(list, 5, {}, {}, false);
+    engine::Audio::silentDevice().ClearCalls();
+    const std::size_t vibrations = w.vibration.calls().size();
+    w.StopOn(1);
+    EXPECT_EQ(WheelWorld::OneShots(), (std::vector<std::string>{"snd_prizeStartRoll", "snd_prizeFill"}));
+    EXPECT_EQ(w.vibration.calls().size(), vibrations);
 }
 
 TEST_F(PrizeWheelFeedbackTest, SpinMusicFadesOutOverTwoSecondsOnTheUnscaledClock) {
