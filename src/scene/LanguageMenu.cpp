@@ -27,7 +27,8 @@ constexpr Language kLanguages[] = {
     {"ButtonRussian", "ru", "Language.Russian", "sprites/ui/flag_ru.svg"},
 };
 
-// The two language buttons side by side in `row`; `after` runs after each switch.
+}  // namespace
+
 void LanguageButtons(engine::GameObject& row, kariera::LocalizeCore* core, const std::function<void()>& after) {
     float x = -118.0f;
     for (const Language& language : kLanguages) {
@@ -45,8 +46,6 @@ void LanguageButtons(engine::GameObject& row, kariera::LocalizeCore* core, const
         x += 236.0f;
     }
 }
-
-}  // namespace
 
 void BuildLanguageMenu(engine::GameObject& startMenu, SceneObjects& objects) {
     engine::GameObject* strip = &Panel(startMenu, "Language", {kBottom, {500, 130}, {0, 30}}, kCard, 24)->gameObject();

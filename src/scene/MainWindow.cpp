@@ -1,6 +1,6 @@
 // The office: twelve tiles (the seven windows, the prize wheel, achievements, the two leaderboards
-// and the language choice), the step button, and once, over all of it, the continue-or-new panel
-// with its question before a stored game is deleted.
+// and the language choice), the gear of the settings beside the caption, the step button, and
+// once, over all of it, the continue-or-new panel with its question before a stored game is deleted.
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -42,6 +42,13 @@ void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
     FillPanel(*window, "Background", {kNight.r, kNight.g, kNight.b, 0.92f});
     auto* office = window->AddComponent<kariera::UIMainMenu>();
     office->CaptionText = Label(*window, "Caption", {kTop, {480, 56}, {0, -18}}, kCaption, "OficeCaption");
+
+    engine::GameObject* gear =
+        &Panel(*window, "ButtonSettings", {{1, 1}, {56, 56}, {-14, -18}}, kCard, 28)->gameObject();
+    gear->AddComponent<engine::Button>()->onClick.AddListener(Sounded(kSoundTap, [&objects] {
+        if (objects.openSettings) objects.openSettings();
+    }));
+    ImageBox(*gear, "Icon", {kCentre, {48, 48}, {0, 0}}, "sprites/ui/settings.svg");
 
     engine::GameObject* grid = Node(*window, "Grid", {kTop, {520, 550}, {0, -86}});
     kariera::GooglePlayConnector* games = objects.connector;

@@ -8,6 +8,8 @@
 #include "navigation/WindowWiring.h"
 #include "prizes/PrizeElementSO.h"
 
+#include <functional>
+
 namespace engine {
 class GameObject;
 class Text;
@@ -40,6 +42,8 @@ struct SceneObjects : kariera::GameWindows {
 
     // Start flow.
     engine::GameObject* languageWindow = nullptr;  // the office's language choice
+    engine::GameObject* settingsWindow = nullptr;  // the player's settings, opened from the office
+    std::function<void()> openSettings;            // shows it with the kept choices
     engine::GameObject* ageWindow = nullptr;
     kariera::UIStartMenuVozrast* ageMenu = nullptr;
 
@@ -64,6 +68,9 @@ void BuildTopPanel(engine::GameObject& parent, SceneObjects& objects);
 void BuildBottomPanel(engine::GameObject& parent, SceneObjects& objects);
 void BuildLanguageMenu(engine::GameObject& startMenu, SceneObjects& objects);
 void BuildLanguageWindow(engine::GameObject& parent, SceneObjects& objects);
+/// The English and Russian buttons side by side in `row`; `after` (if any) runs after each switch.
+void LanguageButtons(engine::GameObject& row, kariera::LocalizeCore* core, const std::function<void()>& after);
+void BuildSettingsWindow(engine::GameObject& parent, SceneObjects& objects);
 void BuildStartMenu(engine::GameObject& parent, SceneObjects& objects);
 void BuildAgeWindow(engine::GameObject& parent, SceneObjects& objects);
 void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects);

@@ -82,14 +82,15 @@ LabelledInput InputBox(GameObject& parent, std::string name, const Place& place,
     return {field, field->placeholder};
 }
 
-LabelledToggle ToggleBox(GameObject& parent, std::string name, const Place& place, std::function<void(bool)> onChange) {
+LabelledToggle ToggleBox(GameObject& parent, std::string name, const Place& place, std::function<void(bool)> onChange,
+                         std::string_view key) {
     GameObject* object = Node(parent, std::move(name), place);
     engine::kit::Block(*object, kCardLight, 14.0f);
     auto* toggle = object->AddComponent<engine::Toggle>();
     if (onChange) toggle->onValueChanged.AddListener(std::move(onChange));
     // The box takes the left square of the row; the label stands right of it.
     const float box = place.size.y;
-    engine::Text* label = AddText(*Fill(*object, "Label", {box + 6, 0, 12, 0}), kBodyLeft, {});
+    engine::Text* label = AddText(*Fill(*object, "Label", {box + 6, 0, 12, 0}), kBodyLeft, key);
     return {toggle, label};
 }
 

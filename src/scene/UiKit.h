@@ -115,8 +115,9 @@ struct LabelledToggle {
     engine::Toggle* toggle = nullptr;
     engine::Text* label = nullptr;  // on the child "Label", right of the box
 };
-/// A check box row: the box (drawn by the backend) on the left, its label on the child "Label".
+/// A check box row: the box (drawn by the backend) on the left, its label on the child "Label"
+/// (keyed like Label when `key` is given).
 LabelledToggle ToggleBox(engine::GameObject& parent, std::string name, const Place& place,
-                         std::function<void(bool)> onChange);
+                         std::function<void(bool)> onChange, std::string_view key = {});
 
 }  // namespace scene::ui

@@ -46,10 +46,12 @@ class GameWorld {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    /// `language`: the one the program was started in (its --lang); `prizes`: the wheel's (null: none).
+    /// `language`: the one the program was started in (its --lang); `prizes`: the wheel's (null: none);
+    /// `dataDir`: where the store lives (empty: a fresh directory of its own), to start again over it.
     explicit GameWorld(bool failSignIn = false, const std::string& language = "en",
-                       const kariera::PrizeCatalogue* prizes = nullptr)
-        : services_(lang_, {.dataDirectory = dir_.path(), .games = GamesOptions(failSignIn)}) {
+                       const kariera::PrizeCatalogue* prizes = nullptr, const std::filesystem::path& dataDir = {})
+        : services_(lang_,
+                    {.dataDirectory = dataDir.empty() ? dir_.path() : dataDir, .games = GamesOptions(failSignIn)}) {
         engine::Log::SetStderrEnabled(false);
         lang_.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
         lang_.SetLanguage(language);

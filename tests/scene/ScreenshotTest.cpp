@@ -213,6 +213,19 @@ const Screen kScreens[] = {
          w.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
      },
      "Windows/Main/NewGamePanel/ConfirmNew/Text"},
+    {"settings",
+     [](GameWorld& w) {
+         w.StartNewGame();
+         w.Click("Windows/Main/ButtonSettings");
+     },
+     "Windows/Settings/Panel/Caption"},
+    {"settings_ru",
+     [](GameWorld& w) {
+         w.StartNewGame();
+         w.Click("Windows/Main/ButtonSettings");
+         w.Click("Windows/Settings/Panel/Languages/ButtonRussian");
+     },
+     "Windows/Settings/Panel/Caption"},
 };
 
 class Screenshots : public ::testing::TestWithParam<Screen> {};
