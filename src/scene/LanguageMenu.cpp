@@ -40,9 +40,11 @@ void LanguageButtons(engine::GameObject& row, kariera::LocalizeCore* core, const
                                                     if (after) after();
                                                 }),
                                         language.key);
-        // The flag on the left, the name beside it.
+        // The flag on the left, the name beside it, in the room right of the flag (so that larger
+        // text never runs over the flag).
         ImageBox(labelled.button->gameObject(), "Flag", {kLeft, {40, 28}, {14, 0}}, language.flag);
         labelled.label->transform().anchoredPosition = {22.0f, 0.0f};
+        labelled.label->transform().sizeDelta.x -= 44.0f;
         x += 236.0f;
     }
 }

@@ -76,6 +76,9 @@ void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
                                           Sounded(kSoundStep, [office] { office->OnButtonWait(); }), "OficeBtnNext",
                                           engine::KeyRole::Advance, {30, engine::Color::White(), true});
     ImageBox(next.button->gameObject(), "Icon", {kLeft, {52, 52}, {18, 0}}, "sprites/ui/next.svg");
+    // The text keeps to the right of the icon, also when the player's text size is larger.
+    next.label->transform().sizeDelta.x -= 48.0f;
+    next.label->transform().anchoredPosition.x += 24.0f;
     office->BtnNext = next.label;
 
     // The continue-or-new panel, over the whole office until it is answered.

@@ -1,5 +1,6 @@
 // Every screen of the game rendered offscreen to a PNG: the picture is not blank and the screen's
-// caption is drawn inside the caption's rectangle. One row per screen of the game.
+// caption is drawn inside the caption's rectangle. One row per screen of the game. At the largest
+// text size, the labels of the office and the settings stay inside their rectangles.
 // The scenes are built with the game's prize catalogue, as the program builds them.
 
 #include "GameWorld.h"
@@ -10,10 +11,12 @@
 #include "engine/sdl/SdlBackend.h"
 #include "prizes/UIPrize.h"
 #include "prizes/UIPrizeMashine.h"
+#include "services/PlayerSettings.h"
 #include "support/PixelProbe.h"
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -296,6 +299,52 @@ TEST_P(Screenshots, RenderWithTheirCaption) {
         ASSERT_TRUE(object) << path;
         EXPECT_EQ(DifferingPixels(*image, *without, object->transform().worldRect()), 0)
             << "the popup draws over " << path;
+    }
+}
+
+// Every shown label of the object, and of its children.
+void ShownLabels(engine::GameObject& object, std::vector<engine::Text*>& labels) {
+    if (!object.activeInHierarchy()) return;
+    if (auto* text = object.GetComponent<engine::Text>(); text && !text->text().empty()) labels.push_back(text);
+    for (const auto& child : object.children()) ShownLabels(*child, labels);
+}
+
+// At the largest text size each label of the office and the settings window, in both languages,
+// draws inside its rectangle: drawn alone in a colour of its own, no ink of it falls outside.
+TEST(TextSize, AtTheLargestSizeEveryLabelStaysInsideItsRect) {
+    constexpr engine::Color kAlone = engine::Color::FromRgba8(0xFF, 0x30, 0xA0);  // no screen uses it
+    const kariera::PrizeCatalogue prizes = GamePrizes();
+    const Screen* office = &kScreens[2];
+    const Screen* settings = &kScreens[std::size(kScreens) - 2];
+    ASSERT_EQ(std::string(office->name), "main_screen");
+    ASSERT_EQ(std::string(settings->name), "settings");
+    for (const char* language : {"en", "ru"}) {
+        for (const Screen* screen : {office, settings}) {
+            SCOPED_TRACE(std::string(screen->name) + " in " + language);
+            GameWorld world(false, language, &prizes);
+            screen->reach(world);
+            services::PlayerSettings::Instance().SetTextSizePercent(150);
+            world.Frames(2);
+            std::vector<engine::Text*> labels;
+            ShownLabels(world.scene.canvas(), labels);
+            ASSERT_GT(labels.size(), 10u);
+            std::vector<engine::Color> colours;
+            for (engine::Text* label : labels) colours.push_back(label->color());
+
+            engine::sdl::OffscreenRenderer renderer(fs::path(KARIERA_SOURCE_DIR) / "assets");
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                for (std::size_t j = 0; j < labels.size(); ++j) {
+                    engine::Color c = j == i ? kAlone : colours[j];
+                    if (j != i) c.a = 0.0f;
+                    labels[j]->SetColor(c);
+                }
+                renderer.Render(world.scene, true);
+                const engine::sdl::Pixmap frame = renderer.Pixels();
+                const engine::Rect rect = labels[i]->transform().worldRect();
+                EXPECT_EQ(testsupport::PixelProbe{frame}.Count(kAlone, rect, false), 0)
+                    << labels[i]->gameObject().name() << ": " << labels[i]->text();
+            }
+        }
     }
 }
 

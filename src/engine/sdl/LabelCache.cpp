@@ -1,6 +1,7 @@
 #include "engine/sdl/LabelCache.h"
 
 #include "engine/Text.h"
+#include "engine/TextScale.h"
 
 #include <cmath>
 
@@ -27,15 +28,32 @@ int HorizontalAlign(TextAnchor anchor) noexcept {
     }
 }
 
+// How much smaller each try of a label that overflows is drawn.
+constexpr float kShrinkStep = 0.05f;
+
 Uint8 Channel(float v) noexcept { return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); }
 
 }  // namespace
 
-const LabelCache::Label& LabelCache::Get(SDL_Renderer* renderer, const Text& text, float pixelsPerUnit, int wrapWidth) {
+RasterizedLabel LabelCache::RenderFitting(const LabelStyle& style, float textScale, int width, int height) {
+    LabelStyle scaled = style;
+    for (;;) {
+        scaled.pixelsPerUnit = style.pixelsPerUnit * textScale;
+        RasterizedLabel raster = rasterizer_.Render(scaled);
+        const bool fits = raster.height <= height && (style.wrapWidth > 0 || raster.width <= width);
+        if (fits || textScale <= TextScale::kMin) return raster;
+        textScale = std::fmax(TextScale::kMin, textScale - kShrinkStep);
+    }
+}
+
+const LabelCache::Label& LabelCache::Get(SDL_Renderer* renderer, const Text& text, float pixelsPerUnit, int wrapWidth,
+                                         int rectHeight) {
     Entry& entry = entries_[&text];
     entry.lastUsed = frame_;
+    const float textScale = TextScale::Get();
     const bool same = entry.token == text.life() && entry.version == text.version() &&
-                      entry.pixelsPerUnit == pixelsPerUnit && entry.wrapWidth == wrapWidth;
+                      entry.pixelsPerUnit == pixelsPerUnit && entry.wrapWidth == wrapWidth &&
+                      entry.rectHeight == rectHeight && entry.textScale == textScale;
     if (same) return entry.label;
 
     LabelStyle style;
@@ -48,15 +66,23 @@ const LabelCache::Label& LabelCache::Get(SDL_Renderer* renderer, const Text& tex
     style.wrapWidth = text.wrap ? wrapWidth : 0;
     style.horizontalAlign = HorizontalAlign(text.alignment());
 
-    const bool sameLook = entry.token == text.life() && entry.style == style;
+    // A label at its laid-out size is drawn as it is, whatever its rectangle.
+    const bool sameFit =
+        textScale == TextScale::kMin
+            ? entry.textScale == textScale
+            : entry.textScale == textScale && entry.rectHeight == rectHeight && entry.wrapWidth == wrapWidth;
+    const bool sameLook = entry.token == text.life() && entry.style == style && sameFit;
     entry.token = text.life();
     entry.version = text.version();
     entry.pixelsPerUnit = pixelsPerUnit;
     entry.wrapWidth = wrapWidth;
+    entry.rectHeight = rectHeight;
+    entry.textScale = textScale;
     if (sameLook) return entry.label;  // e.g. only the alpha changed
 
     ++renders_;
-    RasterizedLabel raster = rasterizer_.Render(style);
+    RasterizedLabel raster = textScale == TextScale::kMin ? rasterizer_.Render(style)
+                                                          : RenderFitting(style, textScale, wrapWidth, rectHeight);
     entry.style = std::move(style);
     entry.label.texture = Texture::FromSurface(renderer, raster.surface.get());
     entry.label.width = raster.width;

@@ -1,7 +1,9 @@
 #pragma once
 // Rendered labels, one texture per Text widget, made again only when what it shows changes: its
 // text, size, boldness, colour (the alpha is applied when drawing, so a fade costs no render),
-// wrap width, alignment or the drawable's scale. Graphic::version() makes the unchanged case a
+// wrap width, alignment, the drawable's scale or the player's text size (engine::TextScale). A
+// label drawn larger than laid out that would no longer fit its rectangle is drawn smaller again,
+// down to its laid-out size if need be. Graphic::version() makes the unchanged case a
 // single comparison. renderCount() counts the renders, for tests and benchmarks.
 
 #include "engine/Object.h"
@@ -33,8 +35,9 @@ public:
 
     explicit LabelCache(FontLibrary& fonts) noexcept : rasterizer_(fonts) {}
 
-    /// The label of `text` as it is now, drawn at `pixelsPerUnit`, wrapped at `wrapWidth` pixels.
-    const Label& Get(SDL_Renderer* renderer, const Text& text, float pixelsPerUnit, int wrapWidth);
+    /// The label of `text` as it is now, drawn at `pixelsPerUnit` times the text size, wrapped at
+    /// `wrapWidth` pixels, to fit `rectHeight` pixels (and `wrapWidth` for a label that does not wrap).
+    const Label& Get(SDL_Renderer* renderer, const Text& text, float pixelsPerUnit, int wrapWidth, int rectHeight);
     /// Forgets labels whose widget is gone or that were not drawn for a long time.
     void EndFrame();
     void Clear() noexcept { entries_.clear(); }
@@ -48,10 +51,15 @@ private:
         std::uint64_t version = 0;
         float pixelsPerUnit = 0.0f;
         int wrapWidth = -1;
-        LabelStyle style;
+        int rectHeight = -1;
+        float textScale = 0.0f;
+        LabelStyle style;  // as asked for, before the text size
         Label label;
         std::uint64_t lastUsed = 0;
     };
+
+    /// Renders `style` at `textScale`, smaller (not below 1) while it overflows the rectangle.
+    RasterizedLabel RenderFitting(const LabelStyle& style, float textScale, int width, int height);
 
     LabelRasterizer rasterizer_;
     std::unordered_map<const Text*, Entry> entries_;

@@ -209,7 +209,8 @@ void SceneRenderer::AddText(const GameObject& object, const Text& text, const gl
     const float scale = viewport_.scale;
     const Rect r = object.transform().rect();
     const int wrap = std::max(1, static_cast<int>(std::floor(r.width * scale + 0.01f)));
-    const LabelCache::Label& label = labels_.Get(renderer_, text, scale, wrap);
+    const int height = std::max(1, static_cast<int>(std::floor(r.height * scale + 0.01f)));
+    const LabelCache::Label& label = labels_.Get(renderer_, text, scale, wrap, height);
     const float tw = static_cast<float>(label.width) / scale;
     const float th = static_cast<float>(label.height) / scale;
 

@@ -7,6 +7,7 @@
 #include "engine/RawImage.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/TextScale.h"
 #include "engine/Toggle.h"
 #include "engine/sdl/FocusRing.h"
 #include "engine/sdl/OffscreenRenderer.h"
@@ -241,6 +242,43 @@ TEST_F(RenderTest, LabelsStayInsideTheirRectWhenWrapped) {
     // Several lines: ink reaches well below the first line.
     const engine::Rect lowerPart{rect.x, rect.y, rect.width, rect.height - 90};
     EXPECT_GT(probe.Count(kLabelPink, lowerPart), 20);
+}
+
+TEST_F(RenderTest, TheTextSizeEnlargesLabelsAndShrinksThoseThatWouldNotFit) {
+    struct Case {
+        const char* text;
+        Vector2 size;
+        bool wrap;
+        bool grows;  // room enough for the whole size
+    };
+    const Case cases[] = {
+        {"Office", {400, 120}, true, true},
+        {"Размер текста", {190, 32}, false, false},
+        {"Кредит выдан на пять лет под двенадцать процентов", {200, 140}, true, false},
+    };
+    Background(scene);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* label = Label(scene, nullptr, c.text, c.size, {0, 0}, c.text, kLabelPink, 24);
+        label->wrap = c.wrap;
+        const engine::Rect rect = label->transform().worldRect();
+        engine::TextScale::Set(1.0f);
+        const Pixmap before = Frame();
+        ASSERT_EQ(PixelProbe{before}.Count(kLabelPink, rect, false), 0) << "fits at its laid-out size";
+        engine::TextScale::Set(1.5f);
+        const Pixmap after = Frame();
+        engine::TextScale::Set(1.0f);
+        const int inkBefore = PixelProbe{before}.CountAll(kLabelPink);
+        const int inkAfter = PixelProbe{after}.CountAll(kLabelPink);
+        EXPECT_EQ(PixelProbe{after}.Count(kLabelPink, rect, false), 0) << "drawn outside its rectangle";
+        if (c.grows) {
+            EXPECT_GT(inkAfter, inkBefore * 2) << "the letters are 1.5 times as tall and wide";
+        } else {
+            EXPECT_GE(inkAfter, inkBefore) << "never smaller than laid out";
+        }
+        engine::Destroy(&label->gameObject());
+        scene.Step(0.0f);
+    }
 }
 
 TEST_F(RenderTest, AWordSplitByATagWrapsAsOneWord) {
