@@ -59,10 +59,7 @@ void BuildLanguageMenu(engine::GameObject& startMenu, SceneObjects& objects) {
 
 void BuildLanguageWindow(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* window = Window(parent, "LanguageWindow");
-    FillPanel(*window, "Backdrop", kBackdrop);
-    engine::GameObject* card = &Panel(*window, "Panel", {kCentre, {500, 300}, {0, 0}}, kCard, 24)->gameObject();
-    Panel(*card, "Accent", {kTop, {436, 6}, {0, 0}}, kGold, 3);
-    Label(*card, "Caption", {kTop, {460, 56}, {0, -22}}, kCaption, "Language.Caption");
+    engine::GameObject* card = BackdropCard(*window, {500, 300}, "Language.Caption");
     engine::GameObject* row = Node(*card, "Buttons", {kCentre, {500, 64}, {0, 6}});
     LanguageButtons(*row, objects.localizeCore, [window] { window->SetActive(false); });
     ButtonWithLabel(*card, "ButtonBack", {kBottom, {220, 58}, {0, 24}}, kRed,

@@ -28,10 +28,7 @@ constexpr std::array<const char*, PlayerSettings::kTextSizes.size()> kSizeKeys{
 
 void BuildSettingsWindow(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* window = Window(parent, "Settings");
-    FillPanel(*window, "Backdrop", kBackdrop);
-    engine::GameObject* card = &Panel(*window, "Panel", {kCentre, {500, 600}, {0, 0}}, kCard, 24)->gameObject();
-    Panel(*card, "Accent", {kTop, {436, 6}, {0, 0}}, kGold, 3);
-    Label(*card, "Caption", {kTop, {460, 56}, {0, -22}}, kCaption, "Settings.Caption");
+    engine::GameObject* card = BackdropCard(*window, {500, 600}, "Settings.Caption");
 
     engine::Toggle* sound = ToggleBox(
                                 *card, "Sound", {kTop, {440, 56}, {0, -96}},

@@ -61,6 +61,14 @@ engine::Text* Label(GameObject& parent, std::string name, const Place& place, co
     return AddText(*Node(parent, std::move(name), place), style, key);
 }
 
+GameObject* BackdropCard(GameObject& overlay, engine::Vector2 size, std::string_view captionKey) {
+    FillPanel(overlay, "Backdrop", kBackdrop);
+    GameObject* card = &Panel(overlay, "Panel", {kCentre, size, {0, 0}}, kCard, 24)->gameObject();
+    Panel(*card, "Accent", {kTop, {size.x - 64, 6}, {0, 0}}, kGold, 3);
+    Label(*card, "Caption", {kTop, {size.x - 40, 56}, {0, -22}}, kCaption, captionKey);
+    return card;
+}
+
 LabelledButton ButtonWithLabel(GameObject& parent, std::string name, const Place& place, engine::Color color,
                                std::function<void()> onClick, std::string_view key, engine::KeyRole role,
                                const TextStyle& style) {

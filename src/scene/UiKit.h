@@ -95,6 +95,11 @@ engine::Image* ImageBox(engine::GameObject& parent, std::string name, const Plac
 engine::Text* Label(engine::GameObject& parent, std::string name, const Place& place, const TextStyle& style,
                     std::string_view key = {});
 
+/// Over the whole of `overlay`: a dimming "Backdrop" (taking every click) and in its middle a card
+/// "Panel" of `size` with the gold accent on top and the caption label "Caption" (keyed by
+/// `captionKey`). Returns the card.
+engine::GameObject* BackdropCard(engine::GameObject& overlay, engine::Vector2 size, std::string_view captionKey);
+
 struct LabelledButton {
     engine::Button* button = nullptr;
     engine::Text* label = nullptr;  // on the child "Label"
