@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 AudioDevice* g_device = nullptr;
 bool g_muted = false;
+bool g_musicMuted = false;
 }  // namespace
 
 int SilentAudioDevice::OpenVoice() {
@@ -70,6 +71,10 @@ void Audio::SetDevice(AudioDevice* device) noexcept { g_device = device; }
 bool Audio::muted() noexcept { return g_muted; }
 
 void Audio::SetMuted(bool muted) noexcept { g_muted = muted; }
+
+bool Audio::musicMuted() noexcept { return g_musicMuted; }
+
+void Audio::SetMusicMuted(bool muted) noexcept { g_musicMuted = muted; }
 
 SilentAudioDevice& Audio::silentDevice() noexcept {
     static SilentAudioDevice silent;

@@ -64,6 +64,9 @@ public:
     /// only nothing is heard.
     [[nodiscard]] static bool muted() noexcept;
     static void SetMuted(bool muted) noexcept;
+    /// The same for the sources marked as music only.
+    [[nodiscard]] static bool musicMuted() noexcept;
+    static void SetMusicMuted(bool muted) noexcept;
     [[nodiscard]] static SilentAudioDevice& silentDevice() noexcept;
 };
 

@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-float Audible(float volume) noexcept { return Audio::muted() ? 0.0f : volume; }
+float Audible(float volume, bool music) noexcept {
+    return Audio::muted() || (music && Audio::musicMuted()) ? 0.0f : volume;
+}
 
 }  // namespace
 
@@ -17,17 +19,17 @@ AudioSource::~AudioSource() { Audio::device().CloseVoice(voice_); }
 
 void AudioSource::SetVolume(float volume) {
     volume_ = Clamp01(volume);
-    Audio::device().SetVolume(voice_, Audible(volume_));
+    Audio::device().SetVolume(voice_, Audible(volume_, music));
 }
 
 // Play, PlayOneShot and Stop change what the source sounds, so they stay non-const.
 
 // NOLINTNEXTLINE(readability-make-member-function-const)
-void AudioSource::Play() { Audio::device().Play(voice_, clip, Audible(volume_), loop); }
+void AudioSource::Play() { Audio::device().Play(voice_, clip, Audible(volume_, music), loop); }
 
 // NOLINTNEXTLINE(readability-make-member-function-const)
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
-    Audio::device().PlayOneShot(voice_, oneShot, Audible(volume_ * Clamp01(volumeScale)));
+    Audio::device().PlayOneShot(voice_, oneShot, Audible(volume_ * Clamp01(volumeScale), music));
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const)

@@ -14,6 +14,8 @@ public:
     AudioClip clip;
     bool loop = false;
     bool playOnAwake = false;
+    /// Music rather than a sound effect: silent also while only the music is muted.
+    bool music = false;
 
     [[nodiscard]] float volume() const noexcept { return volume_; }
     void SetVolume(float volume);

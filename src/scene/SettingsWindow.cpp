@@ -1,5 +1,5 @@
-// The player's settings, opened by the gear in the office: sound effects and vibration on or
-// off, the text size (100, 125 or 150 %) and the language. Every choice is kept by
+// The player's settings, opened by the gear in the office: sound effects, music (the wheel's
+// spin music) and vibration on or off, the text size (100, 125 or 150 %) and the language. Every choice is kept by
 // services::PlayerSettings and takes effect at once; opening the window shows what is kept.
 
 #include "engine/Button.h"
@@ -28,19 +28,23 @@ constexpr std::array<const char*, PlayerSettings::kTextSizes.size()> kSizeKeys{
 
 void BuildSettingsWindow(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* window = Window(parent, "Settings");
-    engine::GameObject* card = BackdropCard(*window, {500, 600}, "Settings.Caption");
+    engine::GameObject* card = BackdropCard(*window, {500, 670}, "Settings.Caption");
 
     engine::Toggle* sound = ToggleBox(
                                 *card, "Sound", {kTop, {440, 56}, {0, -96}},
                                 [](bool on) { PlayerSettings::Instance().SetSound(on); }, "Settings.Sound")
                                 .toggle;
+    engine::Toggle* music = ToggleBox(
+                                *card, "Music", {kTop, {440, 56}, {0, -166}},
+                                [](bool on) { PlayerSettings::Instance().SetMusic(on); }, "Settings.Music")
+                                .toggle;
     engine::Toggle* vibration = ToggleBox(
-                                    *card, "Vibration", {kTop, {440, 56}, {0, -166}},
+                                    *card, "Vibration", {kTop, {440, 56}, {0, -236}},
                                     [](bool on) { PlayerSettings::Instance().SetVibration(on); }, "Settings.Vibration")
                                     .toggle;
 
-    Label(*card, "TextSizeCaption", {kTop, {440, 36}, {0, -240}}, {20, kMuted, true}, "Settings.TextSize");
-    engine::GameObject* sizes = Node(*card, "TextSize", {kTop, {440, 56}, {0, -282}});
+    Label(*card, "TextSizeCaption", {kTop, {440, 36}, {0, -310}}, {20, kMuted, true}, "Settings.TextSize");
+    engine::GameObject* sizes = Node(*card, "TextSize", {kTop, {440, 56}, {0, -352}});
     auto* group = sizes->AddComponent<engine::ToggleGroup>();
     std::array<engine::Toggle*, PlayerSettings::kTextSizes.size()> sizeToggles{};
     for (std::size_t i = 0; i < sizeToggles.size(); ++i) {
@@ -58,8 +62,8 @@ void BuildSettingsWindow(engine::GameObject& parent, SceneObjects& objects) {
         sizeToggles[i]->SetGroup(group);
     }
 
-    Label(*card, "LanguageCaption", {kTop, {440, 36}, {0, -360}}, {20, kMuted, true}, "Language.Caption");
-    engine::GameObject* languages = Node(*card, "Languages", {kTop, {500, 64}, {0, -400}});
+    Label(*card, "LanguageCaption", {kTop, {440, 36}, {0, -430}}, {20, kMuted, true}, "Language.Caption");
+    engine::GameObject* languages = Node(*card, "Languages", {kTop, {500, 64}, {0, -470}});
     LanguageButtons(*languages, objects.localizeCore, {});
 
     ButtonWithLabel(*card, "ButtonBack", {kBottom, {220, 58}, {0, 24}}, kRed,
@@ -67,9 +71,10 @@ void BuildSettingsWindow(engine::GameObject& parent, SceneObjects& objects) {
                     engine::KeyRole::Cancel);
 
     // Opening shows the kept choices.
-    objects.openSettings = [window, sound, vibration, sizeToggles] {
+    objects.openSettings = [window, sound, music, vibration, sizeToggles] {
         const PlayerSettings& settings = PlayerSettings::Instance();
         sound->SetIsOnWithoutNotify(settings.sound());
+        music->SetIsOnWithoutNotify(settings.music());
         vibration->SetIsOnWithoutNotify(settings.vibration());
         for (std::size_t i = 0; i < sizeToggles.size(); ++i) {
             sizeToggles[i]->SetIsOnWithoutNotify(PlayerSettings::kTextSizes[i] == settings.textSizePercent());

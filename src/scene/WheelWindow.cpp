@@ -187,6 +187,7 @@ void BuildWheelWindow(engine::GameObject& parent, SceneObjects& objects) {
     auto* anim = window->AddComponent<engine::Animator>();
     auto* music = window->AddComponent<engine::AudioSource>();
     music->loop = true;
+    music->music = true;
     auto* wheel = window->AddComponent<kariera::UIPrizeMashine>();
     wheel->clipRollProcess = {"clipRollProcess", kSpinMusicSeconds};
     wheel->audioSrc = music;

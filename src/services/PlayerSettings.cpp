@@ -17,6 +17,7 @@ namespace services {
 namespace {
 
 constexpr std::string_view kSound = "sound";
+constexpr std::string_view kMusic = "music";
 constexpr std::string_view kVibration = "vibration";
 constexpr std::string_view kTextSize = "textSize";
 constexpr std::string_view kLanguage = "language";
@@ -65,6 +66,7 @@ PlayerSettings::PlayerSettings(SettingsStore& store, bool mutedRun) : mutedRun_(
 
 PlayerSettings::~PlayerSettings() {
     engine::Audio::SetMuted(false);
+    engine::Audio::SetMusicMuted(false);
     engine::TextScale::Set(engine::TextScale::kMin);
 }
 
@@ -103,6 +105,13 @@ void PlayerSettings::SetSound(bool on) {
 }
 
 bool PlayerSettings::soundAudible() const { return sound() && !mutedRun_; }
+
+bool PlayerSettings::music() const { return Read(kMusic, 1) != 0; }
+
+void PlayerSettings::SetMusic(bool on) {
+    Write(kMusic, on ? 1 : 0);
+    Apply();
+}
 
 bool PlayerSettings::vibration() const { return Read(kVibration, 1) != 0; }
 
@@ -144,6 +153,7 @@ void PlayerSettings::SetLanguage(std::string_view code) {
 
 void PlayerSettings::Apply() const {
     engine::Audio::SetMuted(!soundAudible());
+    engine::Audio::SetMusicMuted(!music());
     engine::TextScale::Set(static_cast<float>(textSizePercent()) / 100.0f);
 }
 

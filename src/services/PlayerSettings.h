@@ -1,9 +1,10 @@
 #pragma once
-// The player's own settings: sound effects, vibration, text size and language. They live in a
+// The player's own settings: sound effects, music, vibration, text size and language. They live in a
 // table of their own in the settings store's file, apart from the saved game's keys, so the
 // store's DeleteAll ("Start over") keeps them. Each change is stored and takes effect at once:
-// sound reaches engine::Audio, the text size engine::TextScale. A stored value that is not one of
-// the choices reads as the default (sound and vibration on, text at 100 %, no language chosen).
+// sound and music reach engine::Audio, the text size engine::TextScale. A stored value that is not
+// one of the choices reads as the default (sound, music and vibration on, text at 100 %, no
+// language chosen).
 // A run started muted (--mute) stays silent whatever the sound setting says, and the stored
 // choice is left as it was.
 
@@ -26,7 +27,7 @@ public:
 
     /// Keeps its table in `store`'s file (which must outlive this object) and applies what is
     /// stored. `mutedRun`: no sound for this run. Its end puts sound and text size back to the
-    /// defaults.
+    /// defaults (sound and music heard, text at 100 %).
     explicit PlayerSettings(SettingsStore& store, bool mutedRun = false);
     ~PlayerSettings();
     PlayerSettings(const PlayerSettings&) = delete;
@@ -37,6 +38,10 @@ public:
     /// Whether sound is heard in this run: the setting, unless the run is muted.
     [[nodiscard]] bool soundAudible() const;
     [[nodiscard]] bool mutedRun() const noexcept { return mutedRun_; }
+
+    /// The wheel's spin music; the sound setting silences it too.
+    [[nodiscard]] bool music() const;
+    void SetMusic(bool on);
 
     [[nodiscard]] bool vibration() const;
     void SetVibration(bool on);

@@ -67,6 +67,24 @@ TEST(Audio, MutedSourcesPlayAsBeforeAtVolumeZero) {
     EXPECT_FLOAT_EQ(device.calls()[4].volume, 0.6f);
 }
 
+TEST(Audio, MutedMusicSilencesOnlyTheMusic) {
+    Scene scene;
+    SilentAudioDevice& device = Audio::silentDevice();
+    auto* effects = scene.CreateObject("Effects", &scene.canvas())->AddComponent<AudioSource>();
+    auto* music = scene.CreateObject("Music", &scene.canvas())->AddComponent<AudioSource>();
+    music->music = true;
+    Audio::SetMusicMuted(true);
+    device.ClearCalls();
+    effects->PlayOneShot(AudioClip{"click", 0.1f});
+    music->PlayOneShot(AudioClip{"theme", 1.0f});
+    Audio::SetMusicMuted(false);
+    music->PlayOneShot(AudioClip{"theme", 1.0f});
+    ASSERT_EQ(device.calls().size(), 3u);
+    EXPECT_FLOAT_EQ(device.calls()[0].volume, 1.0f);
+    EXPECT_FLOAT_EQ(device.calls()[1].volume, 0.0f);
+    EXPECT_FLOAT_EQ(device.calls()[2].volume, 1.0f);
+}
+
 TEST(Audio, PlayOnAwakeAndStopWhenHidden) {
     Scene scene;
     GameObject* o = scene.CreateObject("Music", &scene.canvas());

@@ -22,16 +22,19 @@ TEST(PlayerSettings, DefaultsApplyAndChoicesOutliveStartOverAndARestart) {
         SettingsStore store(file);
         PlayerSettings settings(store);
         EXPECT_TRUE(settings.sound());
+        EXPECT_TRUE(settings.music());
         EXPECT_TRUE(settings.vibration());
         EXPECT_EQ(settings.textSizePercent(), 100);
         EXPECT_EQ(settings.language(), "");
         EXPECT_FALSE(engine::Audio::muted());
 
         settings.SetSound(false);
+        settings.SetMusic(false);
         settings.SetVibration(false);
         settings.SetTextSizePercent(150);
         settings.SetLanguage("ru");
         EXPECT_TRUE(engine::Audio::muted());
+        EXPECT_TRUE(engine::Audio::musicMuted());
         EXPECT_FLOAT_EQ(engine::TextScale::Get(), 1.5f);
 
         store.SetInt("gp_money", 500);
@@ -41,15 +44,18 @@ TEST(PlayerSettings, DefaultsApplyAndChoicesOutliveStartOverAndARestart) {
         EXPECT_EQ(settings.textSizePercent(), 150);
     }
     EXPECT_FALSE(engine::Audio::muted()) << "the end of the settings puts the defaults back";
+    EXPECT_FALSE(engine::Audio::musicMuted());
     EXPECT_FLOAT_EQ(engine::TextScale::Get(), 1.0f);
 
     SettingsStore store(file);
     const PlayerSettings settings(store);
     EXPECT_FALSE(settings.sound());
+    EXPECT_FALSE(settings.music());
     EXPECT_FALSE(settings.vibration());
     EXPECT_EQ(settings.textSizePercent(), 150);
     EXPECT_EQ(settings.language(), "ru");
     EXPECT_TRUE(engine::Audio::muted()) << "what is stored applies at start";
+    EXPECT_TRUE(engine::Audio::musicMuted());
     EXPECT_FLOAT_EQ(engine::TextScale::Get(), 1.5f);
     EXPECT_FALSE(store.HasKey("sound")) << "the settings are not among the saved game's keys";
 }
