@@ -104,7 +104,8 @@ TEST(Keys, SpaceInTheOfficeTakesTheNextStepUnlessSomethingElseHasTheKey) {
     EXPECT_TRUE(press(engine::Key::Enter));
 
     // With a tile focused, Space presses the tile instead; the bank that opens has no Advance button.
-    EXPECT_TRUE(press(engine::Key::Tab));
+    EXPECT_TRUE(press(engine::Key::Tab));  // the settings gear beside the caption
+    EXPECT_TRUE(press(engine::Key::Tab));  // the first tile, finance
     EXPECT_TRUE(press(engine::Key::Right));
     EXPECT_TRUE(press(engine::Key::Space));
     EXPECT_TRUE(world.Shown("Windows/Bank"));

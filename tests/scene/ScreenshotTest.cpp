@@ -359,7 +359,8 @@ TEST(FocusRingScreenshot, RingsTheFocusedOfficeTile) {
     GameWorld world(false, "en", &prizes);
     world.StartNewGame();
     engine::EventSystem events(world.scene);
-    ASSERT_TRUE(events.KeyDown(engine::Key::Tab));
+    ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the settings gear beside the caption
+    ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the first tile
     ASSERT_TRUE(events.KeyDown(engine::Key::Down));
     world.Frames(2);
     engine::GameObject* tile = world.Find("Windows/Main/Grid/Btn04");
