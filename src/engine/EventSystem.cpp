@@ -162,8 +162,10 @@ bool EventSystem::KeyDown(Key key) {
         field->onEndEdit.Emit(field->text());
         acted = true;
     }
+    // A focused input field has nothing to press: Enter there ends the typing and confirms.
     if (key == Key::Enter) {
-        if (Selectable* target = keyboardFocus()) return Operate(*target) || acted;
+        Selectable* target = keyboardFocus();
+        if (target && !dynamic_cast<InputField*>(target)) return Operate(*target) || acted;
     }
     return PressRole(key) || acted;
 }
@@ -190,7 +192,8 @@ std::vector<Selectable*> EventSystem::Focusable() const {
     WalkDrawn(scene_.canvas(), [&](const GameObject& object) {
         for (const auto& component : object.components()) {
             auto* widget = dynamic_cast<Selectable*>(component.get());
-            const bool kind = dynamic_cast<Button*>(widget) || dynamic_cast<Toggle*>(widget);
+            const bool kind =
+                dynamic_cast<Button*>(widget) || dynamic_cast<Toggle*>(widget) || dynamic_cast<InputField*>(widget);
             if (kind && Reachable(*widget)) {
                 found.push_back(widget);
                 break;
@@ -287,6 +290,18 @@ bool EventSystem::MoveFocus(Key key) {
         if (!next) return false;  // nothing further that way
     }
     SetKeyboardFocus(next);
+    // An input field that the focus reaches takes the typing; one the focus leaves ends it.
+    InputField* editing = focused_.get();
+    auto* field = dynamic_cast<InputField*>(next);
+    if (editing && editing != field) {
+        editing->focused = false;
+        focused_.reset();
+        editing->onEndEdit.Emit(editing->text());
+    }
+    if (field) {
+        field->focused = true;
+        focused_ = field;
+    }
     return true;
 }
 

@@ -7,10 +7,12 @@
 // focused input field; Enter presses the topmost Confirm button, Escape the topmost Cancel button,
 // and either presses the topmost Dismiss button, a notice's OK (see KeyRole).
 //
-// Keyboard focus: Tab and Shift+Tab step through the buttons and toggles a click could operate (in
-// drawing order, wrapping round), the arrow keys move to the nearest of them in that direction (by
-// the centres of their rectangles). Enter or Space presses the focused widget; with no focus Enter
-// keeps its role above and Space presses the topmost Advance button. The focus is a flag on the
+// Keyboard focus: Tab and Shift+Tab step through the buttons, toggles and input fields a click could
+// operate (in drawing order, wrapping round), the arrow keys move to the nearest of them in that
+// direction (by the centres of their rectangles). A focused input field takes the typed text, and
+// Enter there ends the typing and presses the Confirm button. Enter or Space presses the focused
+// button or toggle; with no focus Enter keeps its role above and Space presses the topmost Advance
+// button. The focus is a flag on the
 // widget, so that a renderer or a dump made with another EventSystem of the scene sees it too; a
 // widget that a click can no longer reach (hidden, covered by a popup) does not count as focused.
 

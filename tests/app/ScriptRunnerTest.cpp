@@ -128,8 +128,10 @@ TEST_F(ScriptRunnerTest, KeysMoveAFocusThatTheTreeDumpMarks) {
     std::string tree = TakeOutput();
     EXPECT_NE(tree.find("    ButtonPress [on] [focus] Image Button\n"), std::string::npos) << tree;
 
-    // The input field is no stop of Tab; the popup opened with Enter takes the focus away from the
-    // window behind it, and Tab finds its OK button.
+    // The input field is the next stop, then the popup button; the popup opened with Enter takes the
+    // focus away from the window behind it, and Tab finds its OK button.
+    EXPECT_EQ(Run("key Tab\ndump tree"), "");
+    EXPECT_NE(TakeOutput().find("    Input [on] [focus]"), std::string::npos);
     EXPECT_EQ(Run("key Tab\nkey Enter\nframes 1\ndump tree"), "");
     EXPECT_EQ(State()["popups"], 1);
     tree = TakeOutput();

@@ -348,6 +348,32 @@ TEST_F(KeyboardFocusTest, PopupBackdropKeepsTheFocusOutOfTheWindowBehind) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"Ok", "No"}));
 }
 
+TEST_F(KeyboardFocusTest, AFieldReachedByTabTakesTheTypingAndEnterConfirms) {
+    auto* field = Block(nullptr, "Field", {300, 60}, {0, 350})->AddComponent<engine::InputField>();
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
+    MakeButton(nullptr, "Go", {200, 60}, {0, -400}, KeyRole::Confirm);
+
+    events.KeyDown(Key::Tab);  // A
+    EXPECT_EQ(events.focused(), nullptr);
+    for (int i = 0; i < 3; ++i) events.KeyDown(Key::Tab);  // B, Check, Field
+    ASSERT_EQ(FocusName(), "Field");
+    ASSERT_EQ(events.focused(), field);
+    events.TextInput("30");
+    EXPECT_EQ(field->text(), "30");
+
+    // Tab away ends the typing; Tab back resumes it; Enter ends it and presses the Confirm button.
+    events.KeyDown(Key::Tab);  // Go
+    EXPECT_EQ(events.focused(), nullptr);
+    EXPECT_EQ(ended, std::vector<std::string>{"30"});
+    events.KeyDown(Key::BackTab);
+    events.TextInput("5");
+    EXPECT_TRUE(events.KeyDown(Key::Enter));
+    EXPECT_EQ(field->text(), "305");
+    EXPECT_EQ(ended, (std::vector<std::string>{"30", "305"}));
+    EXPECT_EQ(clicks, std::vector<std::string>{"Go"});
+}
+
 TEST_F(KeyboardFocusTest, SpaceWithoutFocusPressesTheAdvanceButtonButTypesInAField) {
     MakeButton(nullptr, "Next", {200, 60}, {0, -400}, KeyRole::Advance);
     EXPECT_FALSE(events.KeyDown(Key::Enter));  // Advance is not a role of Enter

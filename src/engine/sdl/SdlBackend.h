@@ -23,7 +23,7 @@ struct WindowOptions {
 /// The window's keys, for the program's --help.
 inline constexpr const char* kKeyHelp =
     "Keys in the window:\n"
-    "  Tab, Shift+Tab  move the focus to the next or previous button or check box\n"
+    "  Tab, Shift+Tab  move the focus to the next or previous button, check box or field\n"
     "  arrow keys      move the focus to the nearest button or check box that way\n"
     "  Enter           press the focused button; with none, confirm: the open popup's OK button\n"
     "  Space           press the focused button; with none, take the next step in the office\n"
