@@ -43,6 +43,28 @@ void OpenOfficeTile(GameWorld& w, const std::string& tile) {
     w.Click("Windows/Main/Grid/" + tile);
 }
 
+// A purchase question of the businesses and of the staff.
+void BusinessesPopup(GameWorld& w) {
+    OpenOfficeTile(w, "Btn04");
+    w.Click("Windows/Buisnes/Rows/Row2/Button");
+}
+void StaffPopup(GameWorld& w) {
+    OpenOfficeTile(w, "Btn06");
+    w.Click("Windows/Podchinennie/Rows/Row4/Button");
+}
+
+// "Start over" pressed over a stored game: the question before it is deleted.
+void StartOverQuestion(GameWorld& w) {
+    w.Frames(1);
+    w.gp().money = 48250;
+    w.gp().currentYear = 2041;
+    w.gp().statusId = 2;
+    w.StoreGame();
+    w.ReachStartMenu();
+    w.Click("StartMenu/PanelLoadGame/ButtonContinue");
+    w.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
+}
+
 // The prize wheel opened from the office with `gems` gems.
 void OpenWheel(GameWorld& w, std::int32_t gems) {
     w.StartNewGame();
@@ -149,12 +171,7 @@ const Screen kScreens[] = {
      },
      "Windows/Birja/PopupTrim/Caption"},
     {"businesses", [](GameWorld& w) { OpenOfficeTile(w, "Btn04"); }, "Windows/Buisnes/Caption"},
-    {"businesses_popup",
-     [](GameWorld& w) {
-         OpenOfficeTile(w, "Btn04");
-         w.Click("Windows/Buisnes/Rows/Row2/Button");
-     },
-     "Windows/Buisnes/PopupBuy/Text"},
+    {"businesses_popup", BusinessesPopup, "Windows/Buisnes/PopupBuy/Text"},
     {"property", [](GameWorld& w) { OpenOfficeTile(w, "Btn05"); }, "Windows/LichImush/Caption"},
     {"property_popup",
      [](GameWorld& w) {
@@ -163,12 +180,7 @@ const Screen kScreens[] = {
      },
      "Windows/LichImush/PopupBuy/Text"},
     {"staff", [](GameWorld& w) { OpenOfficeTile(w, "Btn06"); }, "Windows/Podchinennie/Caption"},
-    {"staff_popup",
-     [](GameWorld& w) {
-         OpenOfficeTile(w, "Btn06");
-         w.Click("Windows/Podchinennie/Rows/Row4/Button");
-     },
-     "Windows/Podchinennie/PopupBuy/Text"},
+    {"staff_popup", StaffPopup, "Windows/Podchinennie/PopupBuy/Text"},
     {"society", [](GameWorld& w) { OpenOfficeTile(w, "Btn07"); }, "Windows/Obshestvo/Caption"},
     {"victory",
      [](GameWorld& w) {
@@ -207,15 +219,13 @@ const Screen kScreens[] = {
          w.Click("Wheel/Panel/StateAds/ButtonAdvert");
      },
      "Advert/Overlay/Panel/Caption"},
-    {"start_over_question",
-     [](GameWorld& w) {
-         w.Frames(1);
-         w.StoreGame();
-         w.ReachStartMenu();
-         w.Click("StartMenu/PanelLoadGame/ButtonContinue");
-         w.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
-     },
-     "Windows/Main/NewGamePanel/ConfirmNew/Text"},
+    {"start_over_question", StartOverQuestion, "Windows/Main/NewGamePanel/ConfirmNew/Text"},
+    // The deals' questions with the cash they leave, the society's cost cue and the question before
+    // a stored game is deleted, in Russian.
+    {"businesses_popup_ru", BusinessesPopup, "Windows/Buisnes/PopupBuy/Text", "ru"},
+    {"staff_popup_ru", StaffPopup, "Windows/Podchinennie/PopupBuy/Text", "ru"},
+    {"society_ru", [](GameWorld& w) { OpenOfficeTile(w, "Btn07"); }, "Windows/Obshestvo/Caption", "ru"},
+    {"start_over_question_ru", StartOverQuestion, "Windows/Main/NewGamePanel/ConfirmNew/Text", "ru"},
     {"settings",
      [](GameWorld& w) {
          w.StartNewGame();
