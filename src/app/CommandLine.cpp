@@ -129,6 +129,8 @@ std::string CommandLine::Help() {
         "  dump state         print the game's numbers as JSON\n"
         "  dump screen        print every shown label as PATH: text\n"
         "  dump tree          print the object tree\n"
+        "  dump history       print the life's history (one record a year) as JSON\n"
+        "  export history FILE  write the life's history as CSV (relative to the script)\n"
         "  set NAME VALUE     set one of the numbers of dump state\n"
         "  screenshot FILE    save the current frame as a PNG (relative to the script)\n"
         "  key NAME           send a key as the window does: Tab, Shift+Tab, Left, Right, Up,\n"

@@ -11,25 +11,27 @@
 namespace app {
 
 enum class ScriptVerb {
-    Seed,        // seed N
-    Frames,      // frames N
-    Wait,        // wait SECONDS (already turned into a frame count)
-    Press,       // press PATH
-    Toggle,      // toggle PATH on|off
-    Type,        // type PATH TEXT
-    Touch,       // touch
-    DumpState,   // dump state
-    DumpScreen,  // dump screen
-    DumpTree,    // dump tree
-    Set,         // set NAME VALUE
-    Screenshot,  // screenshot FILE
-    Key,         // key NAME
+    Seed,           // seed N
+    Frames,         // frames N
+    Wait,           // wait SECONDS (already turned into a frame count)
+    Press,          // press PATH
+    Toggle,         // toggle PATH on|off
+    Type,           // type PATH TEXT
+    Touch,          // touch
+    DumpState,      // dump state
+    DumpScreen,     // dump screen
+    DumpTree,       // dump tree
+    DumpHistory,    // dump history
+    ExportHistory,  // export history FILE
+    Set,            // set NAME VALUE
+    Screenshot,     // screenshot FILE
+    Key,            // key NAME
 };
 
 struct ScriptCommand {
     ScriptVerb verb = ScriptVerb::Frames;
     int line = 0;
-    std::string path;                      // PATH of press/toggle/type, NAME of set, FILE of screenshot
+    std::string path;                      // PATH of press/toggle/type, NAME of set, FILE of screenshot/export
     std::string text;                      // TEXT of type
     std::int64_t number = 0;               // frames (also of wait), VALUE of set
     std::uint64_t seed = 0;                // N of seed

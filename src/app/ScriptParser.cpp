@@ -25,7 +25,8 @@ constexpr std::array kGrammar{
     Grammar{"toggle", "toggle PATH on|off", 2},
     Grammar{"type", "type PATH TEXT", 1},
     Grammar{"touch", "touch", 0},
-    Grammar{"dump", "dump state|screen|tree", 1},
+    Grammar{"dump", "dump state|screen|tree|history", 1},
+    Grammar{"export", "export history FILE", 2},
     Grammar{"set", "set NAME VALUE", 2},
     Grammar{"screenshot", "screenshot FILE", 1},
     Grammar{"key", "key NAME", 1},
@@ -195,9 +196,17 @@ struct Words {
             command.verb = ScriptVerb::DumpScreen;
         } else if (words[1] == "tree") {
             command.verb = ScriptVerb::DumpTree;
+        } else if (words[1] == "history") {
+            command.verb = ScriptVerb::DumpHistory;
         } else {
-            return "unknown dump " + Quote(words[1]) + " (state, screen or tree)";
+            return "unknown dump " + Quote(words[1]) + " (state, screen, tree or history)";
         }
+        return std::nullopt;
+    }
+    if (word == "export") {
+        if (words[1] != "history") return "unknown export " + Quote(words[1]) + " (history)";
+        command.verb = ScriptVerb::ExportHistory;
+        command.path = words[2];
         return std::nullopt;
     }
     if (word == "set") {

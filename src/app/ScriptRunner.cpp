@@ -13,8 +13,12 @@
 #include "engine/Toggle.h"
 #include "engine/sdl/SdlBackend.h"
 #include "scene/SceneHooks.h"
+#include "services/LifeHistory.h"
+#include "services/SettingsStore.h"
 
+#include <fstream>
 #include <ostream>
+#include <system_error>
 
 namespace app {
 namespace {
@@ -157,12 +161,44 @@ std::optional<std::string> ScriptRunner::Type(const std::string& path, const std
     return std::nullopt;
 }
 
-std::optional<std::string> ScriptRunner::Screenshot(const std::string& file) {
+std::filesystem::path ScriptRunner::ScriptFile(const std::string& file) const {
     std::filesystem::path target(file);
     if (target.is_relative()) target = settings_.scriptDirectory / target;
+    return target;
+}
+
+std::optional<std::string> ScriptRunner::Screenshot(const std::string& file) {
+    const std::filesystem::path target = ScriptFile(file);
     std::string error;
     if (!engine::sdl::RenderToPng(scene_, settings_.assetsDirectory, target, error)) {
         return "screenshot " + Quote(target.string()) + " failed: " + error;
+    }
+    return std::nullopt;
+}
+
+// The CSV goes to a temporary name beside the target and is renamed over it once complete, so a
+// reader never finds half a file.
+std::optional<std::string> ScriptRunner::ExportHistory(const std::string& file) {
+    const std::filesystem::path target = ScriptFile(file);
+    std::filesystem::path temporary = target;
+    temporary += ".part";
+    const auto records = services::LifeHistory(services::SettingsStore::Instance()).Records();
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out) services::LifeHistory::WriteCsv(records, out);
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return "export " + Quote(target.string()) + " failed: cannot write " + Quote(temporary.string());
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return "export " + Quote(target.string()) + " failed: " + ec.message();
     }
     return std::nullopt;
 }
@@ -194,6 +230,12 @@ std::optional<std::string> ScriptRunner::Run(const ScriptCommand& command) {
         case ScriptVerb::DumpTree:
             SceneDump::Tree(scene_, out_);
             return std::nullopt;
+        case ScriptVerb::DumpHistory:
+            services::LifeHistory::WriteJson(services::LifeHistory(services::SettingsStore::Instance()).Records(),
+                                             out_);
+            return std::nullopt;
+        case ScriptVerb::ExportHistory:
+            return ExportHistory(command.path);
         case ScriptVerb::Set: {
             std::string error;
             if (!hooks_.SetValue(command.path, command.number, error)) return error;

@@ -33,7 +33,7 @@ public:
     static constexpr float kFrameSeconds = 1.0f / static_cast<float>(ScriptParser::kFramesPerSecond);
 
     struct Settings {
-        std::filesystem::path scriptDirectory;  // relative screenshot files are below it
+        std::filesystem::path scriptDirectory;  // relative screenshot and export files are below it
         std::filesystem::path assetsDirectory;  // for drawing screenshots
     };
 
@@ -60,6 +60,9 @@ private:
     [[nodiscard]] std::optional<std::string> SetToggle(const std::string& path, bool on);
     [[nodiscard]] std::optional<std::string> Type(const std::string& path, const std::string& text);
     [[nodiscard]] std::optional<std::string> Screenshot(const std::string& file);
+    [[nodiscard]] std::optional<std::string> ExportHistory(const std::string& file);
+    /// A FILE of the script: a relative one is below the script's directory.
+    [[nodiscard]] std::filesystem::path ScriptFile(const std::string& file) const;
     void Touch();
 
     engine::Scene& scene_;

@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
+#include "services/LifeHistory.h"
 
 #include <cstdint>
 #include <string>
@@ -134,7 +135,13 @@ public:
     void GameSave();
     void GameLoad();
     [[nodiscard]] bool GameLoadExist() const;
+    /// Deletes the saved game and the life's history with it.
     void GameDelete();
+    /// The year end's save: the saved game and the year's history record (the report's `income`
+    /// and `expenses` with the figures after the settlement), in one transaction.
+    void GameSaveYearEnd(std::int32_t income, std::int32_t expenses);
+    /// The record of the year that has just ended, as the year end stores it.
+    [[nodiscard]] services::YearRecord YearEndRecord(std::int32_t income, std::int32_t expenses) const;
     /// The 41 keys of the saved game, in the order they are written.
     [[nodiscard]] static const std::vector<std::string>& SaveKeys();
 

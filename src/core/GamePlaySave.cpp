@@ -11,6 +11,7 @@
 #include "economy/UIMenuObshestvo.h"
 #include "economy/UIMenuPodchinennie.h"
 #include "engine/Log.h"
+#include "services/LifeHistory.h"
 #include "services/SettingsStore.h"
 
 #include <array>
@@ -126,6 +127,11 @@ void GamePlay::GameLoad() {
 
 bool GamePlay::GameLoadExist() const { return services::SettingsStore::Instance().HasKey("gp_money"); }
 
-void GamePlay::GameDelete() { services::SettingsStore::Instance().DeleteAll(); }
+void GamePlay::GameDelete() {
+    auto& store = services::SettingsStore::Instance();
+    const services::SettingsStore::Transaction transaction(store);
+    store.DeleteAll();
+    services::LifeHistory(store).Clear();
+}
 
 }  // namespace kariera

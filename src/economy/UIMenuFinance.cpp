@@ -192,7 +192,8 @@ void UIMenuFinance::RecalcNewYear() {
     if (gp->part_Birja) gp->part_Birja->RefreshPrice();
     if (gp->part_Buisnes) gp->part_Buisnes->RefreshPrice();
     if (gp->part_Podchinennie) gp->part_Podchinennie->RefreshPrice();
-    gp->GameSave();
+    // dohod and rashod still hold the report's snapshot; RefreshUI takes the new year's after this.
+    gp->GameSaveYearEnd(dohod, rashod);
 }
 
 void UIMenuFinance::OnButtonCloseMenu() { WinControl::OpenMenuMain(&gameObject()); }

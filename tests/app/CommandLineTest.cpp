@@ -49,11 +49,32 @@ TEST(CommandLine, RefusesWrongOptionsWithOneLine) {
 
 TEST(CommandLine, HelpListsEveryOptionAndScriptLine) {
     const std::string help = CommandLine::Help();
-    for (const char* word :
-         {"--headless", "--script",    "--data-dir",      "--lang",   "--seed",     "--fullscreen",
-          "--mute",     "--help",      "--version",       "seed N",   "frames N",   "wait SECONDS",
-          "press PATH", "toggle PATH", "type PATH",       "touch",    "dump state", "dump screen",
-          "dump tree",  "set NAME",    "screenshot FILE", "key NAME", "Shift+Tab",  "Keys in the window:"}) {
+    for (const char* word : {"--headless",
+                             "--script",
+                             "--data-dir",
+                             "--lang",
+                             "--seed",
+                             "--fullscreen",
+                             "--mute",
+                             "--help",
+                             "--version",
+                             "seed N",
+                             "frames N",
+                             "wait SECONDS",
+                             "press PATH",
+                             "toggle PATH",
+                             "type PATH",
+                             "touch",
+                             "dump state",
+                             "dump screen",
+                             "dump tree",
+                             "dump history",
+                             "export history FILE",
+                             "set NAME",
+                             "screenshot FILE",
+                             "key NAME",
+                             "Shift+Tab",
+                             "Keys in the window:"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(help.back(), '\n');

@@ -60,6 +60,8 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"dump state", Command(ScriptVerb::DumpState, 1)},
         {"dump screen", Command(ScriptVerb::DumpScreen, 1)},
         {"dump tree", Command(ScriptVerb::DumpTree, 1)},
+        {"dump history", Command(ScriptVerb::DumpHistory, 1)},
+        {"export history out/life.csv", With(Command(ScriptVerb::ExportHistory, 1), "out/life.csv")},
         {"set money -2147483648", Number(With(Command(ScriptVerb::Set, 1), "money"), -2147483648LL)},
         {"screenshot shots/a.png", With(Command(ScriptVerb::Screenshot, 1), "shots/a.png")},
         {"  \tpress\tX  ", With(Command(ScriptVerb::Press, 1), "X")},
@@ -133,7 +135,7 @@ TEST(ScriptParser, NamesTheLineAndTheReason) {
         {"press", {1, "missing argument (press PATH)"}},
         {"toggle A", {1, "missing argument (toggle PATH on|off)"}},
         {"type", {1, "missing argument (type PATH TEXT)"}},
-        {"dump", {1, "missing argument (dump state|screen|tree)"}},
+        {"dump", {1, "missing argument (dump state|screen|tree|history)"}},
         {"set money", {1, "missing argument (set NAME VALUE)"}},
         {"screenshot", {1, "missing argument (screenshot FILE)"}},
         {"key", {1, "missing argument (key NAME)"}},
@@ -163,7 +165,9 @@ TEST(ScriptParser, NamesTheLineAndTheReason) {
           "'9223372036854775808' is out of range (-9223372036854775808 to "
           "9223372036854775807)"}},
         {"toggle A yes", {1, "expected on or off, got 'yes'"}},
-        {"dump memory", {1, "unknown dump 'memory' (state, screen or tree)"}},
+        {"dump memory", {1, "unknown dump 'memory' (state, screen, tree or history)"}},
+        {"export state x.csv", {1, "unknown export 'state' (history)"}},
+        {"export history", {1, "missing argument (export history FILE)"}},
     };
     for (const BadScript& row : table) {
         const ParsedScript parsed = ScriptParser::Parse(row.script);

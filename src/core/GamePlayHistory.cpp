@@ -1,0 +1,35 @@
+// The year end's save of GamePlay: the saved game and the life's history record of the year, in one
+// transaction of the settings store, so the file never holds one without the other.
+
+#include "core/GamePlay.h"
+
+#include "economy/UIMenuBank.h"
+#include "services/LifeHistory.h"
+#include "services/SettingsStore.h"
+
+namespace kariera {
+
+services::YearRecord GamePlay::YearEndRecord(std::int32_t income, std::int32_t expenses) const {
+    // The year step has already moved the calendar on: the report closed the year before.
+    services::YearRecord r;
+    r.year = currentYear - 1;
+    r.age = currentVozrast - 1;
+    r.status = statusId;
+    r.cash = money;
+    r.deposit = part_Bank ? part_Bank->vklad : 0;
+    r.credit = part_Bank ? part_Bank->kredit_money : 0;
+    r.worth = CalcAllPrice();
+    r.income = income;
+    r.expenses = expenses;
+    return r;
+}
+
+void GamePlay::GameSaveYearEnd(std::int32_t income, std::int32_t expenses) {
+    if (!save_enabled) return;
+    auto& store = services::SettingsStore::Instance();
+    const services::SettingsStore::Transaction transaction(store);
+    GameSave();
+    services::LifeHistory(store).Append(YearEndRecord(income, expenses));
+}
+
+}  // namespace kariera
