@@ -98,7 +98,10 @@ void EventSystem::PointerDown(Vector2 canvasPosition) {
     pressed_ = target;
     SetPressed(target, true);
 
-    auto* field = dynamic_cast<InputField*>(target);
+    EditField(dynamic_cast<InputField*>(target));
+}
+
+void EventSystem::EditField(InputField* field) {
     InputField* current = focused_.get();
     if (current && current != field) {
         current->focused = false;
@@ -290,18 +293,7 @@ bool EventSystem::MoveFocus(Key key) {
         if (!next) return false;  // nothing further that way
     }
     SetKeyboardFocus(next);
-    // An input field that the focus reaches takes the typing; one the focus leaves ends it.
-    InputField* editing = focused_.get();
-    auto* field = dynamic_cast<InputField*>(next);
-    if (editing && editing != field) {
-        editing->focused = false;
-        focused_.reset();
-        editing->onEndEdit.Emit(editing->text());
-    }
-    if (field) {
-        field->focused = true;
-        focused_ = field;
-    }
+    EditField(dynamic_cast<InputField*>(next));  // a field the focus reaches takes the typing
     return true;
 }
 

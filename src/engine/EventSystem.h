@@ -57,6 +57,8 @@ public:
     void SetKeyboardFocus(Selectable* widget);
 
 private:
+    /// Makes `field` the one that takes the typing (null: none); the one it replaces ends its editing.
+    void EditField(InputField* field);
     bool MoveFocus(Key key);
     bool PressRole(Key key);
 
