@@ -180,25 +180,9 @@ std::optional<std::string> ScriptRunner::Screenshot(const std::string& file) {
 // reader never finds half a file.
 std::optional<std::string> ScriptRunner::ExportHistory(const std::string& file) {
     const std::filesystem::path target = ScriptFile(file);
-    std::filesystem::path temporary = target;
-    temporary += ".part";
     const auto records = services::LifeHistory(services::SettingsStore::Instance()).Records();
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) services::LifeHistory::WriteCsv(records, out);
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return "export " + Quote(target.string()) + " failed: cannot write " + Quote(temporary.string());
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return "export " + Quote(target.string()) + " failed: " + ec.message();
+    if (auto why = services::LifeHistory::ExportCsv(records, target)) {
+        return "export " + Quote(target.string()) + " failed: " + *why;
     }
     return std::nullopt;
 }

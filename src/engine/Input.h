@@ -1,6 +1,6 @@
 #pragma once
 // Pointer state of the current frame, fed by the backend (mouse or touch: the primary pointer) or
-// by the script driver's `touch` line.
+// by the script driver's `touch` line, and the mouse wheel's turn in this frame.
 
 #include "engine/Math.h"
 
@@ -14,9 +14,12 @@ public:
     [[nodiscard]] static bool GetMouseButtonDown(int button) noexcept;
     /// Pointer position in canvas units.
     [[nodiscard]] static Vector2 mousePosition() noexcept;
+    /// How far the wheel turned in this frame, in notches (positive: away from the player, "up").
+    [[nodiscard]] static float mouseScrollDelta() noexcept;
 
     // --- fed by the backend ---
     static void SetPrimaryPointer(bool held, Vector2 canvasPosition) noexcept;
+    static void AddScroll(float notches) noexcept;
     /// Called by the runner after each frame: "down this frame" becomes "held".
     static void EndFrame() noexcept;
 };

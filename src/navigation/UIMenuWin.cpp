@@ -2,9 +2,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "navigation/HistoryChart.h"
+#include "navigation/LifeSummary.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/WinControl.h"
 #include "navigation/WindowControls.h"
+#include "services/LifeHistory.h"
+#include "services/SettingsStore.h"
 
 namespace kariera {
 
@@ -17,6 +21,14 @@ void UIMenuWin::Start() {
     set(LngPanel2, "WinPanel2");
     set(LngPanel3, "WinPanel3");
     set(LngbuttonExit, "BtnToOffice");
+}
+
+void UIMenuWin::OnEnable() {
+    // The election that opened the window comes before its year's end: the figures are those of
+    // the finished years.
+    const auto records = services::LifeHistory(services::SettingsStore::Instance()).Records();
+    if (summaryText) summaryText->SetText(SummaryText(Summarize(records)));
+    if (chart) chart->Show(records);
 }
 
 void UIMenuWin::OnButtonCloseMenu() {

@@ -1,6 +1,7 @@
 #pragma once
-// The victory window, shown when an election takes the player to the top status; it congratulates
-// and leads back to the office, and the game goes on.
+// The victory window, shown when an election takes the player to the top status; it congratulates,
+// shows the life so far in figures and in a small chart, and leads back to the office, and the
+// game goes on.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -11,6 +12,8 @@ class Text;
 
 namespace kariera {
 
+class HistoryChart;
+
 class UIMenuWin : public engine::Component {
 public:
     engine::Ref<engine::Text> CaptionText;
@@ -18,11 +21,14 @@ public:
     engine::Ref<engine::Text> LngPanel1;
     engine::Ref<engine::Text> LngPanel2;
     engine::Ref<engine::Text> LngPanel3;
+    engine::Ref<engine::Text> summaryText;  // the life in figures
+    engine::Ref<HistoryChart> chart;
 
     void OnButtonCloseMenu();
 
 protected:
     void Start() override;
+    void OnEnable() override;
 };
 
 }  // namespace kariera

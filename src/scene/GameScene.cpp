@@ -121,6 +121,7 @@ void GameScene::Build(engine::Scene& scene, const kariera::PrizeCatalogue* prize
     BuildVictoryWindow(*p.windows, p);
     BuildEconomyWindows(*p.windows, p);
     BuildSettingsWindow(*p.windows, p);
+    BuildHistoryWindow(*p.windows, p);
     p.victoryWindow->transform().SetAsLastSibling();  // drawn over the society window that opens it
     BuildAgeWindow(canvas, p);
     BuildStartMenu(canvas, p);

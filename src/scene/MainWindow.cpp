@@ -1,6 +1,7 @@
 // The office: twelve tiles (the seven windows, the prize wheel, achievements, the two leaderboards
-// and the language choice), the gear of the settings beside the caption, the step button, and
-// once, over all of it, the continue-or-new panel with its question before a stored game is deleted.
+// and the language choice), the life's history and the gear of the settings on either side of the
+// caption, the step button, and once, over all of it, the continue-or-new panel with its question before a stored game
+// is deleted.
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -42,6 +43,14 @@ void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
     FillPanel(*window, "Background", {kNight.r, kNight.g, kNight.b, 0.92f});
     auto* office = window->AddComponent<kariera::UIMainMenu>();
     office->CaptionText = Label(*window, "Caption", {kTop, {480, 56}, {0, -18}}, kCaption, "OficeCaption");
+
+    // The history left of the caption and the settings right of it, in reading order for Tab.
+    engine::GameObject* chart =
+        &Panel(*window, "ButtonHistory", {{0, 1}, {56, 56}, {14, -18}}, kCard, 28)->gameObject();
+    chart->AddComponent<engine::Button>()->onClick.AddListener(Sounded(kSoundTap, [&objects] {
+        if (objects.openHistory) objects.openHistory();
+    }));
+    ImageBox(*chart, "Icon", {kCentre, {44, 44}, {0, 0}}, "sprites/ui/history.svg");
 
     engine::GameObject* gear =
         &Panel(*window, "ButtonSettings", {{1, 1}, {56, 56}, {-14, -18}}, kCard, 28)->gameObject();

@@ -44,6 +44,8 @@ struct SceneObjects : kariera::GameWindows {
     engine::GameObject* languageWindow = nullptr;  // the office's language choice
     engine::GameObject* settingsWindow = nullptr;  // the player's settings, opened from the office
     std::function<void()> openSettings;            // shows it with the kept choices
+    engine::GameObject* historyWindow = nullptr;   // the life's chart and chronicle
+    std::function<void()> openHistory;             // shows it in place of the office
     engine::GameObject* ageWindow = nullptr;
     kariera::UIStartMenuVozrast* ageMenu = nullptr;
 
@@ -83,6 +85,7 @@ void BuildLichImushWindow(engine::GameObject& parent, SceneObjects& objects);
 void BuildPodchinennieWindow(engine::GameObject& parent, SceneObjects& objects);
 void BuildObshestvoWindow(engine::GameObject& parent, SceneObjects& objects);
 void BuildVictoryWindow(engine::GameObject& parent, SceneObjects& objects);
+void BuildHistoryWindow(engine::GameObject& parent, SceneObjects& objects);
 void BuildWheelWindow(engine::GameObject& parent, SceneObjects& objects);
 /// The office's wheel tile: the game opens the wheel, and each prize it then awards is presented
 /// on the gift popup.

@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <exception>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -128,6 +129,27 @@ void LifeHistory::WriteCsv(const std::vector<YearRecord>& records, std::ostream&
         for (std::size_t i = 0; i < kFields.size(); ++i) out << (i ? "," : "") << r.*kFields[i].member;
         out << '\n';
     }
+}
+
+std::optional<std::string> LifeHistory::ExportCsv(const std::vector<YearRecord>& records,
+                                                  const std::filesystem::path& file) {
+    std::filesystem::path temporary = file;
+    temporary += ".part";
+    const auto fail = [&temporary](const std::string& why) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return std::optional<std::string>(why);
+    };
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out) WriteCsv(records, out);
+        out.close();
+        if (!out) return fail("cannot write " + temporary.string());
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) return fail(ec.message());
+    return std::nullopt;
 }
 
 }  // namespace services

@@ -6,14 +6,28 @@
 // no records, and the saved game is written as before.
 
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace services {
 
 class Database;
 class SettingsStore;
+
+/// Something that happened in a year, in the words of the table: a kind and its figures.
+struct YearEvent {
+    std::string kind;         // e.g. "business_bought", "misfortune", "election_won"
+    std::string detail;       // for a misfortune: its language key; else ""
+    std::int32_t item = -1;   // which business, property, share company or subordinate; -1 for none
+    std::int32_t count = 0;   // shares bought, sold, won or lost; else 0
+    std::int32_t amount = 0;  // the money of the event
+
+    friend bool operator==(const YearEvent&, const YearEvent&) = default;
+};
 
 /// One finished year as the annual report showed it and as it was saved.
 struct YearRecord {
@@ -24,8 +38,9 @@ struct YearRecord {
     std::int32_t deposit = 0;
     std::int32_t credit = 0;
     std::int32_t worth = 0;
-    std::int32_t income = 0;    // the report's income
-    std::int32_t expenses = 0;  // the report's expenses (0 or negative)
+    std::int32_t income = 0;        // the report's income
+    std::int32_t expenses = 0;      // the report's expenses (0 or negative)
+    std::vector<YearEvent> events;  // in the order they happened
 
     friend bool operator==(const YearRecord&, const YearRecord&) = default;
 };
@@ -44,11 +59,17 @@ public:
     [[nodiscard]] std::vector<YearRecord> Records() const;
     /// Removes every record.
     void Clear();
+    /// Whether the history can be kept in this file (false: no file, or a table it cannot use).
+    [[nodiscard]] bool available() const noexcept { return db_ != nullptr; }
 
     /// The records as one JSON array, a member per field.
     static void WriteJson(const std::vector<YearRecord>& records, std::ostream& out);
     /// The records as CSV: a header row, then one row per year, numbers unformatted.
     static void WriteCsv(const std::vector<YearRecord>& records, std::ostream& out);
+    /// Writes the CSV to `file` whole or not at all: to a temporary name beside it, then renamed
+    /// over it. Returns why it failed, or nothing.
+    [[nodiscard]] static std::optional<std::string> ExportCsv(const std::vector<YearRecord>& records,
+                                                              const std::filesystem::path& file);
 
 private:
     void Report(const char* what, const char* why) const;

@@ -104,6 +104,7 @@ TEST(Keys, SpaceInTheOfficeTakesTheNextStepUnlessSomethingElseHasTheKey) {
     EXPECT_TRUE(press(engine::Key::Enter));
 
     // With a tile focused, Space presses the tile instead; the bank that opens has no Advance button.
+    EXPECT_TRUE(press(engine::Key::Tab));  // the history button left of the caption
     EXPECT_TRUE(press(engine::Key::Tab));  // the settings gear beside the caption
     EXPECT_TRUE(press(engine::Key::Tab));  // the first tile, finance
     EXPECT_TRUE(press(engine::Key::Right));

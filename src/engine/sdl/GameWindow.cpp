@@ -253,6 +253,11 @@ bool GameWindow::Handle(const SDL_Event& event) {
             if (pointerHeld_) events_.PointerMove(p);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            const float notches = static_cast<float>(event.wheel.y);
+            Input::AddScroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+            break;
+        }
         case SDL_TEXTINPUT:
             events_.TextInput(event.text.text);
             break;
