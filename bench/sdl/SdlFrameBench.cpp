@@ -2,14 +2,19 @@
 // surface. Idle: the scene steps and the frame is prepared, but nothing changed, so nothing is
 // drawn (the window then waits for events). Redraw: every quad drawn again from cached textures.
 // ChangeOneLabel: one label's text changes each frame; its counter shows one render per frame.
+// Chart: two lines of 100 points each (a life's worth and cash by year) over a background, drawn
+// again every frame and left idle; its counter shows the quads a frame has.
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Polyline.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/sdl/OffscreenRenderer.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include <filesystem>
 #include <string>
@@ -81,6 +86,60 @@ void BM_ChangeOneLabel(benchmark::State& state) {
         static_cast<double>(screen.renderer.labelRenders() - rendersBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ChangeOneLabel)->Unit(benchmark::kMicrosecond);
+
+constexpr int kChartYears = 100;
+
+struct Chart {
+    engine::Scene scene;
+    engine::sdl::OffscreenRenderer renderer{std::filesystem::temp_directory_path()};
+
+    Chart() {
+        engine::GameObject* background = scene.CreateObject("Background", &scene.canvas());
+        background->transform().Stretch();
+        background->AddComponent<engine::Image>()->SetColor(engine::Color::FromRgba8(0x1B, 0x24, 0x33));
+        const engine::Color colours[2] = {engine::Color::FromRgba8(0x20, 0xC0, 0x40),
+                                          engine::Color::FromRgba8(0xFF, 0xCD, 0x00)};
+        for (int l = 0; l < 2; ++l) {
+            engine::GameObject* object = scene.CreateObject("Line" + std::to_string(l), &scene.canvas());
+            object->transform().Place({0.5f, 0.5f}, {500, 400}, {0, 0});
+            auto* line = object->AddComponent<engine::Polyline>();
+            line->SetColor(colours[l]);
+            std::vector<engine::Vector2> points;
+            for (int year = 0; year < kChartYears; ++year) {
+                const float t = static_cast<float>(year) / (kChartYears - 1);
+                // Worth climbs with ups and downs; cash swings about the middle.
+                const float value = l == 0 ? 0.1f + 0.8f * t * t + 0.05f * std::sin(year * 0.7f)
+                                           : 0.5f + 0.3f * std::sin(year * 0.23f) * (1.0f - 0.5f * t);
+                points.push_back({t, value});
+            }
+            line->SetPoints(std::move(points));
+        }
+        scene.Step(1.0f / 60);
+        renderer.Render(scene, true);
+    }
+};
+
+void BM_IdleFrameChart(benchmark::State& state) {
+    Chart chart;
+    std::int64_t drawn = 0;
+    for (auto _ : state) {
+        chart.scene.Step(1.0f / 60);
+        drawn += chart.renderer.Render(chart.scene) ? 1 : 0;
+    }
+    state.counters["frames_drawn"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+    state.counters["quads"] = static_cast<double>(chart.renderer.quadCount());
+}
+BENCHMARK(BM_IdleFrameChart)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawChart(benchmark::State& state) {
+    Chart chart;
+    for (auto _ : state) {
+        chart.scene.Step(1.0f / 60);
+        chart.renderer.Render(chart.scene, true);
+    }
+    state.counters["quads"] = static_cast<double>(chart.renderer.quadCount());
+}
+BENCHMARK(BM_RedrawChart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -92,6 +92,8 @@ std::uint64_t OffscreenRenderer::labelRenders() const noexcept {
     return ok() ? state_->scene->labels().renderCount() : 0;
 }
 
+std::size_t OffscreenRenderer::quadCount() const noexcept { return ok() ? state_->scene->quads().size() : 0; }
+
 std::optional<Pixmap> OffscreenRenderer::ReadPng(const std::filesystem::path& file) {
     SdlRuntime::EnsureLibraries();
     SurfacePtr surface(IMG_Load(file.string().c_str()));

@@ -50,6 +50,7 @@ public:
     /// How many labels were rendered to textures so far (cache misses).
     [[nodiscard]] std::uint64_t labelRenders() const noexcept;
     /// How many quads the last prepared frame has.
+    [[nodiscard]] std::size_t quadCount() const noexcept;
 
     /// Reads a PNG file (for checking screenshots).
     [[nodiscard]] static std::optional<Pixmap> ReadPng(const std::filesystem::path& file);

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
+#include "engine/Polyline.h"
 #include "engine/RawImage.h"
 #include "engine/Scene.h"
 #include "engine/Selectable.h"
@@ -36,6 +37,11 @@ Color WidgetTint(const GameObject& object) noexcept {
 }
 
 int Pixels(float units, float scale) noexcept { return std::max(1, static_cast<int>(std::lround(units * scale))); }
+
+// A corner farther than this from the drawable (or not a number at all) comes from broken values,
+// not from a layout: the quad is left out, as SDL's software renderer works in integer pixels,
+// which such values overflow.
+constexpr float kFarPixels = 1.0e6f;
 
 bool Near(float a, float b) noexcept { return std::fabs(a - b) < 0.01f; }
 
@@ -91,6 +97,8 @@ void SceneRenderer::Visit(GameObject& object) {
             AddText(object, *text, toWorld);
         } else if (const auto* toggle = dynamic_cast<const Toggle*>(component.get())) {
             AddToggle(object, *toggle, toWorld);
+        } else if (const auto* line = dynamic_cast<const Polyline*>(component.get())) {
+            AddPolyline(object, *line, toWorld);
         }
     }
     for (const auto& child : object.children()) Visit(*child);
@@ -133,14 +141,28 @@ void SceneRenderer::AddQuad(const Texture* texture, const glm::mat4& toWorld, fl
         quad.textureHeight = texture->height();
     }
     const glm::vec2 local[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
-    for (int i = 0; i < 4; ++i) {
-        const glm::vec4 world = toWorld * glm::vec4(local[i], 0.0f, 1.0f);
-        const Vector2 screen = viewport_.ToScreen({world.x, world.y});
-        quad.corners[i] = SDL_FPoint{screen.x, screen.y};
-    }
+    if (!ToScreen(toWorld, local, quad.corners)) return;
     quad.u1 = u1;
     quad.color = color;
     quads_.push_back(quad);
+}
+
+void SceneRenderer::AddCorners(const glm::mat4& toWorld, const glm::vec2 (&local)[4], SDL_Color color) {
+    if (color.a == 0) return;
+    Quad quad;
+    if (!ToScreen(toWorld, local, quad.corners)) return;
+    quad.color = color;
+    quads_.push_back(quad);
+}
+
+bool SceneRenderer::ToScreen(const glm::mat4& toWorld, const glm::vec2 (&local)[4], SDL_FPoint (&out)[4]) const {
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec4 world = toWorld * glm::vec4(local[i], 0.0f, 1.0f);
+        const Vector2 screen = viewport_.ToScreen({world.x, world.y});
+        if (!(std::fabs(screen.x) < kFarPixels) || !(std::fabs(screen.y) < kFarPixels)) return false;
+        out[i] = SDL_FPoint{screen.x, screen.y};
+    }
+    return true;
 }
 
 void SceneRenderer::AddImage(const GameObject& object, const Image& image, const glm::mat4& toWorld) {
@@ -250,6 +272,46 @@ void SceneRenderer::AddToggle(const GameObject& object, const Toggle& toggle, co
     }
 }
 
+void SceneRenderer::AddPolyline(const GameObject& object, const Polyline& line, const glm::mat4& toWorld) {
+    const SDL_Color color = ToSdl(Multiply(line.color(), WidgetTint(object)));
+    const float half = line.thickness() / 2;
+    if (line.points().size() < 2 || color.a == 0 || !(half > 0.0f) || !std::isfinite(half)) return;
+
+    // The points in local units. One that is not finite is left out, and so is a repeat of the one
+    // before: a segment of no length has no direction to widen it across.
+    const Rect r = object.transform().rect();
+    linePoints_.clear();
+    for (const Vector2& share : line.points()) {
+        const glm::vec2 p{r.x + share.x * r.width, r.y + share.y * r.height};
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        if (!linePoints_.empty() && p == linePoints_.back()) continue;
+        linePoints_.push_back(p);
+    }
+
+    for (std::size_t i = 0; i + 1 < linePoints_.size(); ++i) {
+        glm::vec2 from = linePoints_[i];
+        glm::vec2 to = linePoints_[i + 1];
+        const float length = std::hypot(to.x - from.x, to.y - from.y);
+        if (!(length > 0.0f) || !std::isfinite(length)) continue;
+        const glm::vec2 along = (to - from) / length;
+        // At a bend each segment runs on by half the thickness past the point, under its neighbour:
+        // it then covers a square of the line's width about the point, however short it is, and so
+        // the wedge that two plain rectangles would leave open on the outside of the bend.
+        if (i > 0) from -= along * half;
+        if (i + 2 < linePoints_.size()) to += along * half;
+        const glm::vec2 across = glm::vec2{-along.y, along.x} * half;
+        if (from.x == to.x || from.y == to.y) {
+            // Level or upright: an ordinary rectangle, so that an unturned one is filled as such.
+            const glm::vec2 low = glm::min(from, to) - glm::abs(across);
+            const glm::vec2 high = glm::max(from, to) + glm::abs(across);
+            AddQuad(nullptr, toWorld, low.x, low.y, high.x, high.y, color);
+            continue;
+        }
+        const glm::vec2 corners[4] = {from + across, to + across, to - across, from - across};
+        AddCorners(toWorld, corners, color);
+    }
+}
+
 void SceneRenderer::Draw() {
     // Clearing costs a pass over every pixel: skip it when the first quad (a window's background)
     // covers the whole target anyway.
@@ -303,7 +365,9 @@ void SceneRenderer::Draw() {
             SDL_SetTextureColorMod(q.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(q.texture, 255);
         } else {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            // As for blocks: an opaque quad needs no blending, and SDL's software triangles are
+            // much slower with it.
+            SDL_SetRenderDrawBlendMode(renderer_, q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
         SDL_RenderGeometry(renderer_, q.texture, vertices, 4, kIndices, 6);
     }

@@ -3,8 +3,9 @@
 // order (active objects only, parents before children, later siblings over earlier ones) and makes
 // a list of textured or plain quads in screen pixels: images with sprite, colour, horizontal fill
 // and rounded corners; labels from the label cache; raw images; the looks of buttons (tinted when
-// pressed or not interactable), toggles (a check box), input fields (a caret when focused) and,
-// last, a ring around the widget with the keyboard focus (see FocusRing).
+// pressed or not interactable), toggles (a check box), input fields (a caret when focused), lines
+// (a plain quad along each segment) and, last, a ring around the widget with the keyboard focus
+// (see FocusRing).
 // Rotation and scale come through the parent chain. When the list equals the one drawn last, the
 // frame has nothing new to show and the caller may skip drawing it.
 
@@ -23,6 +24,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Polyline;
 class RawImage;
 class Scene;
 class Selectable;
@@ -74,9 +76,14 @@ private:
     void AddRawImage(const RawImage& raw, const glm::mat4& toWorld);
     void AddText(const GameObject& object, const Text& text, const glm::mat4& toWorld);
     void AddToggle(const GameObject& object, const Toggle& toggle, const glm::mat4& toWorld);
+    void AddPolyline(const GameObject& object, const Polyline& line, const glm::mat4& toWorld);
     void AddFocusRing(const GameObject& object);
     void AddQuad(const Texture* texture, const glm::mat4& toWorld, float x0, float y0, float x1, float y1,
                  SDL_Color color, float u1 = 1.0f);
+    /// A plain quad through four local corners in drawing order (any turn, not only upright).
+    void AddCorners(const glm::mat4& toWorld, const glm::vec2 (&local)[4], SDL_Color color);
+    /// The local corners on the screen; false when one of them is not finite or lies absurdly far out.
+    [[nodiscard]] bool ToScreen(const glm::mat4& toWorld, const glm::vec2 (&local)[4], SDL_FPoint (&out)[4]) const;
 
     SDL_Renderer* renderer_;
     LabelCache labels_;
@@ -85,7 +92,8 @@ private:
     CanvasViewport viewport_;
     std::vector<Quad> quads_;
     std::vector<Quad> drawn_;
-    const Text* caretLabel_ = nullptr;  // the label of the focused input field
+    std::vector<glm::vec2> linePoints_;  // a line's usable points in local units, kept to save allocations
+    const Text* caretLabel_ = nullptr;   // the label of the focused input field
     bool caretDrawn_ = false;
     const Selectable* focus_ = nullptr;  // the shown widget with the keyboard focus flag, this frame
 };

@@ -4,6 +4,7 @@
 #include "engine/Image.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
+#include "engine/Polyline.h"
 #include "engine/RawImage.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <set>
 #include <string>
@@ -473,6 +475,137 @@ TEST_F(RenderTest, LabelsRenderOnlyWhenTheirLookChanges) {
     labels[5]->SetText(labels[5]->text());
     EXPECT_FALSE(renderer.Render(scene));
     EXPECT_EQ(renderer.labelRenders(), 11u);
+}
+
+// --- lines ---
+
+/// A 300 x 300 square in the middle of the canvas (120..420 x 330..630) holding a line.
+constexpr engine::Rect kLineBox{120, 330, 300, 300};
+
+engine::Polyline* Line(engine::Scene& scene, std::vector<Vector2> points, float thickness = 12.0f) {
+    GameObject* object = scene.CreateObject("Line", &scene.canvas());
+    object->transform().Place({0.5f, 0.5f}, {kLineBox.width, kLineBox.height}, {0, 0});
+    auto* line = object->AddComponent<engine::Polyline>();
+    line->SetColor(kGreen);
+    line->SetThickness(thickness);
+    line->SetPoints(std::move(points));
+    return line;
+}
+
+Vector2 InBox(Vector2 share) { return {kLineBox.x + share.x * kLineBox.width, kLineBox.y + share.y * kLineBox.height}; }
+
+engine::Rect Grown(const engine::Rect& r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+TEST_F(RenderTest, ALineIsDrawnAlongItsPointsWithNoGapAtItsBends) {
+    struct Case {
+        const char* name;
+        std::vector<Vector2> points;
+        float turn;                  // degrees about the box's centre
+        std::vector<Vector2> drawn;  // where the line must show, as shares of the box on the canvas
+        Vector2 outsideBend;         // canvas offset from the bend to its outer corner (none: 0, 0)
+        std::vector<Vector2> off;    // shares of the box well away from the line
+    };
+    const float h = 6.0f - 1.5f;  // just inside half the thickness
+    const Case cases[] = {
+        {"diagonal", {{0, 0}, {1, 1}}, 0, {{0, 0}, {1, 1}}, {}, {{0.25f, 0.75f}, {0.75f, 0.25f}}},
+        {"V", {{0, 1}, {0.5f, 0}, {1, 1}}, 0, {{0, 1}, {0.5f, 0}, {1, 1}}, {0, -h}, {{0.5f, 0.6f}, {0.05f, 0.1f}}},
+        {"L",
+         {{0, 0.5f}, {0.6f, 0.5f}, {0.6f, 1}},
+         0,
+         {{0, 0.5f}, {0.6f, 0.5f}, {0.6f, 1}},
+         {h, -h},
+         {{0.3f, 0.8f}, {0.9f, 0.2f}}},
+        {"turned diagonal", {{0, 0}, {1, 1}}, 90, {{1, 0}, {0, 1}}, {}, {{0.2f, 0.2f}, {0.8f, 0.8f}}},
+    };
+    Background(scene);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Polyline* line = Line(scene, c.points);
+        line->transform().localRotation = engine::RotationZ(c.turn);
+        const Pixmap frame = Frame();
+        const PixelProbe probe{frame};
+
+        float length = 0;
+        for (std::size_t i = 0; i + 1 < c.drawn.size(); ++i) {
+            const Vector2 a = InBox(c.drawn[i]);
+            const Vector2 b = InBox(c.drawn[i + 1]);
+            length += glm::distance(a, b);
+            for (int k = 1; k < 20; ++k) {
+                const Vector2 p = a + (b - a) * (static_cast<float>(k) / 20);
+                EXPECT_TRUE(probe.Near(static_cast<int>(p.x), frame.height - 1 - static_cast<int>(p.y), kGreen))
+                    << "on the line at " << p.x << ", " << p.y;
+            }
+        }
+        if (c.drawn.size() == 3) {
+            const Vector2 corner = InBox(c.drawn[1]) + c.outsideBend;
+            EXPECT_EQ(probe.At(corner), kGreen) << "the outer corner of the bend is filled";
+        }
+        for (const Vector2& share : c.off) EXPECT_EQ(probe.At(InBox(share)), kBackground) << share.x << ", " << share.y;
+        EXPECT_EQ(probe.Count(kGreen, Grown(kLineBox, line->thickness()), false), 0) << "drawn outside its box";
+        const float ink = static_cast<float>(probe.CountAll(kGreen));
+        EXPECT_GT(ink, length * line->thickness() * 0.85f) << "as wide as its thickness";
+        EXPECT_LT(ink, length * line->thickness() * 1.2f);
+        engine::Destroy(&line->gameObject());
+        scene.Step(0.0f);
+    }
+}
+
+TEST_F(RenderTest, ALineIsDrawnAgainWhenItsPointsMoveAndOnlyThen) {
+    Background(scene);
+    engine::Polyline* line = Line(scene, {{0, 0.5f}, {1, 0.5f}});
+    EXPECT_TRUE(renderer.Render(scene));
+    EXPECT_FALSE(renderer.Render(scene)) << "an idle frame";
+    line->SetPoints({{0, 0.5f}, {1, 0.5f}});
+    EXPECT_FALSE(renderer.Render(scene)) << "the same points again";
+
+    line->SetPoints({{0, 0.5f}, {1, 0.9f}});
+    EXPECT_TRUE(renderer.Render(scene));
+    const Pixmap moved = renderer.Pixels();
+    EXPECT_EQ(PixelProbe{moved}.At(InBox({0.95f, 0.5f})), kBackground) << "the old place is cleared";
+    EXPECT_EQ(PixelProbe{moved}.At(InBox({0.95f, 0.88f})), kGreen);
+    EXPECT_FALSE(renderer.Render(scene));
+}
+
+TEST_F(RenderTest, PointsThatCannotMakeASegmentAreLeftOut) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    std::vector<Vector2> zigzag;
+    for (int i = 0; i < 10000; ++i) zigzag.push_back({static_cast<float>(i) / 9999.0f, static_cast<float>(i % 2)});
+    struct Case {
+        const char* name;
+        std::vector<Vector2> points;
+        float thickness;
+        float alpha;
+        std::size_t segments;
+    };
+    const Case cases[] = {
+        {"no points", {}, 12, 1, 0},
+        {"one point", {{0.5f, 0.5f}}, 12, 1, 0},
+        {"one point twice", {{0.5f, 0.5f}, {0.5f, 0.5f}}, 12, 1, 0},
+        {"not a number", {{kNaN, 0.5f}, {1, 1}}, 12, 1, 0},
+        {"infinite", {{0, 0}, {kInf, -kInf}}, 12, 1, 0},
+        {"absurdly far", {{0, 0}, {1e30f, 1e30f}}, 12, 1, 0},
+        {"a bad point between good ones", {{0, 0}, {kNaN, kNaN}, {0, 0}, {1, 1}}, 12, 1, 1},
+        {"no thickness", {{0, 0}, {1, 1}}, 0, 1, 0},
+        {"thickness not a number", {{0, 0}, {1, 1}}, kNaN, 1, 0},
+        {"invisible", {{0, 0}, {1, 1}}, 12, 0, 0},
+        {"ten thousand points", zigzag, 2, 1, 9999},
+    };
+    Background(scene);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Polyline* line = Line(scene, c.points, c.thickness);
+        line->SetColor({kGreen.r, kGreen.g, kGreen.b, c.alpha});
+        const Pixmap frame = Frame();
+        EXPECT_EQ(renderer.quadCount(), 1 + c.segments) << "the background and a quad for each segment";
+        const PixelProbe probe{frame};
+        EXPECT_EQ(probe.CountAll(kGreen) > 0, c.segments > 0);
+        EXPECT_EQ(probe.Count(kGreen, Grown(kLineBox, 12), false), 0);
+        engine::Destroy(&line->gameObject());
+        scene.Step(0.0f);
+    }
 }
 
 }  // namespace
