@@ -46,6 +46,7 @@ public:
 
     [[nodiscard]] const scene::SceneObjects& objects() const noexcept { return game_->objects(); }
     [[nodiscard]] services::SettingsStore& store() noexcept { return services_->store(); }
+    [[nodiscard]] engine::Scene& scene() noexcept { return *scene_; }
 
 private:
     ScratchDirectory dir_;

@@ -18,7 +18,7 @@ constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
 
 // The round steps of one decade, in tenths.
-constexpr std::int64_t kSteps[] = {10, 20, 25, 50};
+constexpr std::int64_t kSteps[] = {10, 20, 25, 30, 40, 50};
 
 std::int64_t FloorTo(std::int64_t value, std::int64_t step) {
     const std::int64_t q = value / step;
@@ -100,7 +100,8 @@ void HistoryChart::Show(const std::vector<services::YearRecord>& records) {
     line(cashLine, &services::YearRecord::cash);
 
     std::size_t mark = 0;
-    const GamePlay* gp = GamePlay::Instance();
+    GamePlay* gp = GamePlay::Instance();
+    if (gp) (void)gp->GetStatusNameCurrent();  // the names in the current language
     for (std::size_t i = 1; i < n && mark < statusMarks.size(); ++i) {
         if (records[i].status == records[i - 1].status) continue;
         const engine::Ref<engine::GameObject>& object = statusMarks[mark++];

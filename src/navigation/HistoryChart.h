@@ -33,7 +33,7 @@ public:
     /// Shown instead of the lines while there is no finished year.
     engine::Ref<engine::Text> emptyText;
 
-    /// The money axis: `intervals` equal steps from `low`, round numbers (1, 2, 2.5 or 5 times a
+    /// The money axis: `intervals` equal steps from `low`, round numbers (1, 2, 2.5, 3, 4 or 5 times a
     /// power of ten) that cover [lo, hi] and include 0.
     struct Axis {
         std::int64_t low = 0;

@@ -67,7 +67,8 @@ std::string HistoryChronicle::EventText(const services::YearEvent& event) {
 
 std::vector<std::string> HistoryChronicle::Lines(const std::vector<services::YearRecord>& records) {
     std::vector<std::string> lines;
-    const GamePlay* gp = GamePlay::Instance();
+    GamePlay* gp = GamePlay::Instance();
+    if (gp) (void)gp->GetStatusNameCurrent();  // the names in the current language
     for (auto r = records.rbegin(); r != records.rend(); ++r) {
         const std::string status = gp ? gp->StatusName(r->status) : std::to_string(r->status);
         lines.push_back(Coloured(kHeadingColour, LocalizeFormat("History.YearLine", {std::to_string(r->year),

@@ -58,6 +58,8 @@ LifeHistory::LifeHistory(SettingsStore& store) {
     db_ = std::make_unique<Database>(handle);
     try {
         db_->Execute(kCreate);
+        // A table (or a view) of that name but of another shape fails here, not at every use.
+        db_->Prepare(kSelect).Reset();
     } catch (const std::exception& e) {
         Report("kept", e.what());
         db_.reset();

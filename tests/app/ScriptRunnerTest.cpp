@@ -10,12 +10,17 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
+#include "services/LifeHistory.h"
 #include "services/Localization.h"
 #include "services/SettingsStore.h"
 #include "support/DemoScene.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace app {
@@ -223,6 +228,39 @@ TEST_F(ScriptRunnerTest, EachRefusalNamesItsLine) {
 TEST_F(ScriptRunnerTest, ScreenshotThatCannotBeWrittenFailsItsLine) {
     const std::string failure = Run("frames 1\nscreenshot /dev/null/shot.png");
     EXPECT_EQ(failure.rfind("2: screenshot '/dev/null/shot.png' failed: ", 0), 0u) << failure;
+}
+
+TEST_F(ScriptRunnerTest, HistoryIsDumpedAsJsonAndExportedWholeOrNotAtAll) {
+    services::LifeHistory history(store_);
+    const std::vector<services::YearRecord> records{
+        {2030, 30, 0, 500, 0, 0, 500, 900, -400, {{"business_bought", "", 1, 0, 5000}}},
+        {2031, 31, 1, -20, 100, 3000, 4500, 0, -10, {}},
+    };
+    for (const auto& r : records) ASSERT_TRUE(history.Append(r));
+
+    EXPECT_EQ(Run("dump history"), "");
+    const nlohmann::json dumped = nlohmann::json::parse(TakeOutput());
+    ASSERT_EQ(dumped.size(), 2u);
+    EXPECT_EQ(dumped[1]["cash"], -20);
+    EXPECT_EQ(dumped[1]["credit"], 3000);
+
+    const testsupport::TempDir dir("kariera-export");
+    const std::filesystem::path file = dir.path() / "life.csv";
+    EXPECT_EQ(Run("export history " + file.string()), "");
+    std::ifstream in(file, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream expected;
+    services::LifeHistory::WriteCsv(records, expected);
+    EXPECT_EQ(written, expected.str());
+
+    // A target that cannot be written fails its line and leaves no part of a file behind.
+    const std::filesystem::path missing = dir.path() / "no-such-folder" / "life.csv";
+    const std::string failure = Run("frames 1\nexport history " + missing.string());
+    EXPECT_EQ(failure.rfind("2: export '" + missing.string() + "' failed: ", 0), 0u) << failure;
+    const std::filesystem::path blocked = dir.path() / "folder.csv";
+    std::filesystem::create_directory(blocked);
+    EXPECT_NE(Run("export history " + blocked.string()), "");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "folder.csv.part"));
 }
 
 TEST_F(ScriptRunnerTest, RunStopsAtTheFailingLine) {

@@ -5,7 +5,10 @@
 
 #include "GameWorld.h"
 
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
 #include "engine/EventSystem.h"
+#include "engine/Random.h"
 #include "engine/sdl/FocusRing.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlBackend.h"
@@ -15,9 +18,11 @@
 #include "support/PixelProbe.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <vector>
 
 namespace scene::testing {
@@ -102,6 +107,28 @@ void ReportWithCredit(GameWorld& w) {
     w.Click("Windows/Bank/ButtonExit");
     for (int step = 0; step < 3; ++step) w.Click("Windows/Main/ButtonNext");
     ASSERT_TRUE(w.Shown("Windows/Finance/PopupNewYear"));
+}
+
+// The forty-year game of the scenarios, played through its script on the test's scene with the
+// scenarios' seed: a real life of purchases, elections and misfortunes, ending in the office.
+void FortyYearLife(GameWorld& w) {
+    const fs::path script = fs::path(KARIERA_SOURCE_DIR) / "tests/scenarios/game_forty_years.script";
+    std::ifstream in(script);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const app::ParsedScript parsed = app::ScriptParser::Parse(text);
+    ASSERT_FALSE(parsed.error);
+    engine::Random::Seed(12345);
+    std::ostringstream out;
+    app::ScriptRunner runner(w.scene, w.hooks(), out, {script.parent_path(), fs::path(KARIERA_SOURCE_DIR) / "assets"});
+    const auto failure = runner.RunAll(parsed.commands);
+    ASSERT_FALSE(failure) << failure->line << ": " << failure->why;
+}
+
+// The history window over the forty-year life.
+void LifeHistoryWindow(GameWorld& w) {
+    FortyYearLife(w);
+    if (::testing::Test::HasFatalFailure()) return;
+    w.Click("Windows/Main/ButtonHistory");
 }
 
 const Screen kScreens[] = {
@@ -226,6 +253,8 @@ const Screen kScreens[] = {
     {"staff_popup_ru", StaffPopup, "Windows/Podchinennie/PopupBuy/Text", "ru"},
     {"society_ru", [](GameWorld& w) { OpenOfficeTile(w, "Btn07"); }, "Windows/Obshestvo/Caption", "ru"},
     {"start_over_question_ru", StartOverQuestion, "Windows/Main/NewGamePanel/ConfirmNew/Text", "ru"},
+    {"history_en", LifeHistoryWindow, "Windows/History/Caption", "en"},
+    {"history_ru", LifeHistoryWindow, "Windows/History/Caption", "ru"},
     {"settings",
      [](GameWorld& w) {
          w.StartNewGame();
@@ -309,6 +338,45 @@ TEST_P(Screenshots, RenderWithTheirCaption) {
         ASSERT_TRUE(object) << path;
         EXPECT_EQ(DifferingPixels(*image, *without, object->transform().worldRect()), 0)
             << "the popup draws over " << path;
+    }
+}
+
+// The forty-year life's chart, read back in both languages: each line's ink lies inside the plot
+// (less than its thickness beyond), there is plenty of it, and every axis label is drawn legibly
+// inside its rectangle.
+TEST(HistoryScreenshot, AFortyYearLifeIsDrawnInsideItsChart) {
+    const kariera::PrizeCatalogue prizes = GamePrizes();
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        GameWorld world(false, language, &prizes);
+        LifeHistoryWindow(world);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        world.Frames(2);
+        engine::sdl::OffscreenRenderer renderer(fs::path(KARIERA_SOURCE_DIR) / "assets");
+        renderer.Render(world.scene, true);
+        const engine::sdl::Pixmap full = renderer.Pixels();
+
+        const engine::Rect plot = world.Find("Windows/History/Chart/Plot")->transform().worldRect();
+        const engine::Rect card = world.Find("Windows/History/Chart")->transform().worldRect();
+        const engine::Rect margin{plot.x - 3, plot.y - 3, plot.width + 6, plot.height + 6};
+        for (const char* line : {"Worth", "Cash"}) {
+            SCOPED_TRACE(line);
+            engine::GameObject* object = world.Find(std::string("Windows/History/Chart/Plot/") + line);
+            object->SetActive(false);
+            renderer.Render(world.scene, true);
+            const engine::sdl::Pixmap without = renderer.Pixels();
+            object->SetActive(true);
+            const int everywhere = DifferingPixels(full, without, {0, 0, 540, 960});
+            EXPECT_GT(DifferingPixels(full, without, plot), 300) << "the line is hardly drawn";
+            EXPECT_EQ(DifferingPixels(full, without, margin), everywhere) << "the line is drawn outside the plot";
+            EXPECT_EQ(DifferingPixels(full, without, card), everywhere);
+        }
+        const testsupport::PixelProbe probe{full, 40};
+        for (const std::string label : {"Money0", "Money2", "Money4", "Year0", "Year2"}) {
+            const auto* text = world.Find("Windows/History/Chart/Plot/" + label)->GetComponent<engine::Text>();
+            ASSERT_FALSE(text->text().empty()) << label;
+            EXPECT_GT(probe.Count(text->color(), text->transform().worldRect()), 15) << label << ": " << text->text();
+        }
     }
 }
 
