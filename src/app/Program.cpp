@@ -177,6 +177,11 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
         window.assetsDir = *assets;
         window.configDir = AppPaths::ConfigDirectory().value_or(*dataDir);
         window.dataDir = *dataDir;
+        scene::SceneHooks* shown = hooks.get();
+        window.onScreenshotFailed = [shown](const std::string& why) {
+            shown->ShowNotice(
+                services::FormatPattern(services::Localization::Instance().Get("Notice.ScreenshotFailed"), {why}));
+        };
         status = engine::sdl::RunWindow(scene, window);
     }
     hooks.reset();

@@ -228,6 +228,10 @@ bool GameScene::SetValue(std::string_view name, std::int64_t value, std::string&
     return state_.Set(name, value, error);
 }
 
+void GameScene::ShowNotice(const std::string& text) {
+    if (objects_.gamePlay) objects_.gamePlay->OpenWindowPipec(text);
+}
+
 std::unique_ptr<SceneHooks> BuildGameScene(engine::Scene& scene, const kariera::PrizeCatalogue& prizes) {
     return std::make_unique<GameScene>(scene, &prizes);
 }

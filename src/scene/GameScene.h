@@ -34,6 +34,8 @@ public:
 
     [[nodiscard]] nlohmann::json DumpState() const override;
     [[nodiscard]] bool SetValue(std::string_view name, std::int64_t value, std::string& error) override;
+    /// A message popup with its OK button, as the game's own notices are.
+    void ShowNotice(const std::string& text) override;
 
     /// What was built, for tests.
     [[nodiscard]] const SceneObjects& objects() const noexcept { return objects_; }

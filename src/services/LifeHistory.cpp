@@ -1,6 +1,7 @@
 #include "services/LifeHistory.h"
 
 #include "engine/Log.h"
+#include "engine/WholeFile.h"
 #include "services/Database.h"
 #include "services/SettingsStore.h"
 
@@ -9,8 +10,8 @@
 #include <array>
 #include <atomic>
 #include <exception>
-#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -135,23 +136,9 @@ void LifeHistory::WriteCsv(const std::vector<YearRecord>& records, std::ostream&
 
 std::optional<std::string> LifeHistory::ExportCsv(const std::vector<YearRecord>& records,
                                                   const std::filesystem::path& file) {
-    std::filesystem::path temporary = file;
-    temporary += ".part";
-    const auto fail = [&temporary](const std::string& why) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return std::optional<std::string>(why);
-    };
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) WriteCsv(records, out);
-        out.close();
-        if (!out) return fail("cannot write " + temporary.string());
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) return fail(ec.message());
-    return std::nullopt;
+    std::ostringstream csv;
+    WriteCsv(records, csv);
+    return engine::WriteWholeFile(file, csv.str());
 }
 
 }  // namespace services

@@ -50,6 +50,14 @@ TEST(Popups, StackOverTheOfficeAndCloseOneByOne) {
     EXPECT_TRUE(world.Reachable("Windows/Main/ButtonNext"));
 }
 
+TEST(Popups, TheProgramsNoticesAreMessagePopups) {
+    GameWorld world;
+    world.StartNewGame();
+    world.hooks().ShowNotice("The screenshot could not be saved: disk full");
+    world.Frames(1);
+    EXPECT_EQ(OpenMessages(world), (std::vector<std::string>{"The screenshot could not be saved: disk full"}));
+}
+
 TEST(Popups, EscapeClosesANoticeButNeverAnswersTheAnnualReport) {
     GameWorld world;
     const auto press = [&world](engine::Key key) { return PressKey(world, key); };

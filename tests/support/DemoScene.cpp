@@ -146,6 +146,8 @@ nlohmann::json DemoScene::DumpState() const {
     return state;
 }
 
+void DemoScene::ShowNotice(const std::string& text) { SetText(title_, text); }
+
 bool DemoScene::SetValue(std::string_view name, std::int64_t value, std::string& error) {
     if (name == "presses") {
         if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {

@@ -35,6 +35,8 @@ public:
 
     [[nodiscard]] nlohmann::json DumpState() const override;
     [[nodiscard]] bool SetValue(std::string_view name, std::int64_t value, std::string& error) override;
+    /// The demo shows a notice as its title.
+    void ShowNotice(const std::string& text) override;
 
     void OnButtonPress();
     void OnButtonPopup();

@@ -190,6 +190,7 @@ void GameWindow::SaveScreenshot() {
         Log::Info("screenshot saved: " + file.string());
     } else {
         Log::Error("screenshot not saved: " + error);
+        if (options_.onScreenshotFailed) options_.onScreenshotFailed(error);
     }
 }
 

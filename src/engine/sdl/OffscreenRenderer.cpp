@@ -1,6 +1,7 @@
 #include "engine/sdl/OffscreenRenderer.h"
 
 #include "engine/Scene.h"
+#include "engine/WholeFile.h"
 #include "engine/sdl/CanvasViewport.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlRuntime.h"
@@ -10,6 +11,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <string>
 
 namespace engine::sdl {
 
@@ -30,6 +32,29 @@ Pixmap ToPixmap(SDL_Surface* surface) {
                     static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(out.width) * 4);
     }
     return out;
+}
+
+// An SDL stream that appends what is written to a string, so that a PNG is encoded in memory and
+// written to its file in one piece.
+SDL_RWops* StringStream(std::string& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
 }
 
 }  // namespace
@@ -79,10 +104,16 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& file, std::string& 
         error = error_;
         return false;
     }
+    std::string bytes;
+    SDL_RWops* stream = StringStream(bytes);
+    if (!stream || IMG_SavePNG_RW(state_->surface.get(), stream, 1) != 0) {
+        error = "cannot encode " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (IMG_SavePNG(state_->surface.get(), file.string().c_str()) != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
+    if (auto why = WriteWholeFile(file, bytes)) {
+        error = *why;
         return false;
     }
     return true;

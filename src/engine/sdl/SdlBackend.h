@@ -18,6 +18,8 @@ struct WindowOptions {
     std::filesystem::path assetsDir;  // assets/ (sprites, sounds, fonts are looked up below it)
     std::filesystem::path configDir;  // $XDG_CONFIG_HOME/kariera: remembered window size
     std::filesystem::path dataDir;    // screenshots go to dataDir/screenshot/
+    /// Told why a Ctrl+S screenshot could not be saved (nothing of it is left behind).
+    std::function<void(const std::string& why)> onScreenshotFailed;
 };
 
 /// The window's keys, for the program's --help.
