@@ -2,18 +2,34 @@
 // The life's history: one record per finished year, kept in a table of its own in the settings
 // store's file, apart from the saved game's keys. A record is written inside the year end's save
 // transaction, so the file holds both or neither. A table that cannot be used (damaged, of another
-// shape, or no file at all) costs the history only: the failure is logged once per run, reads give
-// no records, and the saved game is written as before.
+// shape, or no file at all) costs the history only: the failure is logged once per run and file, reads give
+// no records, and the saved game is written as before. The events of each year live in a second
+// table beside it; when only that one cannot be used, the years are still kept and read, without
+// their events.
 
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace services {
 
 class Database;
 class SettingsStore;
+
+/// Something that happened in the year, as the game applied it. `kind` is one of the words the
+/// game records (year_good, misfortune, shares_bought, ...), stored as text so that the table reads
+/// on its own.
+struct YearEvent {
+    std::string kind;
+    std::string detail;       // a misfortune's language key, an advert's reward ("gems" or "money"); else ""
+    std::int32_t item = -1;   // which business, property, share company, subordinate or status; -1 for none
+    std::int32_t count = 0;   // shares bought, sold, won or lost; else 0
+    std::int32_t amount = 0;  // the money of the event: price paid or got, loss, cost, prize, reward
+
+    friend bool operator==(const YearEvent&, const YearEvent&) = default;
+};
 
 /// One finished year as the annual report showed it and as it was saved.
 struct YearRecord {
@@ -24,8 +40,9 @@ struct YearRecord {
     std::int32_t deposit = 0;
     std::int32_t credit = 0;
     std::int32_t worth = 0;
-    std::int32_t income = 0;    // the report's income
-    std::int32_t expenses = 0;  // the report's expenses (0 or negative)
+    std::int32_t income = 0;        // the report's income
+    std::int32_t expenses = 0;      // the report's expenses (0 or negative)
+    std::vector<YearEvent> events;  // in the order they happened since the year before was saved
 
     friend bool operator==(const YearRecord&, const YearRecord&) = default;
 };
@@ -38,20 +55,24 @@ public:
     LifeHistory(const LifeHistory&) = delete;
     LifeHistory& operator=(const LifeHistory&) = delete;
 
-    /// Stores the record; a record of the same year is replaced. False when it was not stored.
+    /// Stores the record and its events; a record of the same year is replaced, events and all.
+    /// False when the year was not stored. Events that cannot be stored are lost alone (logged).
     bool Append(const YearRecord& record);
-    /// Every record, oldest year first.
+    /// Every record with its events, oldest year first.
     [[nodiscard]] std::vector<YearRecord> Records() const;
-    /// Removes every record.
+    /// Removes every record and every event.
     void Clear();
 
-    /// The records as one JSON array, a member per field.
+    /// The records as one JSON array, a member per field and an `events` array of objects.
     static void WriteJson(const std::vector<YearRecord>& records, std::ostream& out);
-    /// The records as CSV: a header row, then one row per year, numbers unformatted.
+    /// The records as CSV: a header row, then one row per year, numbers unformatted (no events).
     static void WriteCsv(const std::vector<YearRecord>& records, std::ostream& out);
 
 private:
     void Report(const char* what, const char* why) const;
+    void AppendEvents(const YearRecord& record);
+    void ReadEvents(std::vector<YearRecord>& records) const;
+    std::string file_;  // the store's file, by which failures are logged once
     std::unique_ptr<Database> db_;
 };
 
