@@ -18,12 +18,31 @@ namespace services {
 class Database;
 class SettingsStore;
 
-/// Something that happened in the year, as the game applied it. `kind` is one of the words the
-/// game records (year_good, misfortune, shares_bought, ...), stored as text so that the table reads
-/// on its own.
+/// Something that happened in the year, as the game applied it. `kind` is stored as text so that
+/// the table reads on its own; the fields a kind leaves unused keep their defaults.
+///
+///   year_good, year_soso, year_bad  the verdicts after a paid report (a good year that leaves no
+///                                   cash gives year_good and year_bad)
+///   year_refused                    amount: the sum the refusal's notice names
+///   misfortune                      detail: its language key; amount: the cash lost, or for the
+///                                   shares theft count: the shares lost and amount: their value
+///   election_won                    item: the new status; amount: the campaign's cost
+///   election_lost                   amount: the campaign's cost
+///   business_bought, business_sold  item: the row (0 is the job, at its price of 0); amount: the price
+///   property_bought, property_sold  item: the row; amount: the price
+///   shares_bought, shares_sold      item: the company; count: the shares; amount: the total price
+///   hired                           item: the subordinate; amount: the advance paid
+///   fired                           item: the subordinate; amount: the severance paid
+///   prize_money                     amount: the money won on the wheel
+///   prize_shares                    item: the company; count: the shares won
+///   prize_business, prize_property  item: the row won
+///   advert                          detail: "gems" (the wheel's) or "money" (the finance window's);
+///                                   amount: the reward
+///   fine                            amount: the fine charged when a purchase, hire, campaign,
+///                                   deposit or withdrawal asked for more than there was
 struct YearEvent {
     std::string kind;
-    std::string detail;       // a misfortune's language key, an advert's reward ("gems" or "money"); else ""
+    std::string detail;       // a misfortune's language key, an advert's "gems" or "money"; else ""
     std::int32_t item = -1;   // which business, property, share company, subordinate or status; -1 for none
     std::int32_t count = 0;   // shares bought, sold, won or lost; else 0
     std::int32_t amount = 0;  // the money of the event: price paid or got, loss, cost, prize, reward

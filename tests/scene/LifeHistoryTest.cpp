@@ -6,6 +6,7 @@
 
 #include "economy/UIMenuObshestvo.h"
 #include "engine/Random.h"
+#include "prizes/PrizeElementSO.h"
 #include "services/Database.h"
 #include "services/LifeHistory.h"
 #include "services/SettingsStore.h"
@@ -407,6 +408,80 @@ TEST(LifeHistory, TenYearsKeepEveryEventAsTheStateDumpsShowIt) {
                                      {"amount", records[5].events[1].amount}}));
 }
 
+// What the prizes of one spin gave, as the state dumps before and after it show.
+std::vector<services::YearEvent> PrizesBetween(const nlohmann::json& before, const nlohmann::json& after) {
+    std::vector<services::YearEvent> won;
+    const auto at = [](const nlohmann::json& s, const char* path) { return s[nlohmann::json::json_pointer(path)]; };
+    if (const std::int32_t cash = after["money"].get<int>() - before["money"].get<int>(); cash != 0) {
+        won.push_back({.kind = "prize_money", .amount = cash});
+    }
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(at(after, "/birja/kolvo").size()); ++i) {
+        const std::int32_t n = at(after, "/birja/kolvo")[i].get<int>() - at(before, "/birja/kolvo")[i].get<int>();
+        if (n != 0) won.push_back({.kind = "prize_shares", .item = i, .count = n});
+    }
+    for (const auto& [path, kind] :
+         {std::pair{"/imush/checks", "prize_property"}, {"/buisnes/checks", "prize_business"}}) {
+        for (std::int32_t i = 0; i < static_cast<std::int32_t>(at(after, path).size()); ++i) {
+            if (at(after, path)[i].get<bool>() && !at(before, path)[i].get<bool>())
+                won.push_back({.kind = kind, .item = i});
+        }
+    }
+    return won;
+}
+
+TEST(LifeHistory, TheWheelsPrizesAndTheAdvertsAreKeptWithTheirYear) {
+    const kariera::PrizeCatalogue prizes = GamePrizes();
+    GameWorld world(false, "en", &prizes);
+    world.StartNewGame("30");
+    std::vector<services::YearEvent> expected;
+    const auto watchAdvert = [&world](const std::string& button) {
+        world.Click(button);
+        world.Seconds(5.5f);
+        world.Click("Advert/Overlay/Panel/ButtonClose");
+    };
+
+    // The finance window's advert pays its reward in cash.
+    world.Click("Windows/Main/Grid/Btn01");
+    const std::int32_t cash = world.gp().money;
+    watchAdvert("Windows/Finance/ButtonAdvert");
+    expected.push_back({.kind = "advert", .detail = "money", .amount = world.gp().money - cash});
+    ASSERT_GT(expected.back().amount, 0);
+    world.Click("Windows/Finance/ButtonExit");
+
+    // The nine spins of a whole cycle, which holds every prize once: eight for the gems, the ninth
+    // after the advert that brings three more.
+    world.gp().gems = 8;
+    world.Click("Windows/Main/Grid/Btn08");
+    for (int spin = 0; spin < 9 && !::testing::Test::HasFailure(); ++spin) {
+        const nlohmann::json before = world.hooks().DumpState();
+        if (spin == 8) {
+            watchAdvert("Wheel/Panel/StateAds/ButtonAdvert");
+            expected.push_back({.kind = "advert", .detail = "gems", .amount = 3});
+        } else if (spin > 0) {
+            world.Click("Wheel/Panel/StateFree/ButtonContinue");
+        }
+        world.Seconds(2.1f);
+        world.Click("Wheel/Panel/StateFree/ButtonStop");
+        world.Seconds(10.0f);
+        if (world.Shown("Wheel/PrizePopup")) world.Click("Wheel/PrizePopup/Panel/PanelClose/ButtonClose");
+        for (services::YearEvent& e : PrizesBetween(before, world.hooks().DumpState()))
+            expected.push_back(std::move(e));
+    }
+    EXPECT_EQ(world.gp().gems, 2);
+    std::set<std::string> kinds;
+    for (const services::YearEvent& e : expected) kinds.insert(e.kind);
+    EXPECT_EQ(kinds, (std::set<std::string>{"advert", "prize_money", "prize_shares", "prize_business"}));
+    world.Click("Wheel/Panel/ButtonClose");
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    PlayYear(world);
+
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records[0].events.size(), expected.size() + 1) << "and the year's verdict";
+    EXPECT_EQ(std::vector<services::YearEvent>(records[0].events.begin(), records[0].events.end() - 1), expected);
+    EXPECT_EQ(records[0].events.back().kind.rfind("year_", 0), 0u) << records[0].events.back().kind;
+}
+
 TEST(LifeHistory, TheRecordAndTheSaveAreOneTransaction) {
     GameWorld world;
     world.StartNewGame("30");
@@ -468,6 +543,34 @@ TEST(LifeHistory, ADamagedEventsTableCostsTheEventsOnly) {
         EXPECT_TRUE(records[i].events.empty());
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "History:"), 1) << "logged once, not once a year";
+}
+
+TEST(LifeHistory, ALoadOrAStartOverDropsTheEventsNotSaved) {
+    GameWorld world;
+    world.StartNewGame("30");
+    PlayYear(world);
+    kariera::GamePlay& gp = world.gp();
+    const auto takeTheJob = [&world] {
+        world.Click("Windows/Main/Grid/Btn04");
+        world.Click("Windows/Buisnes/Rows/Row0/Button");
+        world.Click("Windows/Buisnes/PopupBuy/ButtonOk");
+        world.Click("Windows/Buisnes/ButtonExit");
+    };
+    takeTheJob();
+    ASSERT_EQ(gp.yearEvents, (std::vector<services::YearEvent>{{.kind = "business_bought", .item = 0}}));
+
+    // The saved game comes back without the job, and so does its year.
+    gp.GameLoad();
+    EXPECT_TRUE(gp.yearEvents.empty());
+    PlayYear(world);
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    ASSERT_EQ(records[1].events.size(), 1u);
+    EXPECT_EQ(records[1].events[0].kind.rfind("year_", 0), 0u) << records[1].events[0].kind;
+
+    takeTheJob();
+    gp.GameDelete();
+    EXPECT_TRUE(gp.yearEvents.empty());
 }
 
 TEST(LifeHistory, StartingOverClearsItAndContinuingKeepsIt) {
