@@ -81,6 +81,7 @@ void GamePlay::InitNewGame() {
     if (textYear) textYear->SetText(std::to_string(year));
     money = 1800 + engine::Random::Range(0, 200);
     gems = 3;
+    yearEvents.clear();
 }
 
 void GamePlay::Update() {

@@ -107,6 +107,9 @@ public:
     std::int32_t old_currentYear = 0;
     std::int32_t old_money = 0;
     std::int32_t old_gems = 0;
+    /// What happened since the last year end's save, in order; the next one stores them with the
+    /// year's record. Not part of the saved game.
+    std::vector<services::YearEvent> yearEvents;
 
     /// The singleton, or null before the first one is created.
     [[nodiscard]] static GamePlay* Instance() noexcept { return _instance; }
@@ -140,8 +143,11 @@ public:
     /// The year end's save: the saved game and the year's history record (the report's `income`
     /// and `expenses` with the figures after the settlement), in one transaction.
     void GameSaveYearEnd(std::int32_t income, std::int32_t expenses);
-    /// The record of the year that has just ended, as the year end stores it.
+    /// The record of the year that has just ended, with the events noted since the last save, as
+    /// the year end stores it.
     [[nodiscard]] services::YearRecord YearEndRecord(std::int32_t income, std::int32_t expenses) const;
+    /// Notes an event of the year where the game applies it; it changes nothing else.
+    void RecordEvent(services::YearEvent event);
     /// The 41 keys of the saved game, in the order they are written.
     [[nodiscard]] static const std::vector<std::string>& SaveKeys();
 
@@ -182,6 +188,8 @@ private:
     /// nearest level, so no divisor of the misfortune formulas becomes zero or changes sign.
     [[nodiscard]] std::int32_t EffectiveDifficulty() const noexcept;
     engine::GameObject* OpenPopup(const std::string& message);
+
+    bool historyNoticeShown_ = false;  // whether the player was told that the history is not kept
 
     static GamePlay* _instance;
 };

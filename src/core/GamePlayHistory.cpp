@@ -4,8 +4,11 @@
 #include "core/GamePlay.h"
 
 #include "economy/UIMenuBank.h"
+#include "navigation/StringExtensions.h"
 #include "services/LifeHistory.h"
 #include "services/SettingsStore.h"
+
+#include <utility>
 
 namespace kariera {
 
@@ -21,15 +24,25 @@ services::YearRecord GamePlay::YearEndRecord(std::int32_t income, std::int32_t e
     r.worth = CalcAllPrice();
     r.income = income;
     r.expenses = expenses;
+    r.events = yearEvents;
     return r;
 }
 
+void GamePlay::RecordEvent(services::YearEvent event) { yearEvents.push_back(std::move(event)); }
+
 void GamePlay::GameSaveYearEnd(std::int32_t income, std::int32_t expenses) {
-    if (!save_enabled) return;
-    auto& store = services::SettingsStore::Instance();
-    const services::SettingsStore::Transaction transaction(store);
-    GameSave();
-    services::LifeHistory(store).Append(YearEndRecord(income, expenses));
+    if (save_enabled) {
+        auto& store = services::SettingsStore::Instance();
+        const services::SettingsStore::Transaction transaction(store);
+        GameSave();
+        if (!services::LifeHistory(store).Append(YearEndRecord(income, expenses)) && !historyNoticeShown_) {
+            // The game is saved all the same; the player hears of the lost history once a run.
+            historyNoticeShown_ = true;
+            OpenPopup(Localize("History.UnavailableNotice"));
+        }
+    }
+    // The next year's events start here, whether this year was saved or not.
+    yearEvents.clear();
 }
 
 }  // namespace kariera

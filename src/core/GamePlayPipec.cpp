@@ -117,11 +117,13 @@ void GamePlay::Pipec() {
         waitPipec = wait;
         if (kind == Loss::Shares) {
             const auto [lost, value] = StealShares(part_Birja.get());
+            RecordEvent({.kind = "misfortune", .detail = key, .count = lost, .amount = value});
             OpenWindowPipec(services::FormatPattern(Localize(key), {std::to_string(lost), std::to_string(value)}));
             return;
         }
         const std::int32_t loss = (money / moneyDivisor + CalcAllPrice() / 5) / (kind == Loss::DividedByA ? a : 1);
         money -= loss;
+        RecordEvent({.kind = "misfortune", .detail = key, .amount = loss});
         OpenWindowPipec(services::FormatPattern(Localize(key), {std::to_string(loss)}));
     };
 

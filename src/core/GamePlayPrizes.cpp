@@ -72,7 +72,9 @@ void GamePlay::OpenPrizeMashine() {
 void GamePlay::OnCoinsChange(std::int32_t newGems) { gems = newGems; }
 
 void GamePlay::AddGemsFromRewarded(std::int32_t cnt) {
-    if (cnt != 0) gems += cnt;
+    if (cnt == 0) return;
+    gems += cnt;
+    RecordEvent({.kind = "advert", .detail = "gems", .amount = cnt});
 }
 
 void GamePlay::OnPrizeTake(const PrizeCellInfo& prize) {
@@ -97,6 +99,7 @@ void GamePlay::OnPrizeTake(const PrizeCellInfo& prize) {
         const std::int32_t base = worth > 0 ? worth / 20 : 500;
         const std::int32_t amount = (std::max(position, 1) * base + 100) / 2;
         money += amount;
+        RecordEvent({.kind = "prize_money", .amount = amount});
         suffix = "$" + std::to_string(amount);
     } else if (is(prizeAction)) {
         const std::int32_t company = engine::Random::Range(0, 5);
@@ -104,6 +107,7 @@ void GamePlay::OnPrizeTake(const PrizeCellInfo& prize) {
         if (count <= 24) count = 25 + engine::Random::Range(0, 20);
         if (part_Birja) {
             part_Birja->kolvo[static_cast<std::size_t>(company)] += count;
+            RecordEvent({.kind = "prize_shares", .item = company, .count = count});
         } else {
             engine::Log::Error("GamePlay: биржа не задана, акции приза не начислены");
         }
@@ -112,11 +116,13 @@ void GamePlay::OnPrizeTake(const PrizeCellInfo& prize) {
         if (part_Imushestvo) {
             part_Imushestvo->checks[item] = true;
             part_Imushestvo->Refresh();
+            RecordEvent({.kind = "prize_property", .item = static_cast<std::int32_t>(item)});
         }
     } else if (const std::size_t firm = find(business); firm != 0) {
         if (part_Buisnes) {
             part_Buisnes->checks[firm] = true;
             part_Buisnes->RefreshUI();
+            RecordEvent({.kind = "prize_business", .item = static_cast<std::int32_t>(firm)});
         }
     }
 

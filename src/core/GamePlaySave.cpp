@@ -107,6 +107,7 @@ void GamePlay::GameLoad() {
         }
     };
     read();
+    yearEvents.clear();  // the loaded game's year starts at its last save
     // A window's start step draws its first figures: the stock exchange sets its prices from the
     // start prices, the businesses, property and staff roll theirs. Coming with the window's first
     // showing, after the load, it would overwrite the loaded share prices and leave the businesses
@@ -132,6 +133,7 @@ void GamePlay::GameDelete() {
     const services::SettingsStore::Transaction transaction(store);
     store.DeleteAll();
     services::LifeHistory(store).Clear();
+    yearEvents.clear();
 }
 
 }  // namespace kariera

@@ -106,6 +106,7 @@ void UIMenuBank::OnButtonPopupVkladOk() {
             Show(PopupVkladWindow, false);
             const auto fine = static_cast<std::int32_t>(popupCount / 2);  // at most INT32_MAX
             gp->money -= fine;
+            gp->RecordEvent({.kind = "fine", .amount = fine});
             gp->OpenNoMoneyWindow(fine);
             return;
         }
@@ -117,6 +118,7 @@ void UIMenuBank::OnButtonPopupVkladOk() {
             Show(PopupVkladWindow, false);
             const std::int32_t fine = vklad / 2;
             gp->money -= fine;
+            gp->RecordEvent({.kind = "fine", .amount = fine});
             gp->OpenNoMoneyWindow(fine);
             return;
         }

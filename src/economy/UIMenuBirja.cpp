@@ -206,6 +206,7 @@ void UIMenuBirja::OnButtonPopupOk() {
             if (fine > worthThird) fine = worthThird;
             if (fine <= 200) fine = 200;
             gp->money -= fine;
+            gp->RecordEvent({.kind = "fine", .amount = fine});
             gp->OpenNoMoneyWindow(fine);
             return;
         }
@@ -220,6 +221,7 @@ void UIMenuBirja::OnButtonPopupOk() {
         }
         kolvo[row] += n;
         gp->money -= cost;
+        gp->RecordEvent({.kind = "shares_bought", .item = popupNRow, .count = n, .amount = cost});
         if (n > BuyThresholdOf(s)) prices[row] -= Quot(prices[row], engine::Random::Range(3, 5));
     } else {
         if (kolvo[row] < n) {
@@ -230,6 +232,7 @@ void UIMenuBirja::OnButtonPopupOk() {
         }
         kolvo[row] -= n;
         gp->money += cost;
+        gp->RecordEvent({.kind = "shares_sold", .item = popupNRow, .count = n, .amount = cost});
         if (n > SellThresholdOf(s)) prices[row] += Quot(100 - prices[row], engine::Random::Range(3, 5));
     }
     RefreshUI();

@@ -137,15 +137,18 @@ void UIMenuBuisnes::OnButtonPopupOk() {
         // Selling pays the full current price; quitting the job pays its price of 0.
         gp->money += prices[row];
         checks[row] = false;
+        gp->RecordEvent({.kind = "business_sold", .item = popupNRow, .amount = prices[row]});
     } else if (popupAvance > gp->money) {
         ShowPopup(false);
         const std::int32_t fine = prices[row] > 1 ? prices[row] / 2 : 100;
         gp->money -= fine;
+        gp->RecordEvent({.kind = "fine", .amount = fine});
         gp->OpenNoMoneyWindow(fine);
         return;
     } else {
         gp->money -= popupAvance;
         checks[row] = true;
+        gp->RecordEvent({.kind = "business_bought", .item = popupNRow, .amount = popupAvance});
     }
     RefreshUI();
     ShowPopup(false);

@@ -133,11 +133,16 @@ void UIMenuFinance::OnButtonPopupOk() {
     if (bank) bank->godDohodAdd();
     if (dohod + rashod > 0) {
         gp->OpenWindowNewYearGood();
+        gp->RecordEvent({.kind = "year_good"});
     } else if (gp->money > 0) {
         gp->OpenWindowNewYearSoso();
+        gp->RecordEvent({.kind = "year_soso"});
     }
     // Not an else: a good year that still leaves no cash shows both notices.
-    if (gp->money <= 0) gp->OpenWindowNewYearBad();
+    if (gp->money <= 0) {
+        gp->OpenWindowNewYearBad();
+        gp->RecordEvent({.kind = "year_bad"});
+    }
     if (bank && s.creditRunning) {
         bank->kredit_year = s.creditYearsAfterPaying;
         if (bank->kredit_year <= 0) bank->kredit_money = 0;
@@ -154,6 +159,7 @@ void UIMenuFinance::OnButtonPopupCansel() {
     const YearSettlement s = Settlement();
     gp->money = s.cashAfterRefusing;
     gp->OpenWindowNewYearCansel(s.refusalNotice);
+    gp->RecordEvent({.kind = "year_refused", .amount = s.refusalNotice});
     if (buttonExit) buttonExit->interactable = true;
     RecalcNewYear();
     RefreshUI();
@@ -226,6 +232,7 @@ void UIMenuFinance::OnADSSucces() {
     GamePlay* gp = GamePlay::Instance();
     if (!gp) return;
     gp->money += addMoney;
+    gp->RecordEvent({.kind = "advert", .detail = "money", .amount = addMoney});
     // The rows show the new cash at once. While a report is open its figures stay those it was
     // opened with, as the settlement uses them.
     const bool reportOpen = PopupNewYear && PopupNewYear->activeSelf();

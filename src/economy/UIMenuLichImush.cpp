@@ -94,13 +94,16 @@ void UIMenuLichImush::OnButtonPopupOk() {
         // A sale pays the full current price: buying and selling back in one run costs nothing.
         gp->money += p;
         checks[row] = false;
+        gp->RecordEvent({.kind = "property_sold", .item = popupNRow, .amount = p});
     } else if (gp->money >= p) {
         gp->money -= p;
         checks[row] = true;
+        gp->RecordEvent({.kind = "property_bought", .item = popupNRow, .amount = p});
     } else {
         ShowPopup(false);
         const std::int32_t fine = p / 2;
         gp->money -= fine;
+        gp->RecordEvent({.kind = "fine", .amount = fine});
         gp->OpenNoMoneyWindow(fine);
         return;
     }

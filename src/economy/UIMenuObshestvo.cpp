@@ -84,6 +84,7 @@ void UIMenuObshestvo::OnButtonUchastvovat() {
     if (gp->money < k) {
         // Short of the cost: a fine of half of it, and the button stays as it was.
         gp->money -= k / 2;
+        gp->RecordEvent({.kind = "fine", .amount = k / 2});
         gp->OpenNoMoneyWindow(k / 2);
         return;
     }
@@ -92,10 +93,12 @@ void UIMenuObshestvo::OnButtonUchastvovat() {
     if (gp->statusId >= gp->max_statusId) r = 101;  // nothing is left to win at the top
     if (ButtonVibory) ButtonVibory->interactable = false;
     if (r > p) {
+        gp->RecordEvent({.kind = "election_lost", .amount = k});
         gp->OpenViboryBadWindow();
         return;
     }
     gp->statusId += 1;
+    gp->RecordEvent({.kind = "election_won", .item = gp->statusId, .amount = k});
     gp->OpenViboryOkWindow();
     if (gp->statusId >= gp->max_statusId && wndWin) wndWin->SetActive(true);
 }

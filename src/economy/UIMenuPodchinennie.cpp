@@ -98,14 +98,17 @@ void UIMenuPodchinennie::OnButtonPopupOk() {
         // The severance is paid whatever the cash.
         gp->money -= s / 2;
         checks[row] = false;
+        gp->RecordEvent({.kind = "fired", .item = popupNRow, .amount = s / 2});
     } else if (gp->money >= popupAvance) {
         gp->money -= popupAvance;
         checks[row] = true;
+        gp->RecordEvent({.kind = "hired", .item = popupNRow, .amount = popupAvance});
     } else {
         ShowPopup(false);
         // The fine is half the salary, not half the advance.
         const std::int32_t fine = s / 2;
         gp->money -= fine;
+        gp->RecordEvent({.kind = "fine", .amount = fine});
         gp->OpenNoMoneyWindow(fine);
         return;
     }

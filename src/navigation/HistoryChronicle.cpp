@@ -56,6 +56,10 @@ std::string Coloured(std::string_view colour, const std::string& text) {
 std::string HistoryChronicle::EventText(const services::YearEvent& event) {
     const services::Localization& words = services::Localization::Instance();
     std::string key = "History.Event." + event.kind;
+    // The first business row is the job: taking it or leaving it is no deal.
+    if (event.item == 0 && (event.kind == "business_bought" || event.kind == "business_sold")) {
+        key = event.kind == "business_bought" ? "History.Event.job_taken" : "History.Event.job_left";
+    }
     if ((event.kind == "advert" || event.kind == "misfortune") && !event.detail.empty()) {
         // An advert pays gems or money; a misfortune is named by what struck.
         const std::string specific = key + "." + event.detail;

@@ -5,8 +5,13 @@
 
 namespace kariera {
 
-LifeSummary Summarize(const std::vector<services::YearRecord>& records) {
+LifeSummary Summarize(const std::vector<services::YearRecord>& records,
+                      const std::vector<services::YearEvent>& pending) {
     LifeSummary s;
+    const auto count = [&s](const services::YearEvent& e) {
+        if (e.kind == "election_won") ++s.electionsWon;
+        if (e.kind == "misfortune") ++s.misfortunes;
+    };
     s.years = static_cast<std::int32_t>(records.size());
     bool first = true;
     for (const services::YearRecord& r : records) {
@@ -15,11 +20,9 @@ LifeSummary Summarize(const std::vector<services::YearRecord>& records) {
             s.peakYear = r.year;
             first = false;
         }
-        for (const services::YearEvent& e : r.events) {
-            if (e.kind == "election_won") ++s.electionsWon;
-            if (e.kind == "misfortune") ++s.misfortunes;
-        }
+        for (const services::YearEvent& e : r.events) count(e);
     }
+    for (const services::YearEvent& e : pending) count(e);
     return s;
 }
 

@@ -19,7 +19,10 @@ struct LifeSummary {
     std::int32_t misfortunes = 0;
 };
 
-[[nodiscard]] LifeSummary Summarize(const std::vector<services::YearRecord>& records);
+/// The figures of the finished `records`, with the elections and misfortunes of the year under way
+/// (`pending`, not yet stored) counted too.
+[[nodiscard]] LifeSummary Summarize(const std::vector<services::YearRecord>& records,
+                                    const std::vector<services::YearEvent>& pending = {});
 /// The summary in the player's words, one figure a line ("no finished year yet" without years).
 [[nodiscard]] std::string SummaryText(const LifeSummary& summary);
 

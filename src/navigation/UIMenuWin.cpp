@@ -1,5 +1,6 @@
 #include "navigation/UIMenuWin.h"
 
+#include "core/GamePlay.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "navigation/HistoryChart.h"
@@ -24,10 +25,12 @@ void UIMenuWin::Start() {
 }
 
 void UIMenuWin::OnEnable() {
-    // The election that opened the window comes before its year's end: the figures are those of
-    // the finished years.
+    // The election that opened the window comes before its year's end: the years and the worth
+    // are those of the finished years, the elections and misfortunes count this year's too.
     const auto records = services::LifeHistory(services::SettingsStore::Instance()).Records();
-    if (summaryText) summaryText->SetText(SummaryText(Summarize(records)));
+    const GamePlay* gp = GamePlay::Instance();
+    if (summaryText)
+        summaryText->SetText(SummaryText(Summarize(records, gp ? gp->yearEvents : std::vector<services::YearEvent>{})));
     if (chart) chart->Show(records);
 }
 

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace scene::testing {
 
@@ -128,6 +129,45 @@ public:
         if (level != 2) Click("AgeMenu/Card/Level" + std::to_string(level));
         Click("AgeMenu/Card/ButtonGo");
         Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
+    }
+
+    /// The texts of the open message popups, bottom to top.
+    [[nodiscard]] std::vector<std::string> OpenMessages() const {
+        std::vector<std::string> texts;
+        for (const auto& popup : objects().popups->children()) {
+            if (popup->destroyPending()) continue;
+            const engine::GameObject* message = popup->Find("Panel/Message");
+            texts.push_back(message ? message->GetComponent<engine::Text>()->text() : "<no message>");
+        }
+        return texts;
+    }
+    /// Answers the open message popups from the top one down, as a player clicks them away (the
+    /// popups share a name, so a path would reach the covered bottom one). Returns their texts in
+    /// the order they were closed.
+    std::vector<std::string> CloseMessages() {
+        std::vector<std::string> closed;
+        for (std::vector<std::string> open = OpenMessages(); !open.empty() && !::testing::Test::HasFailure();
+             open = OpenMessages()) {
+            engine::GameObject* top = nullptr;
+            for (const auto& popup : objects().popups->children()) {
+                if (!popup->destroyPending()) top = popup.get();
+            }
+            engine::GameObject* ok = top->Find("Panel/ButtonOk");
+            if (!ok) {
+                ADD_FAILURE() << "the top message has no OK button";
+                break;
+            }
+            const engine::EventSystem input(scene);
+            auto* button = ok->GetComponent<engine::Button>();
+            if (input.SelectableAt(ok->transform().worldRect().center()) != button) {
+                ADD_FAILURE() << "the top message is covered";
+                break;
+            }
+            closed.push_back(open.back());
+            button->Press();
+            Frames(1);
+        }
+        return closed;
     }
 
     /// Stores the game in memory as a saved game, leaving saving off as before.

@@ -10,16 +10,6 @@
 namespace scene::testing {
 namespace {
 
-std::vector<std::string> OpenMessages(const GameWorld& world) {
-    std::vector<std::string> texts;
-    for (const auto& popup : world.objects().popups->children()) {
-        if (popup->destroyPending()) continue;
-        const engine::GameObject* message = popup->Find("Panel/Message");
-        texts.push_back(message ? message->GetComponent<engine::Text>()->text() : "<no message>");
-    }
-    return texts;
-}
-
 // A key as the window sends it, then the frame that follows; whether the key did something.
 bool PressKey(GameWorld& world, engine::Key key) {
     const bool acted = engine::EventSystem(world.scene).KeyDown(key);
@@ -33,7 +23,7 @@ TEST(Popups, StackOverTheOfficeAndCloseOneByOne) {
     world.gp().OpenWindowPipec("first");
     world.gp().OpenWindowPipec("second");
     world.Frames(1);
-    ASSERT_EQ(OpenMessages(world), (std::vector<std::string>{"first", "second"}));
+    ASSERT_EQ(world.OpenMessages(), (std::vector<std::string>{"first", "second"}));
     EXPECT_FALSE(world.Reachable("Windows/Main/ButtonNext")) << "the backdrop takes every click";
     EXPECT_EQ(world.TextOf("Popups/Popup/Panel/ButtonOk/Label"), kariera::Localize("Popup.Ok"));
 
@@ -44,9 +34,9 @@ TEST(Popups, StackOverTheOfficeAndCloseOneByOne) {
     ASSERT_EQ(events.SelectableAt(ok->transform().worldRect().center()), ok->GetComponent<engine::Selectable>());
     ok->GetComponent<engine::Button>()->Press();
     world.Frames(1);
-    EXPECT_EQ(OpenMessages(world), (std::vector<std::string>{"first"}));
+    EXPECT_EQ(world.OpenMessages(), (std::vector<std::string>{"first"}));
     world.Click("Popups/Popup/Panel/ButtonOk");
-    EXPECT_TRUE(OpenMessages(world).empty());
+    EXPECT_TRUE(world.OpenMessages().empty());
     EXPECT_TRUE(world.Reachable("Windows/Main/ButtonNext"));
 }
 
@@ -55,7 +45,7 @@ TEST(Popups, TheProgramsNoticesAreMessagePopups) {
     world.StartNewGame();
     world.hooks().ShowNotice("The screenshot could not be saved: disk full");
     world.Frames(1);
-    EXPECT_EQ(OpenMessages(world), (std::vector<std::string>{"The screenshot could not be saved: disk full"}));
+    EXPECT_EQ(world.OpenMessages(), (std::vector<std::string>{"The screenshot could not be saved: disk full"}));
 }
 
 TEST(Popups, EscapeClosesANoticeButNeverAnswersTheAnnualReport) {
@@ -67,16 +57,16 @@ TEST(Popups, EscapeClosesANoticeButNeverAnswersTheAnnualReport) {
     world.Click("Windows/Bank/Rows/Row1/Button");
     world.Type("Windows/Bank/PopupVklad/Input", "5000");
     world.Click("Windows/Bank/PopupVklad/ButtonOk");  // more than the cash: a fine and its notice
-    ASSERT_EQ(OpenMessages(world).size(), 1u);
+    ASSERT_EQ(world.OpenMessages().size(), 1u);
 
     // Escape closes the notice only: the bank behind it stays open.
     EXPECT_TRUE(press(engine::Key::Escape));
-    EXPECT_TRUE(OpenMessages(world).empty());
+    EXPECT_TRUE(world.OpenMessages().empty());
     EXPECT_TRUE(world.Shown("Windows/Bank"));
     world.gp().OpenWindowPipec("second");
     world.Frames(1);
     EXPECT_TRUE(press(engine::Key::Enter));
-    EXPECT_TRUE(OpenMessages(world).empty());
+    EXPECT_TRUE(world.OpenMessages().empty());
     EXPECT_TRUE(world.Shown("Windows/Bank"));
     EXPECT_TRUE(press(engine::Key::Escape));  // nothing over the bank now: Escape leaves it
     EXPECT_TRUE(world.Shown("Windows/Main"));
@@ -89,9 +79,9 @@ TEST(Popups, EscapeClosesANoticeButNeverAnswersTheAnnualReport) {
     EXPECT_EQ(world.gp().money, money);
     EXPECT_TRUE(press(engine::Key::Enter));  // pays; the year's verdict follows
     EXPECT_FALSE(world.Shown("Windows/Finance/PopupNewYear"));
-    ASSERT_EQ(OpenMessages(world).size(), 1u);
+    ASSERT_EQ(world.OpenMessages().size(), 1u);
     EXPECT_TRUE(press(engine::Key::Escape));
-    EXPECT_TRUE(OpenMessages(world).empty());
+    EXPECT_TRUE(world.OpenMessages().empty());
     EXPECT_TRUE(world.Shown("Windows/Finance"));
 }
 
@@ -154,7 +144,7 @@ TEST(Navigation, EveryOfficeTileOpensItsWindowAndItsExitReturns) {
         EXPECT_EQ(after != before, t.takesStep);
         if (world.Shown("Windows/Finance/PopupNewYear")) {
             world.Click("Windows/Finance/PopupNewYear/Panel/ButtonPay");
-            while (!OpenMessages(world).empty()) world.Click("Popups/Popup/Panel/ButtonOk");
+            while (!world.OpenMessages().empty()) world.Click("Popups/Popup/Panel/ButtonOk");
             world.Click("Windows/Finance/ButtonExit");
         }
     }
@@ -170,7 +160,7 @@ TEST(Navigation, ClosingTheVictoryWindowShowsTheOffice) {
     ASSERT_TRUE(world.Reachable("Windows/Obshestvo/ButtonVibory")) << "2030 is an election year";
     world.objects().obsh->p = 101;  // the win is certain
     world.Click("Windows/Obshestvo/ButtonVibory");
-    while (!OpenMessages(world).empty()) world.Click("Popups/Popup/Panel/ButtonOk");
+    while (!world.OpenMessages().empty()) world.Click("Popups/Popup/Panel/ButtonOk");
     ASSERT_EQ(gp.statusId, gp.max_statusId);
     ASSERT_TRUE(world.Shown("Windows/Victory"));
 
