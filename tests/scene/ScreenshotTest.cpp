@@ -1,6 +1,6 @@
 // Every screen of the game rendered offscreen to a PNG: the picture is not blank and the screen's
 // caption is drawn inside the caption's rectangle. One row per screen of the game. At the largest
-// text size, the labels of the office and the settings stay inside their rectangles.
+// text size, the labels of the office, the settings and the history stay inside their rectangles.
 // The scenes are built with the game's prize catalogue, as the program builds them.
 
 #include "GameWorld.h"
@@ -387,17 +387,20 @@ void ShownLabels(engine::GameObject& object, std::vector<engine::Text*>& labels)
     for (const auto& child : object.children()) ShownLabels(*child, labels);
 }
 
-// At the largest text size each label of the office and the settings window, in both languages,
+// At the largest text size each label of the office, the settings and the history window, in both
+// languages,
 // draws inside its rectangle: drawn alone in a colour of its own, no ink of it falls outside.
 TEST(TextSize, AtTheLargestSizeEveryLabelStaysInsideItsRect) {
     constexpr engine::Color kAlone = engine::Color::FromRgba8(0xFF, 0x30, 0xA0);  // no screen uses it
     const kariera::PrizeCatalogue prizes = GamePrizes();
     const Screen* office = &kScreens[2];
     const Screen* settings = &kScreens[std::size(kScreens) - 2];
+    const Screen* history = &kScreens[std::size(kScreens) - 4];
     ASSERT_EQ(std::string(office->name), "main_screen");
     ASSERT_EQ(std::string(settings->name), "settings");
+    ASSERT_EQ(std::string(history->name), "history_en");
     for (const char* language : {"en", "ru"}) {
-        for (const Screen* screen : {office, settings}) {
+        for (const Screen* screen : {office, settings, history}) {
             SCOPED_TRACE(std::string(screen->name) + " in " + language);
             GameWorld world(false, language, &prizes);
             screen->reach(world);
