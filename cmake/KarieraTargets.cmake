@@ -4,8 +4,8 @@
 #   A static library of every .cpp in the calling folder (not recursing). Headers are included by
 #   their path under src/, e.g. #include "engine/GameObject.h".
 #
-# kariera_test(NAME [DEPS dep...])
-#   A GoogleTest program of every .cpp in the calling folder, registered with CTest.
+# kariera_test(NAME [DEPS dep...] [WITHOUT file...])
+#   A GoogleTest program of every .cpp in the calling folder but the WITHOUT ones, registered with CTest.
 
 function(kariera_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
@@ -22,8 +22,11 @@ function(kariera_library name)
 endfunction()
 
 function(kariera_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;WITHOUT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(file ${ARG_WITHOUT})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  endforeach()
   if(NOT sources)
     return()
   endif()

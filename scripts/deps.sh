@@ -5,7 +5,9 @@
 #
 # "play" is what building and running the game takes (the compiler, CMake, SDL2 and the libraries);
 # "test" adds what the whole test run takes (Xvfb for the real-window test, clang-16 and its runtime
-# for the fuzz build, clang-format-16 for the style check, ImageMagick, ccache). The default is "test".
+# for the fuzz build, clang-format-16 for the style check, ImageMagick, ccache, and for the install
+# check the validators of the desktop entry and the AppStream metadata, dpkg-dev and file for the
+# Debian package's dependencies, lintian). The default is "test".
 #
 # A machine that already has every package is left alone and needs no network. Otherwise the package
 # lists are refreshed once and the missing packages are installed non-interactively, through sudo when
@@ -25,6 +27,7 @@ test_packages=(
     xvfb xauth xdotool imagemagick
     clang-16 libclang-rt-16-dev clang-format-16
     ccache
+    desktop-file-utils appstream dpkg-dev file lintian
 )
 
 case "$group" in

@@ -3,13 +3,17 @@
 #   0. the style check: scripts/format.sh --check (clang-format 16 over src/, tests/, bench/, fuzz/);
 #   1. the normal build in build/ (warnings are errors) and the whole suite under CTest;
 #   2. each benchmark program of that build, briefly, as a smoke run (timings never fail it);
-#   3. an AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/ and the whole suite again;
-#   4. the libFuzzer build (clang-16) in build-fuzz/ and a short run of each fuzz target on its corpus.
-# A failed stage does not stop the later ones (only the benchmarks need the normal build); the
-# exit status is 1 when anything failed.
+#   3. the install check of that build: cmake --install into a temporary prefix and a scenario played
+#      by the installed program, the desktop entry and the AppStream metadata validated, the Debian
+#      package made with cpack, listed, played from and checked by lintian;
+#   4. the build without a window (-DKARIERA_BUILD_SDL=OFF) in build-nosdl/ and its suite;
+#   5. an AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/ and the whole suite again;
+#   6. the libFuzzer build (clang-16) in build-fuzz/ and a short run of each fuzz target on its corpus.
+# A failed stage does not stop the later ones (only the benchmarks and the install check need the
+# normal build); the exit status is 1 when anything failed.
 # The last line has CTest's summary format and counts every check of every stage.
 #
-#   scripts/test.sh [--quick]      --quick: only stages 0, 1 and 2
+#   scripts/test.sh [--quick]      --quick: only stages 0 to 3
 #
 # Environment: KARIERA_FUZZ_SECONDS (default 25) is the length of each fuzz run.
 set -uo pipefail
@@ -21,7 +25,7 @@ for arg in "$@"; do
     case "$arg" in
         --quick) quick=1 ;;
         -h | --help)
-            sed -n '2,14p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+            sed -n '2,19p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
             exit 0
             ;;
         *)
@@ -41,6 +45,9 @@ started_at=$SECONDS
 # Headless: no window, no sound device.
 export SDL_VIDEODRIVER=offscreen
 export SDL_AUDIODRIVER=dummy
+# ccache may hand an object compiled in build/ to build-nosdl/ (the same source and flags): the
+# folder a compiler ran in is left out of the key, at the price of that folder in the debug data.
+export CCACHE_NOHASHDIR=true
 
 passed=0
 failed=0
@@ -149,6 +156,94 @@ stage_bench() {
     stage_results+=("benchmarks $ok/$count")
 }
 
+# play_scenario PROGRAM SCRIPT: plays a scenario of tests/scenarios with PROGRAM as CTest does (a fresh
+# data directory, the fixed seed, the player Tester) and compares its output with the expected one.
+play_scenario() {
+    env -u KARIERA_ASSETS KARIERA_PLAYER_NAME=Tester cmake -DKARIERA="$1" -DSCRIPT="$2" \
+        -P "$kariera_root/tests/scenarios/RunScenario.cmake"
+}
+
+# package_lists DEB PATH...: the package holds each PATH (under /usr) and is a game with the
+# dependencies dpkg-shlibdeps found.
+package_lists() {
+    local deb="$1" listing path missing=0 depends
+    shift
+    listing="$(dpkg-deb --contents "$deb")" || return 1
+    for path in "$@"; do
+        if ! grep -qE " \./usr/$path\$" <<< "$listing"; then
+            echo "the package lacks /usr/$path"
+            missing=1
+        fi
+    done
+    depends="$(dpkg-deb --field "$deb" Depends)"
+    echo "Depends: $depends"
+    if [[ "$(dpkg-deb --field "$deb" Section)" != games || "$depends" != *libsdl2-2.0-0* ]]; then
+        echo "the package is not in section games, or lacks the libraries' dependencies"
+        missing=1
+    fi
+    ((missing == 0))
+}
+
+# play_package DEB DIR SCRIPT: unpacks the package into DIR and plays the scenario with its program.
+play_package() {
+    dpkg-deb --extract "$1" "$2" && play_scenario "$2/usr/games/kariera" "$3"
+}
+
+stage_install() {
+    banner "install check (cmake --install, desktop entry, AppStream, Debian package)"
+    local dir="$kariera_root/build" work ok=0 count=0 deb=""
+    local scenario="$kariera_root/tests/scenarios/game_new_career.script" id=com.corvane.kariera
+    work="$(mktemp -d -t kariera-install-XXXXXX)"
+    local prefix="$work/prefix"
+    check() {
+        local label="$1"
+        shift
+        count=$((count + 1))
+        echo "-- $label"
+        if "$@"; then
+            ok=$((ok + 1))
+            pass 1
+        else
+            fail "install: $label"
+        fi
+    }
+    check "cmake --install into a temporary prefix" cmake --install "$dir" --prefix "$prefix"
+    check "the installed program plays $(basename "$scenario")" play_scenario "$prefix/bin/kariera" "$scenario"
+    check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$id.desktop"
+    check "appstreamcli validate --no-net" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+    rm -rf "$dir/deb"
+    check "cpack -G DEB" cpack -G DEB --config "$dir/CPackConfig.cmake" -B "$dir/deb"
+    deb="$(find "$dir/deb" -maxdepth 1 -name 'kariera_*.deb' 2> /dev/null | head -n 1)"
+    if [[ -n "$deb" ]]; then
+        check "dpkg-deb --contents $(basename "$deb")" package_lists "$deb" games/kariera \
+            share/kariera/lang/en.json share/kariera/lang/ru.json share/kariera/prizes/prizes.json \
+            share/kariera/sounds/sounds.json share/kariera/sprites/.+\.svg share/kariera/desktop/kariera.svg \
+            "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg" \
+            "share/metainfo/$id.metainfo.xml" share/man/man6/kariera.6.gz share/doc/kariera/copyright
+        check "the packaged program plays $(basename "$scenario")" play_package "$deb" "$work/root" "$scenario"
+        # Errors fail the check; warnings and notes are shown.
+        check "lintian" lintian --fail-on error --display-info "$deb"
+    else
+        fail "install: no package was made"
+    fi
+    rm -rf "$work"
+    stage_results+=("install $ok/$count")
+}
+
+stage_nosdl() {
+    banner "build without a window (build-nosdl/, KARIERA_BUILD_SDL=OFF)"
+    local dir="$kariera_root/build-nosdl"
+    if ! kariera_configure "$dir" -DKARIERA_BUILD_SDL=OFF -DKARIERA_WERROR=ON -DKARIERA_BUILD_TESTS=ON \
+        -DKARIERA_BUILD_BENCH=OFF; then
+        fail "no-window configure"
+        stage_results+=("no-window configure failed")
+        return 1
+    fi
+    build "$dir" no-window || return 1
+    banner "test suite (build-nosdl/)"
+    run_ctest "$dir" no-window
+}
+
 stage_asan() {
     banner "sanitizer build (build-asan/, ASan + UBSan)"
     local dir="$kariera_root/build-asan"
@@ -223,8 +318,12 @@ if ! bash "$kariera_root/scripts/deps.sh" test; then
 fi
 
 timed stage_format
-timed stage_normal && timed stage_bench
+if timed stage_normal; then
+    timed stage_bench
+    timed stage_install
+fi
 if ((quick == 0)); then
+    timed stage_nosdl
     timed stage_asan
     timed stage_fuzz
 fi

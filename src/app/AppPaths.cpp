@@ -6,8 +6,8 @@
 #ifndef KARIERA_SOURCE_ASSETS
 #error "KARIERA_SOURCE_ASSETS must name the source tree's assets directory"
 #endif
-#ifndef KARIERA_INSTALLED_ASSETS
-#error "KARIERA_INSTALLED_ASSETS must name the installed assets directory"
+#ifndef KARIERA_ASSETS_FROM_BINDIR
+#error "KARIERA_ASSETS_FROM_BINDIR must give the installed assets' path relative to the program's folder"
 #endif
 
 namespace app {
@@ -49,12 +49,27 @@ std::optional<std::filesystem::path> AppPaths::AssetsDirectory(std::string& erro
         error = "KARIERA_ASSETS is '" + path.string() + "', which is not a directory";
         return std::nullopt;
     }
-    for (const std::filesystem::path candidate : {KARIERA_SOURCE_ASSETS, KARIERA_INSTALLED_ASSETS}) {
-        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    // Linux names the running program's file here, wherever it was started from and however.
+    std::error_code unknown;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    if (!unknown) {
+        if (auto installed = AssetsBeside(program)) return installed;
     }
-    error = std::string("no assets found in ") + KARIERA_SOURCE_ASSETS + " or " + KARIERA_INSTALLED_ASSETS +
+    const std::filesystem::path source(KARIERA_SOURCE_ASSETS);
+    if (std::filesystem::is_directory(source, ec)) return source;
+    const std::filesystem::path beside = unknown
+                                             ? std::filesystem::path("<program folder>") / KARIERA_ASSETS_FROM_BINDIR
+                                             : (program.parent_path() / KARIERA_ASSETS_FROM_BINDIR).lexically_normal();
+    error = "no assets found in " + beside.string() + " or " + source.string() +
             " (set KARIERA_ASSETS to the assets directory)";
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> AppPaths::AssetsBeside(const std::filesystem::path& program) {
+    std::error_code ec;
+    const std::filesystem::path assets = (program.parent_path() / KARIERA_ASSETS_FROM_BINDIR).lexically_normal();
+    if (!std::filesystem::is_directory(assets / "lang", ec)) return std::nullopt;
+    return assets;
 }
 
 bool AppPaths::CreateDirectory(const std::filesystem::path& directory, std::string& error) {

@@ -18,9 +18,13 @@ public:
         const std::optional<std::filesystem::path>& override, std::string& error);
     /// $XDG_CONFIG_HOME/kariera, else ~/.config/kariera (null when there is no home either).
     [[nodiscard]] static std::optional<std::filesystem::path> ConfigDirectory();
-    /// $KARIERA_ASSETS if set, else the first that exists of the source tree's assets/ (a build
-    /// that has not been installed) and the installed share/kariera. Null with `error` otherwise.
+    /// $KARIERA_ASSETS if set, else AssetsBeside(the running program), else the source tree's
+    /// assets/ (a build that has not been installed). Null with `error` otherwise.
     [[nodiscard]] static std::optional<std::filesystem::path> AssetsDirectory(std::string& error);
+    /// The installed assets that belong to the program at `program`: <prefix>/share/kariera for
+    /// <prefix>/bin/kariera (the install's own layout), whatever the prefix. Null when that directory
+    /// holds no language files, as for a program run from its build directory.
+    [[nodiscard]] static std::optional<std::filesystem::path> AssetsBeside(const std::filesystem::path& program);
     /// Creates `directory` and its parents when missing. False with `error` when it cannot.
     [[nodiscard]] static bool CreateDirectory(const std::filesystem::path& directory, std::string& error);
 };

@@ -123,7 +123,7 @@ std::string CommandLine::Help() {
         "  frames N           play N frames of 1/60 s\n"
         "  wait SECONDS       play frames until SECONDS have passed\n"
         "  press PATH         press the button (or flip the toggle) at PATH\n"
-        "  toggle PATH on|off set the toggle at PATH\n"
+        "  toggle PATH on|off  set the toggle at PATH\n"
         "  type PATH TEXT     clear the input field at PATH and type TEXT\n"
         "  touch              hold the pointer for one frame\n"
         "  dump state         print the game's numbers as JSON\n"

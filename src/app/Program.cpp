@@ -98,6 +98,9 @@ int Program::Run(const std::vector<std::string>& args, std::ostream& out, std::o
         // No window and no sound: screenshots draw offscreen, and nothing opens an audio device.
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    } else if (const char* why = engine::sdl::Unavailable()) {
+        err << "kariera: " << why << "; run with --headless --script FILE to play without a window\n";
+        return kFailure;
     } else if (!engine::sdl::DisplayAvailable()) {
         err << "kariera: no display found; run with --headless --script FILE to play without a window\n";
         return kFailure;

@@ -68,6 +68,23 @@ TEST(AppPaths, AssetsComeFromTheVariableOrTheSourceTree) {
     EXPECT_NE(error.find("/no/such/assets"), std::string::npos);
 }
 
+// An installed program finds share/kariera from its own folder, under whatever prefix; a folder
+// without the language files is not taken for the assets.
+TEST(AppPaths, InstalledAssetsLieBesideTheProgramUnderAnyPrefix) {
+    const auto root = std::filesystem::temp_directory_path() / ("kariera-prefix-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    for (const char* prefix : {"usr", "opt/games/kariera", "home/p/.local"}) {
+        std::filesystem::create_directories(root / prefix / "bin");
+        EXPECT_EQ(AppPaths::AssetsBeside(root / prefix / "bin" / "kariera"), std::nullopt) << prefix;
+        std::filesystem::create_directories(root / prefix / "share" / "kariera");
+        EXPECT_EQ(AppPaths::AssetsBeside(root / prefix / "bin" / "kariera"), std::nullopt) << prefix;
+        std::filesystem::create_directories(root / prefix / "share" / "kariera" / "lang");
+        EXPECT_EQ(AppPaths::AssetsBeside(root / prefix / "bin" / "kariera"), root / prefix / "share" / "kariera")
+            << prefix;
+    }
+    std::filesystem::remove_all(root);
+}
+
 TEST(AppPaths, CreatesMissingDirectoriesAndReportsWhatBlocksThem) {
     const auto root = std::filesystem::temp_directory_path() / ("kariera-paths-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);

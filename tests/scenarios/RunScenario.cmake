@@ -59,8 +59,11 @@ if(EXISTS ${source_dir}/${name}.analytics)
   endif()
 endif()
 
-# Screenshots the script asked for must exist and be PNG files.
-file(STRINGS ${SCRIPT} shots REGEX "^[ \t]*screenshot[ \t]")
+# Screenshots the script asked for must exist and be PNG files (unless the run must fail).
+set(shots "")
+if(NOT EXISTS ${source_dir}/${name}.error)
+  file(STRINGS ${SCRIPT} shots REGEX "^[ \t]*screenshot[ \t]")
+endif()
 foreach(line ${shots})
   string(REGEX REPLACE "^[ \t]*screenshot[ \t]+" "" shot "${line}")
   string(STRIP "${shot}" shot)

@@ -1,7 +1,9 @@
 // Every screen of the game rendered offscreen to a PNG: the picture is not blank and the screen's
 // caption is drawn inside the caption's rectangle. One row per screen of the game. At the largest
 // text size, the labels of the office, the settings and the history stay inside their rectangles.
-// The scenes are built with the game's prize catalogue, as the program builds them.
+// The scenes are built with the game's prize catalogue, as the program builds them. Each picture
+// that passes is kept as screenshots/NAME.png in the build directory: the AppStream metadata's
+// screenshots are some of these, by row name.
 
 #include "GameWorld.h"
 
@@ -21,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -324,6 +327,11 @@ TEST_P(Screenshots, RenderWithTheirCaption) {
     const engine::Rect rect = caption->transform().worldRect();
     const testsupport::PixelProbe probe{*image, 40};
     EXPECT_GT(probe.Count(text->color(), rect), 60) << "the caption's text is not drawn in its place";
+    if (!HasFailure()) {
+        const fs::path kept = fs::path(KARIERA_BINARY_DIR) / "screenshots";
+        fs::create_directories(kept);
+        fs::copy_file(file, kept / file.filename(), fs::copy_options::overwrite_existing);
+    }
 
     if (!screen.popup) return;
     engine::GameObject* popup = world.Find(screen.popup);
@@ -431,6 +439,27 @@ TEST(TextSize, AtTheLargestSizeEveryLabelStaysInsideItsRect) {
 
 INSTANTIATE_TEST_SUITE_P(Game, Screenshots, ::testing::ValuesIn(kScreens),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The pictures the AppStream metadata shows are rows of the table above, so a build has made each.
+TEST(StoreScreenshots, AreRowsOfTheTable) {
+    std::ifstream in(fs::path(KARIERA_SOURCE_DIR) / "assets/desktop/com.corvane.kariera.metainfo.xml.in");
+    ASSERT_TRUE(in);
+    const std::string metainfo{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::regex image(R"(<image[^>]*>@KARIERA_SCREENSHOT_URL@/([a-z0-9_]+)\.png</image>)");
+    std::set<std::string> rows;
+    for (const Screen& screen : kScreens) rows.insert(screen.name);
+    std::size_t shown = 0;
+    for (auto it = std::sregex_iterator(metainfo.begin(), metainfo.end(), image); it != std::sregex_iterator(); ++it) {
+        ++shown;
+        EXPECT_TRUE(rows.count((*it)[1].str())) << (*it)[1].str() << " is no row of the screenshot table";
+    }
+    // Every image is one of those: none points elsewhere.
+    const std::regex anyImage("<image[ >]");
+    const auto images =
+        std::distance(std::sregex_iterator(metainfo.begin(), metainfo.end(), anyImage), std::sregex_iterator());
+    EXPECT_GT(shown, 0u);
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(shown), images) << "an image of the metadata is not a picture of the table";
+}
 
 // The keyboard focus in the office: a ring of its own colour around the focused tile, and nowhere
 // else on the screen.

@@ -30,6 +30,8 @@ bool WaylandReachable() {
 
 }  // namespace
 
+const char* Unavailable() { return nullptr; }
+
 bool DisplayAvailable() {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return SDL_GetNumVideoDisplays() > 0;
     if (const char* requested = SDL_getenv("SDL_VIDEODRIVER"); requested && *requested) return OpensDisplay(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // The SDL2 backend of the engine: a real window that draws and plays a scene, and offscreen
-// rendering for screenshots. The game never includes SDL; the program (app/) calls these.
+// rendering for screenshots. The game never includes SDL; the program (app/) calls these. A build
+// without SDL links the stand-ins of engine/sdl/absent/, which open nothing and say why.
 
 #include <filesystem>
 #include <functional>
@@ -33,6 +34,10 @@ inline constexpr const char* kKeyHelp =
     "  Backspace       delete the last character of the field being typed in\n"
     "  Alt+Enter, F11  switch between window and fullscreen\n"
     "  Ctrl+S          save a screenshot under the data directory's screenshot/ folder\n";
+
+/// Null when this program has the SDL backend; in a build without it (KARIERA_BUILD_SDL=OFF, which
+/// links engine/sdl/absent/ in its place) the reason there is no window, for the line that says so.
+[[nodiscard]] const char* Unavailable();
 
 /// Whether a video display can be opened (false with no X server / Wayland and no offscreen driver).
 [[nodiscard]] bool DisplayAvailable();
