@@ -265,7 +265,7 @@ stage_asan() {
 
 stage_fuzz() {
     banner "fuzz build (build-fuzz/, clang-16)"
-    local dir="$kariera_root/build-fuzz" targets=(fuzz_script_parser fuzz_rich_text fuzz_localization) target ok=0
+    local dir="$kariera_root/build-fuzz" targets=(fuzz_script_parser fuzz_rich_text fuzz_localization fuzz_label_layout) target ok=0
     if ! command -v clang++-16 > /dev/null; then
         fail "fuzz build (clang++-16 not found)"
         stage_results+=("fuzz: no clang-16")

@@ -10,6 +10,8 @@ namespace {
 // Sizes outside this range are taken for typing errors and the tag is shown as text.
 constexpr int kMaxTagSize = 512;
 
+bool IsContinuationByte(char c) noexcept { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 char Lower(char c) noexcept { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) noexcept {
@@ -103,45 +105,131 @@ std::optional<OpenTag> ParseOpening(std::string_view body) noexcept {
     return std::nullopt;
 }
 
-class RunBuilder {
+/// The tags open at a point of the text, one stack per kind: a closing tag ends the innermost open
+/// tag of its kind, which is the top of that kind's stack, so opening and closing cost the same at
+/// any depth, and the style in force is read off the tops.
+class OpenTags {
 public:
-    explicit RunBuilder(std::vector<TextRun>& runs) : runs_(runs) {}
+    void Push(const OpenTag& tag) {
+        switch (tag.kind) {
+            case TagKind::Color:
+                colors_.push_back(tag.color);
+                break;
+            case TagKind::Size:
+                sizes_.push_back(tag.size);
+                break;
+            case TagKind::Bold:
+                ++bold_;
+                break;
+            case TagKind::Italic:
+                ++italic_;
+                break;
+        }
+    }
 
-    void Append(std::string_view text, const std::vector<OpenTag>& stack) {
-        if (text.empty()) return;
-        TextRun style;
-        for (const OpenTag& tag : stack) {
-            switch (tag.kind) {
-                case TagKind::Color:
-                    style.color = tag.color;
-                    break;
-                case TagKind::Size:
-                    style.size = tag.size;
-                    break;
-                case TagKind::Bold:
-                    style.bold = true;
-                    break;
-                case TagKind::Italic:
-                    style.italic = true;
-                    break;
-            }
+    /// Whether a tag of `kind` is open.
+    [[nodiscard]] bool Open(TagKind kind) const noexcept {
+        switch (kind) {
+            case TagKind::Color:
+                return !colors_.empty();
+            case TagKind::Size:
+                return !sizes_.empty();
+            case TagKind::Bold:
+                return bold_ > 0;
+            case TagKind::Italic:
+                return italic_ > 0;
         }
-        if (!runs_.empty()) {
-            TextRun& last = runs_.back();
-            if (last.color == style.color && last.size == style.size && last.bold == style.bold &&
-                last.italic == style.italic) {
-                last.text.append(text);
-                return;
-            }
+        return false;
+    }
+
+    /// Ends the innermost open tag of `kind`, which must be open.
+    void Pop(TagKind kind) noexcept {
+        switch (kind) {
+            case TagKind::Color:
+                colors_.pop_back();
+                break;
+            case TagKind::Size:
+                sizes_.pop_back();
+                break;
+            case TagKind::Bold:
+                --bold_;
+                break;
+            case TagKind::Italic:
+                --italic_;
+                break;
         }
-        style.text.assign(text);
-        runs_.push_back(std::move(style));
+    }
+
+    [[nodiscard]] bool Styles(const TextRun& run) const noexcept {
+        return run.color == color() && run.size == size() && run.bold == (bold_ > 0) && run.italic == (italic_ > 0);
+    }
+    [[nodiscard]] TextRun Run(std::string_view text) const {
+        TextRun run;
+        run.text.assign(text);
+        run.color = color();
+        run.size = size();
+        run.bold = bold_ > 0;
+        run.italic = italic_ > 0;
+        return run;
     }
 
 private:
-    std::vector<TextRun>& runs_;
+    [[nodiscard]] std::optional<Color> color() const noexcept {
+        if (colors_.empty()) return std::nullopt;
+        return colors_.back();
+    }
+    [[nodiscard]] int size() const noexcept { return sizes_.empty() ? 0 : sizes_.back(); }
+
+    std::vector<Color> colors_;
+    std::vector<int> sizes_;
+    std::size_t bold_ = 0;
+    std::size_t italic_ = 0;
 };
 
+/// Walks `markup` once, calling `shown(begin, end, tags)` for each stretch [begin, end) of it that
+/// is shown as text, with the tags open over it. Every '<' looks for the next '>' and the next '<'
+/// after it; both are remembered until the walk passes them, so no part of the text is searched
+/// twice, whatever the number of '<' that turn out to be text.
+template <class Shown>
+void Walk(std::string_view markup, Shown&& shown) {
+    constexpr auto npos = std::string_view::npos;
+    OpenTags tags;
+    std::size_t textStart = 0;  // start of the shown text not yet handed on
+    std::size_t nextClose = 0;  // the first '>' after the current '<' (valid while beyond it)
+    std::size_t nextOpen = 0;   // the first '<' after the current '<' (valid while beyond it)
+    std::size_t i = markup.find('<');
+    while (i != npos) {
+        if (nextClose <= i) nextClose = markup.find('>', i + 1);
+        if (nextClose == npos) break;  // no tag can follow: the rest is text
+        if (nextOpen <= i) nextOpen = markup.find('<', i + 1);
+        const std::size_t close = nextClose;
+        const std::string_view body = markup.substr(i + 1, close - i - 1);
+        bool consumed = false;
+        if (!body.empty() && body.front() == '/') {
+            // A closing tag ends the innermost open tag of its kind; without one it is text.
+            if (const auto kind = KindByName(body.substr(1))) {
+                if (tags.Open(*kind)) {
+                    shown(textStart, i, tags);
+                    tags.Pop(*kind);
+                    consumed = true;
+                }
+            }
+        } else if (nextOpen > close) {  // a body holding a '<' is text
+            if (auto tag = ParseOpening(body)) {
+                shown(textStart, i, tags);
+                tags.Push(*tag);
+                consumed = true;
+            }
+        }
+        if (consumed) {
+            textStart = close + 1;
+            i = markup.find('<', textStart);
+        } else {
+            i = nextOpen;  // this '<' is text; a tag may still start at the next one
+        }
+    }
+    shown(textStart, markup.size(), tags);
+}
 }  // namespace
 
 std::optional<Color> ParseColor(std::string_view value) {
@@ -165,53 +253,35 @@ std::optional<Color> ParseColor(std::string_view value) {
 
 std::vector<TextRun> ParseRichText(std::string_view markup) {
     std::vector<TextRun> runs;
-    RunBuilder builder(runs);
-    std::vector<OpenTag> stack;
-    std::size_t textStart = 0;  // start of the plain text not yet appended
-    std::size_t i = 0;
-    while (i < markup.size()) {
-        if (markup[i] != '<') {
-            ++i;
-            continue;
-        }
-        const auto close = markup.find('>', i + 1);
-        if (close == std::string_view::npos) break;  // no tag can follow: the rest is text
-        const std::string_view body = markup.substr(i + 1, close - i - 1);
-        bool consumed = false;
-        if (!body.empty() && body.front() == '/') {
-            // A closing tag ends the innermost open tag of its kind; without one it is text.
-            if (const auto kind = KindByName(body.substr(1))) {
-                for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-                    if (it->kind == *kind) {
-                        builder.Append(markup.substr(textStart, i - textStart), stack);
-                        stack.erase(std::next(it).base());
-                        consumed = true;
-                        break;
-                    }
-                }
-            }
-        } else if (body.find('<') == std::string_view::npos) {
-            if (auto tag = ParseOpening(body)) {
-                builder.Append(markup.substr(textStart, i - textStart), stack);
-                stack.push_back(*tag);
-                consumed = true;
-            }
-        }
-        if (consumed) {
-            i = close + 1;
-            textStart = i;
+    Walk(markup, [&](std::size_t begin, std::size_t end, const OpenTags& tags) {
+        if (begin >= end) return;
+        const std::string_view text = markup.substr(begin, end - begin);
+        if (!runs.empty() && tags.Styles(runs.back())) {
+            runs.back().text.append(text);
         } else {
-            ++i;  // this '<' is text; a tag may still start after it
+            runs.push_back(tags.Run(text));
         }
-    }
-    builder.Append(markup.substr(textStart), stack);
+    });
     return runs;
 }
 
 std::string StripRichText(std::string_view markup) {
     std::string out;
-    for (const TextRun& run : ParseRichText(markup)) out += run.text;
+    Walk(markup, [&](std::size_t begin, std::size_t end, const OpenTags&) {
+        if (begin < end) out.append(markup.substr(begin, end - begin));
+    });
     return out;
+}
+
+std::size_t ShownTextEnd(std::string_view markup, std::size_t codePoints) {
+    std::size_t left = codePoints;
+    std::size_t found = std::string_view::npos;
+    Walk(markup, [&](std::size_t begin, std::size_t end, const OpenTags&) {
+        for (std::size_t at = begin; at < end && found == std::string_view::npos; ++at) {
+            if (!IsContinuationByte(markup[at]) && left-- == 0) found = at;
+        }
+    });
+    return found;
 }
 
 }  // namespace engine

@@ -78,7 +78,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"closing of another kind leaves the inner open",
                            "<b><i>x</b>y</i>",
                            {{"x", {}, 0, true, true}, {"y", {}, 0, false, true}}},
-                      Case{"Cyrillic", "<color=red>Привет</color>, мир", {{"Привет", kRed}, {", мир"}}}),
+                      Case{"Cyrillic", "<color=red>Привет</color>, мир", {{"Привет", kRed}, {", мир"}}},
+                      Case{"deep sizes close in turn",
+                           "<size=10>a<size=20>b<size=30>c</size>d</size>e</size>f",
+                           {{"a", {}, 10}, {"b", {}, 20}, {"c", {}, 30}, {"d", {}, 20}, {"e", {}, 10}, {"f"}}},
+                      Case{"closing reaches past tags of other kinds",
+                           "<color=red><b><color=#FFCD00FF><i>x</color>y</b>z",
+                           {{"x", kGold, 0, true, true}, {"y", kRed, 0, true, true}, {"z", kRed, 0, false, true}}},
+                      Case{"every kind left open", "<b><i><size=12><color=red>x", {{"x", kRed, 12, true, true}}},
+                      Case{"same tag twice needs two closings", "<b><b>x</b>y</b>z", {{"xy", {}, 0, true}, {"z"}}},
+                      Case{"closings beyond the opened are text", "<b>x</b></b>", {{"x", {}, 0, true}, {"</b>"}}},
+                      Case{"stray brackets before a tag", "<<<b>x", {{"<<"}, {"x", {}, 0, true}}},
+                      Case{"bracket inside a tag's body", "<b<i>x</i>>", {{"<b"}, {"x", {}, 0, false, true}, {">"}}},
+                      Case{"unterminated tag after open ones", "<b>x<size=12", {{"x<size=12", {}, 0, true}}}),
     [](const ::testing::TestParamInfo<Case>& param) {
         std::string name;
         for (const char* p = param.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
@@ -87,6 +99,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RichText, StripKeepsOnlyShownText) {
     EXPECT_EQ(engine::StripRichText("<size=14>100<color=#FFCD00FF>$</color></size> <x>"), "100$ <x>");
+}
+
+// Markup far beyond any label's: the same structure as small, and no time that grows with the
+// square of the length.
+TEST(RichText, DeepNestingAndOpenTagsGiveTheirRunsAtAnyLength) {
+    constexpr int kDepth = 100000;
+    std::string nested;
+    for (int i = 0; i < kDepth; ++i) nested += i % 2 == 0 ? "<size=10>a" : "<size=11>a";
+    for (int i = 0; i < kDepth; ++i) nested += "</size>b";
+    const std::vector<TextRun> runs = ParseRichText(nested);
+    // Going in, each level's "a" differs in size from its neighbours; coming out, each "b" has the
+    // size of the level below the one just closed, down to none.
+    ASSERT_EQ(runs.size(), 2u * kDepth);
+    EXPECT_EQ(runs.front().text, "a");
+    EXPECT_EQ(runs.front().size, 10);
+    EXPECT_EQ(runs[kDepth - 1].text, "a");
+    EXPECT_EQ(runs[kDepth - 1].size, 11);
+    EXPECT_EQ(runs[kDepth].text, "b");
+    EXPECT_EQ(runs[kDepth].size, 10);
+    EXPECT_EQ(runs.back().text, "b");
+    EXPECT_EQ(runs.back().size, 0);
+
+    std::string open;
+    for (int i = 0; i < kDepth; ++i) open += "<b>x<color=red";
+    open += std::string(kDepth, '<') + ">";
+    const std::vector<TextRun> openRuns = ParseRichText(open);
+    ASSERT_EQ(openRuns.size(), 1u) << "no tag of the brackets closes: all of it is bold text";
+    EXPECT_TRUE(openRuns[0].bold);
+    EXPECT_EQ(openRuns[0].text.size(), open.size() - 3u * kDepth);
+    EXPECT_EQ(engine::StripRichText(open), openRuns[0].text);
 }
 
 TEST(RichText, ParseColorForms) {

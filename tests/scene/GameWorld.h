@@ -31,9 +31,10 @@ public:
     TempDir() : testsupport::TempDir("kariera-scene") {}
 };
 
-[[nodiscard]] inline services::LocalGamesService::Options GamesOptions(bool failSignIn) {
+[[nodiscard]] inline services::LocalGamesService::Options GamesOptions(bool failSignIn,
+                                                                       const std::string& playerName = "Tester") {
     services::LocalGamesService::Options options;
-    options.playerName = "Tester";
+    options.playerName = playerName;
     options.failSignIn = failSignIn;
     return options;
 }
@@ -48,11 +49,13 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     /// `language`: the one the program was started in (its --lang); `prizes`: the wheel's (null: none);
-    /// `dataDir`: where the store lives (empty: a fresh directory of its own), to start again over it.
+    /// `dataDir`: where the store lives (empty: a fresh directory of its own), to start again over it;
+    /// `playerName`: the games profile's.
     explicit GameWorld(bool failSignIn = false, const std::string& language = "en",
-                       const kariera::PrizeCatalogue* prizes = nullptr, const std::filesystem::path& dataDir = {})
-        : services_(lang_,
-                    {.dataDirectory = dataDir.empty() ? dir_.path() : dataDir, .games = GamesOptions(failSignIn)}) {
+                       const kariera::PrizeCatalogue* prizes = nullptr, const std::filesystem::path& dataDir = {},
+                       const std::string& playerName = "Tester")
+        : services_(lang_, {.dataDirectory = dataDir.empty() ? dir_.path() : dataDir,
+                            .games = GamesOptions(failSignIn, playerName)}) {
         engine::Log::SetStderrEnabled(false);
         lang_.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
         lang_.SetLanguage(language);

@@ -36,12 +36,13 @@ Uint8 Channel(float v) noexcept { return static_cast<Uint8>(std::lround(std::fmi
 }  // namespace
 
 RasterizedLabel LabelCache::RenderFitting(const LabelStyle& style, float textScale, int width, int height) {
+    // Only the layout is made at each size tried; the one that fits is drawn.
     LabelStyle scaled = style;
     for (;;) {
         scaled.pixelsPerUnit = style.pixelsPerUnit * textScale;
-        RasterizedLabel raster = rasterizer_.Render(scaled);
-        const bool fits = raster.height <= height && (style.wrapWidth > 0 || raster.width <= width);
-        if (fits || textScale <= TextScale::kMin) return raster;
+        const LabelLayout layout = LayOutLabel(rasterizer_.fonts(), scaled);
+        const bool fits = layout.height <= height && (style.wrapWidth > 0 || layout.width <= width);
+        if (fits || textScale <= TextScale::kMin) return LabelRasterizer::Draw(scaled, layout);
         textScale = std::fmax(TextScale::kMin, textScale - kShrinkStep);
     }
 }

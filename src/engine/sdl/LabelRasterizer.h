@@ -1,35 +1,16 @@
 #pragma once
-// Lays out and draws one label into a surface: the rich-text runs broken into words, wrapped at
-// the label's width (a word longer than a line is broken between letters), each line aligned left,
-// centre or right, runs of different sizes sharing a baseline. The surface is exactly as large as
-// the text; the caller places it inside the label's rectangle.
+// Draws one label into a surface: its lines as engine/sdl/LabelLayout.h lays them out, each line
+// aligned left, centre or right. The surface is exactly as large as the text; the caller places it
+// inside the label's rectangle.
 
+#include "engine/sdl/LabelLayout.h"
 #include "engine/sdl/Texture.h"
 
 #include <SDL.h>
 
-#include <string>
-
 namespace engine::sdl {
 
 class FontLibrary;
-
-struct LabelStyle {
-    std::string text;
-    int fontSize = 24;           // canvas units, as the label and its <size> tags give it
-    float pixelsPerUnit = 1.0f;  // the drawable's scale: sizes and widths are rasterised at it
-    bool bold = false;
-    bool richText = true;
-    SDL_Color color{255, 255, 255, 255};  // the label's own colour, for text outside <color> tags
-    int wrapWidth = 0;                    // pixels; 0: lines break only at '\n'
-    int horizontalAlign = 0;              // 0 left, 1 centre, 2 right
-
-    friend bool operator==(const LabelStyle& a, const LabelStyle& b) noexcept {
-        return a.text == b.text && a.fontSize == b.fontSize && a.pixelsPerUnit == b.pixelsPerUnit && a.bold == b.bold &&
-               a.richText == b.richText && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
-               a.color.a == b.color.a && a.wrapWidth == b.wrapWidth && a.horizontalAlign == b.horizontalAlign;
-    }
-};
 
 struct RasterizedLabel {
     SurfacePtr surface;  // null when the text draws nothing (empty, or no font)
@@ -45,7 +26,12 @@ class LabelRasterizer {
 public:
     explicit LabelRasterizer(FontLibrary& fonts) noexcept : fonts_(fonts) {}
 
+    /// Lays `style` out and draws it.
     [[nodiscard]] RasterizedLabel Render(const LabelStyle& style);
+    /// Draws `layout`, laid out from `style`.
+    [[nodiscard]] static RasterizedLabel Draw(const LabelStyle& style, const LabelLayout& layout);
+
+    [[nodiscard]] FontLibrary& fonts() const noexcept { return fonts_; }
 
 private:
     FontLibrary& fonts_;
