@@ -1,9 +1,9 @@
 // Fuzzes the label layout and drawing with the real fonts: any text (markup, long words, any bytes)
 // at any width and size lays out without a crash into lines no wider than the label, but for a last
-// letter that does not fit on a line of its own; every shown letter is laid out once, in order, after the cut
-// to the label's limit; and the lines are drawn into a surface of the layout's size.
-// The first four bytes choose the style: font size, width, flags (marked up, bold, alignment, a short
-// limit, drawn), the drawable's scale.
+// letter that does not fit on a line of its own; the cut to the label's limit leaves a start of the
+// shown text and an ellipsis; every letter left is laid out once, in order; and the lines are drawn
+// into a surface of the layout's size. The first four bytes choose the style: font size, width,
+// flags (marked up, bold, alignment, a short limit, drawn), the drawable's scale.
 
 #include "engine/LabelTextLimit.h"
 #include "engine/RichText.h"
@@ -35,6 +35,12 @@ std::string WithoutBreaks(std::string_view text) {
         if (c != ' ' && c != '\n') out += c;
     }
     return out;
+}
+
+std::size_t CodePoints(std::string_view text) {
+    std::size_t n = 0;
+    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
 }
 
 int Width(TTF_Font* font, const std::string& text) {
@@ -83,6 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string cut = engine::LimitLabelText(style.text, style.richText, style.maxCodePoints);
     const std::string shown = style.richText ? engine::StripRichText(cut) : cut;
+    if (cut != style.text) {
+        // Cut: the first code points of what the whole text shows, then the ellipsis.
+        const std::string whole = style.richText ? engine::StripRichText(style.text) : style.text;
+        const std::string_view ellipsis = "\xE2\x80\xA6";
+        CHECK(shown.size() >= ellipsis.size() && shown.compare(shown.size() - 3, 3, ellipsis) == 0);
+        CHECK(whole.compare(0, shown.size() - 3, shown, 0, shown.size() - 3) == 0);
+        CHECK(CodePoints(shown) == style.maxCodePoints + 1);
+    }
     std::string laid;
     int widest = 0;
     int height = 0;

@@ -1,9 +1,10 @@
 #pragma once
-// The longest text a label shows. No screen can show more than kMaxLabelCodePoints characters in one
-// label: the 540 x 960 canvas holds about 3 000 of the game's smallest letters (15 units, DejaVu Sans)
-// even if every letter were one of the narrowest; a longer text (a pasted name of a megabyte) is
-// cut there, after the markup is taken off, and ends in an ellipsis, so that laying it out and
-// drawing it cost what a full screen costs.
+// The longest text a label shows. The whole 540 x 960 canvas holds about 3 700 letters of ordinary
+// text at the game's smallest label size (15 units of DejaVu Sans: 7.75 pixels a letter in English,
+// 8.8 in Russian, 18 a line), and every label is smaller than the canvas; so a text of more than
+// kMaxLabelCodePoints shown characters (a pasted name of a megabyte) is cut there, after the markup
+// is taken off, and ends in an ellipsis. Laying it out and drawing it then cost what a full screen
+// costs, however long the text is kept.
 
 #include <cstddef>
 #include <string>

@@ -230,6 +230,7 @@ void Walk(std::string_view markup, Shown&& shown) {
     }
     shown(textStart, markup.size(), tags);
 }
+
 }  // namespace
 
 std::optional<Color> ParseColor(std::string_view value) {
