@@ -41,6 +41,8 @@ std::optional<std::filesystem::path> AppPaths::DataDirectory(const std::optional
 
 std::optional<std::filesystem::path> AppPaths::ConfigDirectory() { return XdgDirectory("XDG_CONFIG_HOME", ".config"); }
 
+std::optional<std::filesystem::path> AppPaths::CacheDirectory() { return XdgDirectory("XDG_CACHE_HOME", ".cache"); }
+
 std::optional<std::filesystem::path> AppPaths::AssetsDirectory(std::string& error) {
     std::error_code ec;
     if (const char* value = std::getenv("KARIERA_ASSETS"); value && *value) {

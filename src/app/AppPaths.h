@@ -1,6 +1,6 @@
 #pragma once
 // Where the program finds and keeps its files: the data directory (the saved game,
-// settings.sqlite), the config directory (the window's remembered size) and the assets directory
+// settings.sqlite), the config directory (the window's remembered size), the cache directory and the assets directory
 // (language files, sprites, sounds). Each is found from the environment as the XDG base directories
 // say; the results are plain paths and nothing is created here except by CreateDataDirectory.
 
@@ -18,6 +18,9 @@ public:
         const std::optional<std::filesystem::path>& override, std::string& error);
     /// $XDG_CONFIG_HOME/kariera, else ~/.config/kariera (null when there is no home either).
     [[nodiscard]] static std::optional<std::filesystem::path> ConfigDirectory();
+    /// $XDG_CACHE_HOME/kariera, else ~/.cache/kariera (null when there is no home either): what
+    /// can be made again, such as rasterised pictures.
+    [[nodiscard]] static std::optional<std::filesystem::path> CacheDirectory();
     /// $KARIERA_ASSETS if set, else AssetsBeside(the running program), else the source tree's
     /// assets/ (a build that has not been installed). Null with `error` otherwise.
     [[nodiscard]] static std::optional<std::filesystem::path> AssetsDirectory(std::string& error);

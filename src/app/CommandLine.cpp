@@ -17,9 +17,11 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--headless", Takes::Nothing}, {"--script", Takes::Value}, {"--data-dir", Takes::Value},
-    {"--lang", Takes::Value},       {"--seed", Takes::Value},   {"--fullscreen", Takes::Nothing},
-    {"--mute", Takes::Nothing},     {"--help", Takes::Nothing}, {"--version", Takes::Nothing},
+    {"--headless", Takes::Nothing}, {"--script", Takes::Value},
+    {"--data-dir", Takes::Value},   {"--lang", Takes::Value},
+    {"--seed", Takes::Value},       {"--fullscreen", Takes::Nothing},
+    {"--mute", Takes::Nothing},     {"--help", Takes::Nothing},
+    {"--version", Takes::Nothing},  {"--time-first-frame", Takes::Nothing},
 };
 
 // Language codes: two to eight lower-case letters (the stem of a file in assets/lang).
@@ -43,6 +45,8 @@ constexpr OptionSpec kOptions[] = {
         options.help = true;
     } else if (name == "--version") {
         options.version = true;
+    } else if (name == "--time-first-frame") {
+        options.timeFirstFrame = true;
     } else if (name == "--script" || name == "--data-dir") {
         if (value.empty()) return std::string(name) + " needs a path";
         (name == "--script" ? options.script : options.dataDir) = std::filesystem::path(value);
@@ -97,6 +101,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     if (!o.help && !o.version) {
         if (o.headless && !o.script) result.error = "--headless needs --script FILE (the lines to run)";
         if (!o.headless && o.script) result.error = "--script runs only with --headless";
+        if (o.headless && o.timeFirstFrame) result.error = "--time-first-frame needs the window, not --headless";
     }
     return result;
 }
@@ -115,6 +120,8 @@ std::string CommandLine::Help() {
         "  --seed N           seed the random numbers, so that a run can be replayed\n"
         "  --fullscreen       open the window full screen\n"
         "  --mute             play without sound\n"
+        "  --time-first-frame open the window, print \"first frame: N ms\" (from the program's\n"
+        "                     start to the first frame on the screen) and quit\n"
         "  --help             show this text and exit\n"
         "  --version          show the version and exit\n"
         "\n"
@@ -145,6 +152,9 @@ std::string CommandLine::Help() {
         "  KARIERA_ADVERT_SECONDS=N   length of an advert's countdown (default 5)\n"
         "  KARIERA_ADVERT_FAIL=1      make every advert fail to show\n"
         "  KARIERA_ASSETS=DIR         where the game's assets are\n"
+        "  KARIERA_RENDERER=software|accelerated\n"
+        "                             draw with SDL's software renderer or with the GPU (default:\n"
+        "                             the GPU, unless its OpenGL is itself a software rasteriser)\n"
         "\n";
     help += engine::sdl::kKeyHelp;
     if (help.back() != '\n') help += '\n';

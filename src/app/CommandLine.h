@@ -16,6 +16,7 @@ struct ProgramOptions {
     bool mute = false;
     bool help = false;
     bool version = false;
+    bool timeFirstFrame = false;  // open the window, print how long the first frame took, quit
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> language;

@@ -180,6 +180,8 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
         window.assetsDir = *assets;
         window.configDir = AppPaths::ConfigDirectory().value_or(*dataDir);
         window.dataDir = *dataDir;
+        window.cacheDir = AppPaths::CacheDirectory().value_or(std::filesystem::path());
+        window.timeFirstFrame = options.timeFirstFrame;
         scene::SceneHooks* shown = hooks.get();
         window.onScreenshotFailed = [shown](const std::string& why) {
             shown->ShowNotice(

@@ -15,8 +15,7 @@ namespace {
 constexpr const char* kFallbackRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kFallbackBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-std::string Locate(const std::string& pattern, const char* fallback) {
-    std::string file = FontLibrary::FindFontFile(pattern);
+std::string OrFallback(std::string file, const char* fallback) {
     std::error_code ec;
     if (file.empty() && std::filesystem::exists(fallback, ec)) file = fallback;
     return file;
@@ -26,8 +25,9 @@ std::string Locate(const std::string& pattern, const char* fallback) {
 
 FontLibrary::FontLibrary() {
     if (!TTF_WasInit()) TTF_Init();
-    regularFile_ = Locate("DejaVu Sans", kFallbackRegular);
-    boldFile_ = Locate("DejaVu Sans:bold", kFallbackBold);
+    const std::vector<std::string> found = FindFontFiles({"DejaVu Sans", "DejaVu Sans:bold"});
+    regularFile_ = OrFallback(found[0], kFallbackRegular);
+    boldFile_ = OrFallback(found[1], kFallbackBold);
     if (boldFile_.empty()) boldFile_ = regularFile_;
 }
 
@@ -37,13 +37,17 @@ FontLibrary::~FontLibrary() {
     }
 }
 
-std::string FontLibrary::FindFontFile(const std::string& pattern) {
-    // A configuration of our own, freed afterwards: the lookup leaves no global state behind.
-    std::string result;
+std::string FontLibrary::FindFontFile(const std::string& pattern) { return FindFontFiles({pattern})[0]; }
+
+std::vector<std::string> FontLibrary::FindFontFiles(const std::vector<std::string>& patterns) {
+    // A configuration of our own (loading it reads every configuration file and the font cache,
+    // so once for all the patterns), freed afterwards: the lookup leaves no global state behind.
+    std::vector<std::string> results(patterns.size());
     FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return result;
-    FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (query) {
+    if (!config) return results;
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(patterns[i].c_str()));
+        if (!query) continue;
         FcConfigSubstitute(config, query, FcMatchPattern);
         FcDefaultSubstitute(query);
         FcResult outcome = FcResultNoMatch;
@@ -51,19 +55,19 @@ std::string FontLibrary::FindFontFile(const std::string& pattern) {
             FcChar8* file = nullptr;
             FcChar8* family = nullptr;
             if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
-                result = reinterpret_cast<const char*>(file);
+                results[i] = reinterpret_cast<const char*>(file);
             }
             // fontconfig always answers with something; only DejaVu has the glyphs we rely on.
             if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family &&
                 std::string(reinterpret_cast<const char*>(family)).find("DejaVu") == std::string::npos) {
-                result.clear();
+                results[i].clear();
             }
             FcPatternDestroy(match);
         }
         FcPatternDestroy(query);
     }
     FcConfigDestroy(config);
-    return result;
+    return results;
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold, bool italic) {

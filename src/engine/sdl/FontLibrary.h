@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -23,6 +24,8 @@ public:
 
     /// The file fontconfig gives for a pattern such as "DejaVu Sans:bold", or empty.
     [[nodiscard]] static std::string FindFontFile(const std::string& pattern);
+    /// The same for several patterns, with fontconfig's configuration loaded once for all of them.
+    [[nodiscard]] static std::vector<std::string> FindFontFiles(const std::vector<std::string>& patterns);
 
 private:
     std::string regularFile_;

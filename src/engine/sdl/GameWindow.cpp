@@ -8,6 +8,8 @@
 #include "engine/sdl/CanvasViewport.h"
 #include "engine/sdl/MixerAudioDevice.h"
 #include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/RasterCache.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "engine/sdl/SoundBank.h"
@@ -17,8 +19,15 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -32,6 +41,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kIdleWaitMs = 100;           // at idle the scene still steps ten times a second
 constexpr float kMaxFrameSeconds = 0.25f;  // a longer gap (a suspended machine) counts as this
 constexpr int kDefaultFrameRate = 60;
+constexpr int kIconSide = 256;  // the icon's own size
 
 class UrlOpener final : public ApplicationHost {
 public:
@@ -40,10 +50,25 @@ public:
     }
 };
 
-bool SoftwareOnly() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const std::string name = driver ? driver : "";
-    return name == "offscreen" || name == "dummy";
+/// Milliseconds since this process started, from the kernel's record of its start (in clock ticks
+/// since boot, so to within a tick, usually 10 ms).
+long MillisecondsSinceProcessStart() {
+    std::ifstream in("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Field 22 is the start time; the command name (field 2, in parentheses) may hold spaces.
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    for (int i = 3; i < 22 && fields >> field; ++i) {
+    }
+    unsigned long long startTicks = 0;
+    if (!(fields >> startTicks)) return -1;
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double now = static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) * 1e-9;
+    return std::lround((now - static_cast<double>(startTicks) / ticks) * 1000.0);
 }
 
 /// A size of the canvas's proportions that fits in 90% of the display's usable area, and never
@@ -96,35 +121,47 @@ bool GameWindow::Open() {
     }
     videoStarted_ = true;
     SdlRuntime::EnsureLibraries();
-    const bool software = SoftwareOnly();
+    // Chosen before the window exists, so that it is made with the flags of its renderer and SDL
+    // need not remake (and map a second time) a window that was not made for OpenGL.
+    const RendererChoice choice = ChooseRenderer(options_.cacheDir);
+    bool software = choice.kind == RendererKind::Software;
+    Log::Info(std::string("drawing with SDL's ") + (software ? "software" : "accelerated") + " renderer (" +
+              choice.why + ")");
     // Without this SDL starts OpenGL behind a software renderer's window surface.
-    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 
     WindowConfig config = WindowConfig::Load(options_.configDir);
     FitToDisplay(config.width, config.height);
-    window_ = SDL_CreateWindow("Kariera", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (!software) flags |= SDL_WINDOW_OPENGL;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ =
+        SDL_CreateWindow("Kariera", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
     if (!window_) {
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(window_, CanvasViewport::kMinWindowWidth, CanvasViewport::kMinWindowHeight);
-    if (SurfacePtr icon{IMG_Load((options_.assetsDir / "desktop" / "kariera.svg").string().c_str())}) {
+    if (SurfacePtr icon = RasterCache(options_.cacheDir)
+                              .RasterizeFile(options_.assetsDir / "desktop" / "kariera.svg", kIconSide, kIconSide)) {
         SDL_SetWindowIcon(window_, icon.get());
     }
-    if (options_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 
     if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        software = true;
     }
     if (!renderer_) {
         Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
         return false;
     }
-    sceneRenderer_ = std::make_unique<SceneRenderer>(renderer_, options_.assetsDir, SdlRuntime::Fonts());
+    SDL_ShowWindow(window_);
+    software_ = software;
+    sceneRenderer_ =
+        std::make_unique<SceneRenderer>(renderer_, options_.assetsDir, SdlRuntime::Fonts(), options_.cacheDir);
     return true;
 }
 
@@ -144,7 +181,16 @@ void GameWindow::OpenAudio() {
     Audio::SetDevice(audio_.get());
 }
 
+void GameWindow::CloseWindow() {
+    sceneRenderer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
 void GameWindow::Close() {
+    CloseWindow();
     if (audio_) Audio::SetDevice(nullptr);
     audio_.reset();
     sounds_.reset();
@@ -153,12 +199,10 @@ void GameWindow::Close() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audioOpen_ = false;
     }
-    sceneRenderer_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        ReleaseDisplay();
+    }
     videoStarted_ = false;
 }
 
@@ -273,7 +317,6 @@ bool GameWindow::Handle(const SDL_Event& event) {
 
 int GameWindow::Run(const std::function<void()>& beforeFrame) {
     if (!Open()) return 1;
-    OpenAudio();
     UrlOpener urls;
     Application::SetHost(&urls);
     SDL_StartTextInput();
@@ -313,6 +356,20 @@ int GameWindow::Run(const std::function<void()>& beforeFrame) {
             SDL_RenderPresent(renderer_);
             redraw_ = false;
         }
+        if (!firstFrameShown_) {
+            firstFrameShown_ = true;
+            if (options_.timeFirstFrame) {
+                const long sinceStart = MillisecondsSinceProcessStart();
+                const auto sinceMain =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - options_.startedAt).count();
+                std::printf("first frame: %ld ms\n", sinceStart >= 0 ? sinceStart : static_cast<long>(sinceMain));
+                std::fflush(stdout);
+                break;
+            }
+            // Sound is not part of the first picture: its device opens (and its clips are made)
+            // once that is on the screen.
+            OpenAudio();
+        }
         if (screenshotWanted_) {
             screenshotWanted_ = false;
             SaveScreenshot();
@@ -328,14 +385,17 @@ int GameWindow::Run(const std::function<void()>& beforeFrame) {
     }
 
     SDL_StopTextInput();
-    scene_.Quit();
-    Application::SetHost(nullptr);
     if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
         WindowConfig config;
         SDL_GetWindowSize(window_, &config.width, &config.height);
         std::string error;
         if (!options_.configDir.empty() && !config.Save(options_.configDir, error)) Log::Warning(error);
     }
+    // The window goes first: what the game does on quitting (the analytics' last event and the
+    // hold that lets it leave) happens with nothing left on the screen.
+    CloseWindow();
+    scene_.Quit();
+    Application::SetHost(nullptr);
     Close();
     return 0;
 }

@@ -39,6 +39,8 @@ public:
 private:
     bool Open();
     void OpenAudio();
+    /// The renderer and the window, not sound or video.
+    void CloseWindow();
     void Close();
     /// Handles one event; returns whether the primary pointer went down or up (the frame then runs
     /// before more events are read, so that the scene sees every press).
@@ -58,6 +60,8 @@ private:
     std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<MixerAudioDevice> audio_;
     bool videoStarted_ = false;
+    bool firstFrameShown_ = false;
+    bool software_ = false;  // drawing with SDL's software renderer on the window's surface
     bool audioOpen_ = false;
     bool quit_ = false;
     bool pointerHeld_ = false;

@@ -56,8 +56,9 @@ bool operator==(const SceneRenderer::Quad& a, const SceneRenderer::Quad& b) noex
            a.color.a == b.color.a;
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir, FontLibrary& fonts)
-    : renderer_(renderer), labels_(fonts), sprites_(assetsDir) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir, FontLibrary& fonts,
+                             const std::filesystem::path& cacheDir)
+    : renderer_(renderer), labels_(fonts), sprites_(assetsDir, cacheDir) {}
 
 bool SceneRenderer::Prepare(Scene& scene, const CanvasViewport& viewport) {
     viewport_ = viewport;

@@ -50,7 +50,9 @@ public:
         friend bool operator==(const Quad& a, const Quad& b) noexcept;
     };
 
-    SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir, FontLibrary& fonts);
+    /// `cacheDir` (may be empty) keeps rasterised pictures between runs.
+    SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir, FontLibrary& fonts,
+                  const std::filesystem::path& cacheDir = {});
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 

@@ -12,12 +12,21 @@ namespace engine::sdl {
 
 namespace {
 
+bool g_displayKept = false;  // DisplayAvailable left video started
+
 // Whether SDL can open `driver` (null: SDL's own choice, as SDL_VIDEODRIVER says) with a display.
+// When it can, video stays started for the window, which then does not pay for a second start.
 bool OpensDisplay(const char* driver) {
-    if (SDL_VideoInit(driver) != 0) return false;
-    const bool available = SDL_GetNumVideoDisplays() > 0;
-    SDL_VideoQuit();
-    return available;
+    if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) return false;
+    if (SDL_GetNumVideoDisplays() > 0) {
+        g_displayKept = true;
+        return true;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
 }
 
 // The Wayland client library prints an error line of its own when it has no runtime directory to
@@ -39,10 +48,20 @@ bool DisplayAvailable() {
     // drivers of a real display count here.
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
         const std::string_view driver = SDL_GetVideoDriver(i);
-        if (driver == "offscreen" || driver == "dummy" || (driver == "wayland" && !WaylandReachable())) continue;
+        // "evdev" is the dummy driver with console input: no display either.
+        if (driver == "offscreen" || driver == "dummy" || driver == "evdev" ||
+            (driver == "wayland" && !WaylandReachable())) {
+            continue;
+        }
         if (OpensDisplay(SDL_GetVideoDriver(i))) return true;
     }
     return false;
+}
+
+void ReleaseDisplay() {
+    if (!g_displayKept) return;
+    g_displayKept = false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 int RunWindow(engine::Scene& scene, const WindowOptions& options, const std::function<void()>& beforeFrame) {

@@ -3,6 +3,7 @@
 // rendering for screenshots. The game never includes SDL; the program (app/) calls these. A build
 // without SDL links the stand-ins of engine/sdl/absent/, which open nothing and say why.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,6 +20,10 @@ struct WindowOptions {
     std::filesystem::path assetsDir;  // assets/ (sprites, sounds, fonts are looked up below it)
     std::filesystem::path configDir;  // $XDG_CONFIG_HOME/kariera: remembered window size
     std::filesystem::path dataDir;    // screenshots go to dataDir/screenshot/
+    std::filesystem::path cacheDir;   // $XDG_CACHE_HOME/kariera: rasterised pictures, the renderer probe
+    /// Opens the window, draws one frame, prints "first frame: N ms" (from `startedAt`) and quits.
+    bool timeFirstFrame = false;
+    std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
     /// Told why a Ctrl+S screenshot could not be saved (nothing of it is left behind).
     std::function<void(const std::string& why)> onScreenshotFailed;
 };
@@ -40,7 +45,10 @@ inline constexpr const char* kKeyHelp =
 [[nodiscard]] const char* Unavailable();
 
 /// Whether a video display can be opened (false with no X server / Wayland and no offscreen driver).
+/// When one can, SDL's video stays started for the window (see ReleaseDisplay).
 [[nodiscard]] bool DisplayAvailable();
+/// Stops the video that DisplayAvailable left started; the window does this when it closes.
+void ReleaseDisplay();
 
 /// Opens the window and plays `scene` until the window closes or Application::Quit; `beforeFrame`
 /// runs before every scene step (the program's own per-frame work). Returns the exit status.

@@ -66,14 +66,6 @@ std::string ShapeSvg(SpriteCache::Shape shape, int w, int h, int radius) {
            "' viewBox='0 0 " + std::to_string(w) + " " + std::to_string(h) + "'>" + body + "</svg>";
 }
 
-SDL_Surface* RasterizeSvg(const std::string& source, int w, int h) {
-    SDL_RWops* rw = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    return surface;
-}
-
 const char* ShapeName(SpriteCache::Shape shape) {
     switch (shape) {
         case SpriteCache::Shape::Placeholder:
@@ -108,7 +100,7 @@ const Texture& SpriteCache::GetShape(SDL_Renderer* renderer, Shape shape, int wi
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    SurfacePtr surface(RasterizeSvg(ShapeSvg(shape, width, height, radius), width, height));
+    SurfacePtr surface = rasters_.Rasterize(ShapeSvg(shape, width, height, radius), width, height);
     return Store(sizes, {width, height}, surface.get());
 }
 
@@ -149,7 +141,7 @@ SDL_Surface* SpriteCache::LoadFile(const std::string& path, int width, int heigh
         SDL_SetError("not an SVG file");
         return nullptr;
     }
-    return RasterizeSvg(source->second, width, height);
+    return rasters_.Rasterize(source->second, width, height).release();
 }
 
 const Texture& SpriteCache::Get(SDL_Renderer* renderer, const std::string& path, int width, int height) {

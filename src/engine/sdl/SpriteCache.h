@@ -5,6 +5,7 @@
 // magenta box with a cross. A few built-in shapes (the check box and its mark, rounded blocks) are
 // made the same way from SVG text of our own.
 
+#include "engine/sdl/RasterCache.h"
 #include "engine/sdl/Texture.h"
 
 #include <SDL.h>
@@ -22,7 +23,9 @@ class SpriteCache {
 public:
     enum class Shape { Placeholder, CheckBox, CheckMark, RoundedBlock };
 
-    explicit SpriteCache(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
+    /// `cacheDir` (may be empty) keeps the rasterised SVGs between runs (see RasterCache).
+    explicit SpriteCache(std::filesystem::path assetsDir, std::filesystem::path cacheDir = {})
+        : assetsDir_(std::move(assetsDir)), rasters_(std::move(cacheDir)) {}
 
     /// The picture at `path` drawn `width` x `height` pixels (PNG: its own size), or the placeholder.
     const Texture& Get(SDL_Renderer* renderer, const std::string& path, int width, int height);
@@ -33,6 +36,8 @@ public:
     void Clear() noexcept { textures_.clear(); }
 
     [[nodiscard]] bool failed(const std::string& path) const { return failed_.count(path) != 0; }
+    /// How many SVGs (files and shapes) were rasterised rather than found in the disk cache.
+    [[nodiscard]] std::uint64_t rasterized() const noexcept { return rasters_.rasterized(); }
 
 private:
     struct Entry {
@@ -46,6 +51,7 @@ private:
     const Texture& Placeholder(SDL_Renderer* renderer, int width, int height);
 
     std::filesystem::path assetsDir_;
+    RasterCache rasters_;
     std::map<std::string, Sizes, std::less<>> textures_;  // by path (or shape name), then size
     std::map<std::string, std::string> svgSources_;       // file contents by path, read once
     std::set<std::string> failed_;

@@ -39,6 +39,7 @@ TEST(DisplayAvailable, FalseWithoutAnyDisplayTrueWithTheOffscreenDriver) {
     {
         const ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
         EXPECT_TRUE(engine::sdl::DisplayAvailable());
+        engine::sdl::ReleaseDisplay();
     }
     std::error_code ec;
     if (std::filesystem::exists("/dev/dri", ec)) GTEST_SKIP() << "a console display (KMS) may be usable here";

@@ -62,12 +62,15 @@ TEST_F(WindowRun, PlaysTheSceneWithSoundUntilTheGameQuits) {
     engine::LogCapture log;
     int frames = 0;
     bool mixerInstalled = false;
+    bool mixerBeforeFirstPicture = true;
     bool played = false;
     bool stopped = false;
     int quittingSignals = 0;
     auto connection = engine::Application::quitting().Connect([&] { ++quittingSignals; });
     const int status = engine::sdl::RunWindow(scene, options, [&] {
-        if (++frames == 1) {
+        // Sound comes on once the first picture is on the screen: from the second frame.
+        if (++frames == 1) mixerBeforeFirstPicture = &engine::Audio::device() != &engine::Audio::silentDevice();
+        if (frames == 2) {
             mixerInstalled = &engine::Audio::device() != &engine::Audio::silentDevice();
             source->clip = {"clipRollProcess", 2.0f};
             source->loop = true;
@@ -84,6 +87,7 @@ TEST_F(WindowRun, PlaysTheSceneWithSoundUntilTheGameQuits) {
     connection.Disconnect();
     EXPECT_EQ(status, 0);
     EXPECT_EQ(frames, 5);
+    EXPECT_FALSE(mixerBeforeFirstPicture);
     EXPECT_TRUE(mixerInstalled);
     EXPECT_TRUE(played);
     EXPECT_TRUE(stopped);
@@ -111,9 +115,10 @@ TEST_F(WindowRun, WithoutAnAudioDeviceTheGameRunsMutedAndSaysSoOnce) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::LogCapture log;
     bool silent = false;
+    int frames = 0;
     const int status = engine::sdl::RunWindow(scene, options, [&] {
         silent = &engine::Audio::device() == &engine::Audio::silentDevice();
-        engine::Application::Quit();
+        if (++frames == 2) engine::Application::Quit();
     });
     if (saved) {
         ::setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
