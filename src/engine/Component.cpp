@@ -56,4 +56,9 @@ void Component::StopAllCoroutines() {
     if (owner_) scene().internals().StopRoutines(*this);
 }
 
+void Component::Update() {
+    // Only a class without an Update of its own gets here: the scene stops calling it.
+    updates_ = false;
+}
+
 }  // namespace engine

@@ -3,7 +3,8 @@
 //   Awake      once, when the object is first active in the hierarchy (or when added to one that is);
 //   OnEnable   right after Awake, and on every later activation while the component is enabled;
 //   Start      once, in the frame after the component first became enabled, before its first Update;
-//   Update     every frame while the object is active in the hierarchy and the component enabled;
+//   Update     every frame while the object is active in the hierarchy and the component enabled
+//              (a component that does not override it is called once, then left out of the walk);
 //   OnDisable  when the object leaves activity (or the component is disabled);
 //   OnDestroy  when the object is freed at the end of the frame it was destroyed in;
 //   OnApplicationQuit  once to every live component that has awoken, when the application quits.
@@ -61,7 +62,7 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -77,7 +78,8 @@ private:
     bool startQueued_ = false;
     bool onEnableCalled_ = false;  // between OnEnable and OnDisable
     bool quitSent_ = false;
-    bool pendingAwake_ = false;                              // waiting for a build scope to close
+    bool updates_ = true;        // false once the base Update ran: the class has none of its own
+    bool pendingAwake_ = false;  // waiting for a build scope to close
     std::size_t activeSlot_ = static_cast<std::size_t>(-1);  // index in the scene's update list
     int routineCount_ = 0;                                   // live routines started by this component
 };

@@ -127,6 +127,7 @@ void Scene::Internals::RunPendingAwakes() {
 }
 
 void Scene::Internals::AddActive(Component& c) {
+    if (!c.updates_) return;  // nothing to call each frame
     c.activeSlot_ = active.size();
     active.push_back(&c);
 }
@@ -174,7 +175,9 @@ void Scene::Internals::RunUpdates() {
     const std::size_t n = active.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = active[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) Call(*c, &Component::Update, "Update");
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        Call(*c, &Component::Update, "Update");
+        if (!c->updates_) RemoveActive(*c);
     }
 }
 

@@ -66,6 +66,13 @@ void AdvertOverlay::Hide() {
 
 void AdvertOverlay::SetTexts(int secondsLeft) {
     const Localization& texts = Localization::Instance();
+    // Called every frame of a video, for a countdown that moves once a second: the labels are only
+    // filled again when the second shown or the language changes.
+    const int shown = secondsLeft > 0 ? secondsLeft : 0;
+    if (shown == shownSeconds_ && &texts == shownBy_ && texts.currentLanguage() == shownLanguage_) return;
+    shownSeconds_ = shown;
+    shownBy_ = &texts;
+    shownLanguage_ = texts.currentLanguage();
     SetText(caption_, texts.Get("Advert.Title"));
     SetText(body_, texts.Get("Advert.Body"));
     SetText(countdown_, secondsLeft > 0 ? FormatPattern(texts.Get("Advert.Countdown"), {std::to_string(secondsLeft)})

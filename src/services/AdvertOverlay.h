@@ -21,6 +21,7 @@ class Text;
 namespace services {
 
 class LocalAdvertService;
+class Localization;
 
 class AdvertOverlay final : public engine::Component {
 public:
@@ -31,7 +32,7 @@ public:
     void Show();
     void Hide();
     /// Fills the labels in the current language: the countdown text, or the reward text once the
-    /// video has ended (`secondsLeft` 0 or less).
+    /// video has ended (`secondsLeft` 0 or less). Nothing is done when they show that already.
     void SetTexts(int secondsLeft);
     /// The service is going away: no more frames are handed to it, and the overlay is destroyed.
     void Detach();
@@ -46,6 +47,10 @@ private:
     engine::Ref<engine::Text> body_;
     engine::Ref<engine::Text> countdown_;
     engine::Ref<engine::Text> closeLabel_;
+    // What the labels show now: the seconds (0 once rewarded), in which language of which texts.
+    int shownSeconds_ = -1;
+    const Localization* shownBy_ = nullptr;
+    std::string shownLanguage_;
 };
 
 }  // namespace services

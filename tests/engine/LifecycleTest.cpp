@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Scene.h"
+#include "engine/SceneInternals.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +296,37 @@ TEST(Lifecycle, PrefabCopiesAreIndependent) {
     scene.Step(kFrame);
     EXPECT_EQ(b->GetComponent<Holder>()->label, lb);
     EXPECT_EQ(lb->updates, 1);
+}
+
+// A component with only a start step (most of a window's parts): it runs that, and then costs the
+// frame nothing.
+class StartsOnly : public Component {
+public:
+    int starts = 0;
+
+protected:
+    void Start() override { ++starts; }
+};
+
+TEST(Lifecycle, ComponentsWithoutAnUpdateLeaveTheFrameAndThoseWithOneStayInIt) {
+    Scene scene;
+    Journal journal;
+    GameObject* window = scene.CreateObject("Window", &scene.canvas());
+    std::vector<StartsOnly*> parts;
+    for (int i = 0; i < 50; ++i) parts.push_back(window->AddComponent<StartsOnly>());
+    window->AddComponent<Probe>(journal, "Window");
+    for (int i = 0; i < 3; ++i) scene.Step(kFrame);
+    EXPECT_EQ(scene.internals().active.size(), 1u) << "only the probe is walked each frame";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Window:Update"), 3);
+
+    // Hidden and shown again: the probe is walked again, the others still are not, and none starts twice.
+    window->SetActive(false);
+    scene.Step(kFrame);
+    window->SetActive(true);
+    for (int i = 0; i < 2; ++i) scene.Step(kFrame);
+    EXPECT_EQ(scene.internals().active.size(), 1u);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Window:Update"), 5);
+    for (const StartsOnly* part : parts) EXPECT_EQ(part->starts, 1);
 }
 
 TEST(Lifecycle, ExceptionInAnUpdateIsLoggedAndTheFrameGoesOn) {

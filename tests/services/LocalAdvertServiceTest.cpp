@@ -106,6 +106,28 @@ TEST_F(LocalAdvertServiceTest, VideoPaysAtTheEndOfTheCountdownEvenWhileGameTimeI
     EXPECT_EQ(std::count(events.begin(), events.end(), "rewarded"), 1);
 }
 
+TEST_F(LocalAdvertServiceTest, TheCountdownIsWrittenAgainOnlyWhenItsSecondOrTheLanguageChanges) {
+    LocalAdvertService ads;
+    ads.Init("a7k2r9e4");
+    scene.Step(1.0f / 60.0f);
+    ads.ShowRewardedVideo();
+    const auto* countdown = scene.Find("Advert/Overlay/Panel/Countdown")->GetComponent<engine::Text>();
+    const auto* caption = scene.Find("Advert/Overlay/Panel/Caption")->GetComponent<engine::Text>();
+    const std::uint64_t before = countdown->version();
+    Play(scene, 0.9f);  // still the fifth second
+    EXPECT_EQ(countdown->version(), before);
+    Play(scene, 0.2f);
+    EXPECT_EQ(Label("Advert/Overlay/Panel/Countdown"), "Reward in 4 s");
+
+    // A change of language mid-video shows at once, in the same second.
+    const std::string captionBefore = caption->text();
+    texts.SetLanguage("ru");
+    scene.Step(1.0f / 60.0f);
+    EXPECT_EQ(Label("Advert/Overlay/Panel/Countdown"), services::FormatPattern(texts.Get("Advert.Countdown"), {"4"}));
+    EXPECT_EQ(caption->text(), texts.Get("Advert.Title"));
+    EXPECT_NE(caption->text(), captionBefore);
+}
+
 TEST_F(LocalAdvertServiceTest, ClosingEarlySendsOnlyClosed) {
     LocalAdvertService ads(LocalAdvertOptions{.countdownSeconds = 2.0f});
     ads.Init("a7k2r9e4");
