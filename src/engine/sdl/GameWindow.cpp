@@ -351,10 +351,19 @@ int GameWindow::Run(const std::function<void()>& beforeFrame) {
         int ph = 0;
         SDL_GetRendererOutputSize(renderer_, &pw, &ph);
         const bool changed = sceneRenderer_->Prepare(scene_, CanvasViewport::Fit(pw, ph));
-        if (changed || redraw_) {
+        if (redraw_ || (changed && !software_)) {
+            // A whole frame: after the window changed, and always on a GPU, whose back buffer does
+            // not keep the last frame.
             sceneRenderer_->Draw();
             SDL_RenderPresent(renderer_);
             redraw_ = false;
+        } else if (changed) {
+            // The window's surface keeps its pixels: only the damaged rectangles are drawn and sent.
+            const std::vector<SDL_Rect>& damage = sceneRenderer_->DrawDamaged();
+            if (!damage.empty()) {
+                SDL_RenderFlush(renderer_);
+                SDL_UpdateWindowSurfaceRects(window_, damage.data(), static_cast<int>(damage.size()));
+            }
         }
         if (!firstFrameShown_) {
             firstFrameShown_ = true;

@@ -89,7 +89,12 @@ bool OffscreenRenderer::Render(Scene& scene, bool force) {
     if (!ok()) return false;
     const bool changed = state_->scene->Prepare(scene, CanvasViewport::Fit(kWidth, kHeight));
     if (!changed && !force) return false;
-    state_->scene->Draw();
+    // The surface keeps the last frame: only what changed is drawn again, unless a whole frame is asked for.
+    if (force) {
+        state_->scene->Draw();
+    } else {
+        (void)state_->scene->DrawDamaged();
+    }
     SDL_RenderPresent(state_->renderer);
     return true;
 }

@@ -39,8 +39,8 @@ public:
     [[nodiscard]] bool ok() const noexcept;
     [[nodiscard]] const std::string& error() const noexcept { return error_; }
 
-    /// Prepares the scene's current frame and draws it when it differs from the last one drawn (or
-    /// when `force`). Returns whether it drew.
+    /// Prepares the scene's current frame and draws what differs from the last one drawn, or the
+    /// whole frame when `force`. Returns whether it drew.
     bool Render(Scene& scene, bool force = false);
     /// The last drawn frame.
     [[nodiscard]] Pixmap Pixels() const;

@@ -45,6 +45,43 @@ constexpr float kFarPixels = 1.0e6f;
 
 bool Near(float a, float b) noexcept { return std::fabs(a - b) < 0.01f; }
 
+bool Upright(const SDL_FPoint* c) noexcept {
+    return Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x) &&
+           c[1].x > c[0].x && c[3].y > c[0].y;
+}
+
+/// The source pixels of an upright textured quad.
+SDL_Rect SourceRect(const SceneRenderer::Quad& q) noexcept {
+    return SDL_Rect{static_cast<int>(std::lround(q.u0 * q.textureWidth)),
+                    static_cast<int>(std::lround(q.v0 * q.textureHeight)),
+                    std::max(1, static_cast<int>(std::lround((q.u1 - q.u0) * q.textureWidth))),
+                    std::max(1, static_cast<int>(std::lround((q.v1 - q.v0) * q.textureHeight)))};
+}
+
+/// Whether an upright textured quad is drawn at its picture's own size (then copied, not resampled).
+bool AtOwnSize(const SDL_FRect& dst, const SDL_Rect& src) noexcept {
+    return std::fabs(dst.w - static_cast<float>(src.w)) < 0.75f && std::fabs(dst.h - static_cast<float>(src.h)) < 0.75f;
+}
+
+bool Empty(const SDL_Rect& r) noexcept { return r.w <= 0 || r.h <= 0; }
+
+bool Touch(const SDL_Rect& a, const SDL_Rect& b) noexcept {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) noexcept {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) noexcept {
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    return SDL_Rect{x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+long long Area(const SDL_Rect& r) noexcept { return static_cast<long long>(r.w) * r.h; }
+
 }  // namespace
 
 bool operator==(const SceneRenderer::Quad& a, const SceneRenderer::Quad& b) noexcept {
@@ -145,7 +182,7 @@ void SceneRenderer::AddQuad(const Texture* texture, const glm::mat4& toWorld, fl
     if (!ToScreen(toWorld, local, quad.corners)) return;
     quad.u1 = u1;
     quad.color = color;
-    quads_.push_back(quad);
+    Push(quad);
 }
 
 void SceneRenderer::AddCorners(const glm::mat4& toWorld, const glm::vec2 (&local)[4], SDL_Color color) {
@@ -153,7 +190,7 @@ void SceneRenderer::AddCorners(const glm::mat4& toWorld, const glm::vec2 (&local
     Quad quad;
     if (!ToScreen(toWorld, local, quad.corners)) return;
     quad.color = color;
-    quads_.push_back(quad);
+    Push(quad);
 }
 
 bool SceneRenderer::ToScreen(const glm::mat4& toWorld, const glm::vec2 (&local)[4], SDL_FPoint (&out)[4]) const {
@@ -313,66 +350,207 @@ void SceneRenderer::AddPolyline(const GameObject& object, const Polyline& line, 
     }
 }
 
+void SceneRenderer::Push(Quad& quad) {
+    float x0 = quad.corners[0].x;
+    float y0 = quad.corners[0].y;
+    float x1 = x0;
+    float y1 = y0;
+    for (const SDL_FPoint& c : quad.corners) {
+        x0 = std::min(x0, c.x);
+        y0 = std::min(y0, c.y);
+        x1 = std::max(x1, c.x);
+        y1 = std::max(y1, c.y);
+    }
+    // A pixel of margin all round: rounding to whole pixels and filtering reach no further.
+    const int left = static_cast<int>(std::floor(x0)) - 1;
+    const int top = static_cast<int>(std::floor(y0)) - 1;
+    quad.bounds =
+        SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+    // Turned quads go through SDL's triangles, and scaled pictures through its scaled blit: both are
+    // drawn whole inside the clip, never cut by it (SDL 2.26's software triangles also fail when
+    // the clip cuts them).
+    const SDL_FPoint* c = quad.corners;
+    quad.whole = !Upright(c) || (quad.texture && !AtOwnSize(SDL_FRect{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y},
+                                                            SourceRect(quad)));
+    quads_.push_back(quad);
+}
+
+bool SceneRenderer::Covered(int width, int height) const noexcept {
+    return !quads_.empty() && !quads_[0].texture && quads_[0].color.a == 255 && quads_[0].corners[0].x <= 0.0f &&
+           quads_[0].corners[0].y <= 0.0f && quads_[0].corners[2].x >= static_cast<float>(width) &&
+           quads_[0].corners[2].y >= static_cast<float>(height) &&
+           Near(quads_[0].corners[0].y, quads_[0].corners[1].y) && Near(quads_[0].corners[0].x, quads_[0].corners[3].x);
+}
+
+void SceneRenderer::DrawQuad(const Quad& q) {
+    const SDL_FPoint* c = q.corners;
+    if (Upright(c)) {
+        SDL_FRect dst{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
+        if (!q.texture) {
+            // An opaque block replaces what is below it: no blending needed (much cheaper in software).
+            SDL_SetRenderDrawBlendMode(renderer_, q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, q.color.r, q.color.g, q.color.b, q.color.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        const SDL_Rect src = SourceRect(q);
+        if (AtOwnSize(dst, src)) {
+            // Drawn at its own size: snap to whole pixels so that it is copied, not resampled.
+            dst = SDL_FRect{std::round(dst.x), std::round(dst.y), static_cast<float>(src.w), static_cast<float>(src.h)};
+        }
+        SDL_SetTextureColorMod(q.texture, q.color.r, q.color.g, q.color.b);
+        SDL_SetTextureAlphaMod(q.texture, q.color.a);
+        SDL_RenderCopyF(renderer_, q.texture, &src, &dst);
+        return;
+    }
+    const float us[4] = {q.u0, q.u1, q.u1, q.u0};
+    const float vs[4] = {q.v0, q.v0, q.v1, q.v1};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{c[i], q.color, SDL_FPoint{us[i], vs[i]}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (q.texture) {
+        SDL_SetTextureColorMod(q.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(q.texture, 255);
+    } else {
+        // As for blocks: an opaque quad needs no blending, and SDL's software triangles are
+        // much slower with it.
+        SDL_SetRenderDrawBlendMode(renderer_, q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, q.texture, vertices, 4, kIndices, 6);
+}
+
 void SceneRenderer::Draw() {
     // Clearing costs a pass over every pixel: skip it when the first quad (a window's background)
     // covers the whole target anyway.
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const bool covered =
-        !quads_.empty() && !quads_[0].texture && quads_[0].color.a == 255 && quads_[0].corners[0].x <= 0.0f &&
-        quads_[0].corners[0].y <= 0.0f && quads_[0].corners[2].x >= static_cast<float>(width) &&
-        quads_[0].corners[2].y >= static_cast<float>(height) && Near(quads_[0].corners[0].y, quads_[0].corners[1].y) &&
-        Near(quads_[0].corners[0].x, quads_[0].corners[3].x);
-    if (!covered) {
+    if (!Covered(width, height)) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    for (const Quad& q : quads_) {
-        const SDL_FPoint* c = q.corners;
-        const bool upright = Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) &&
-                             Near(c[1].x, c[2].x) && c[1].x > c[0].x && c[3].y > c[0].y;
-        if (upright) {
-            SDL_FRect dst{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
-            if (!q.texture) {
-                // An opaque block replaces what is below it: no blending needed (much cheaper in software).
-                SDL_SetRenderDrawBlendMode(renderer_, q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetRenderDrawColor(renderer_, q.color.r, q.color.g, q.color.b, q.color.a);
-                SDL_RenderFillRectF(renderer_, &dst);
-                continue;
-            }
-            const SDL_Rect src{static_cast<int>(std::lround(q.u0 * q.textureWidth)),
-                               static_cast<int>(std::lround(q.v0 * q.textureHeight)),
-                               std::max(1, static_cast<int>(std::lround((q.u1 - q.u0) * q.textureWidth))),
-                               std::max(1, static_cast<int>(std::lround((q.v1 - q.v0) * q.textureHeight)))};
-            if (std::fabs(dst.w - static_cast<float>(src.w)) < 0.75f &&
-                std::fabs(dst.h - static_cast<float>(src.h)) < 0.75f) {
-                // Drawn at its own size: snap to whole pixels so that it is copied, not resampled.
-                dst = SDL_FRect{std::round(dst.x), std::round(dst.y), static_cast<float>(src.w),
-                                static_cast<float>(src.h)};
-            }
-            SDL_SetTextureColorMod(q.texture, q.color.r, q.color.g, q.color.b);
-            SDL_SetTextureAlphaMod(q.texture, q.color.a);
-            SDL_RenderCopyF(renderer_, q.texture, &src, &dst);
-            continue;
-        }
-        const float us[4] = {q.u0, q.u1, q.u1, q.u0};
-        const float vs[4] = {q.v0, q.v0, q.v1, q.v1};
-        SDL_Vertex vertices[4];
-        for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{c[i], q.color, SDL_FPoint{us[i], vs[i]}};
-        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-        if (q.texture) {
-            SDL_SetTextureColorMod(q.texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(q.texture, 255);
-        } else {
-            // As for blocks: an opaque quad needs no blending, and SDL's software triangles are
-            // much slower with it.
-            SDL_SetRenderDrawBlendMode(renderer_, q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        }
-        SDL_RenderGeometry(renderer_, q.texture, vertices, 4, kIndices, 6);
-    }
+    for (const Quad& q : quads_) DrawQuad(q);
     drawn_.assign(quads_.begin(), quads_.end());
+}
+
+void SceneRenderer::AddDamage(const SDL_Rect& rect) {
+    if (Empty(rect)) return;
+    for (SDL_Rect& r : damage_) {
+        if (Touch(r, rect)) {
+            r = Union(r, rect);
+            return;
+        }
+    }
+    if (damage_.size() < kMaxDamageRects) {
+        damage_.push_back(rect);
+        return;
+    }
+    // Too many apart: into the one it grows least.
+    std::size_t best = 0;
+    long long growth = -1;
+    for (std::size_t i = 0; i < damage_.size(); ++i) {
+        const long long g = Area(Union(damage_[i], rect)) - Area(damage_[i]);
+        if (growth < 0 || g < growth) {
+            growth = g;
+            best = i;
+        }
+    }
+    damage_[best] = Union(damage_[best], rect);
+}
+
+void SceneRenderer::JoinOverlapping() {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < damage_.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < damage_.size(); ++j) {
+                if (Touch(damage_[i], damage_[j])) {
+                    damage_[i] = Union(damage_[i], damage_[j]);
+                    damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+const std::vector<SDL_Rect>& SceneRenderer::DrawDamaged() {
+    damage_.clear();
+    // What differs: past the equal start and the equal end of the two lists, pair by pair when they
+    // are as long as each other (things that changed), else everything between (things that came or went).
+    const std::size_t oldCount = drawn_.size();
+    const std::size_t newCount = quads_.size();
+    std::size_t head = 0;
+    while (head < oldCount && head < newCount && drawn_[head] == quads_[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < oldCount - head && tail < newCount - head &&
+           drawn_[oldCount - 1 - tail] == quads_[newCount - 1 - tail]) {
+        ++tail;
+    }
+    if (oldCount == newCount) {
+        for (std::size_t i = head; i < newCount - tail; ++i) {
+            if (drawn_[i] == quads_[i]) continue;
+            AddDamage(drawn_[i].bounds);
+            AddDamage(quads_[i].bounds);
+        }
+    } else {
+        for (std::size_t i = head; i < oldCount - tail; ++i) AddDamage(drawn_[i].bounds);
+        for (std::size_t i = head; i < newCount - tail; ++i) AddDamage(quads_[i].bounds);
+    }
+    if (damage_.empty()) return damage_;
+
+    // A scaled or turned picture that the damage reaches is drawn whole, so the damage takes all of it.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (SDL_Rect& r : damage_) {
+            for (const Quad& q : quads_) {
+                if (q.whole && SDL_HasIntersection(&q.bounds, &r) && !Inside(q.bounds, r)) {
+                    r = Union(r, q.bounds);
+                    grew = true;
+                }
+            }
+        }
+        JoinOverlapping();
+    }
+
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const SDL_Rect target{0, 0, width, height};
+    // A quad drawn whole that reaches past the target would be cut by the clip after all (SDL 2.26's
+    // software triangles fail on that): such a frame is drawn whole.
+    const SDL_Rect beyond{-1, -1, width + 2, height + 2};
+    for (const SDL_Rect& r : damage_) {
+        for (const Quad& q : quads_) {
+            if (q.whole && SDL_HasIntersection(&q.bounds, &r) && !Inside(q.bounds, beyond)) {
+                Draw();
+                damage_.assign(1, target);
+                return damage_;
+            }
+        }
+    }
+    const bool covered = Covered(width, height);
+    std::erase_if(damage_, [&](SDL_Rect& r) {
+        SDL_Rect clipped;
+        if (!SDL_IntersectRect(&r, &target, &clipped)) return true;
+        r = clipped;
+        return false;
+    });
+    for (const SDL_Rect& r : damage_) {
+        SDL_RenderSetClipRect(renderer_, &r);
+        if (!covered) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &r);
+        }
+        for (const Quad& q : quads_) {
+            if (SDL_HasIntersection(&q.bounds, &r)) DrawQuad(q);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    drawn_.assign(quads_.begin(), quads_.end());
+    return damage_;
 }
 
 }  // namespace engine::sdl

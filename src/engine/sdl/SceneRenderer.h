@@ -8,6 +8,13 @@
 // (see FocusRing).
 // Rotation and scale come through the parent chain. When the list equals the one drawn last, the
 // frame has nothing new to show and the caller may skip drawing it.
+//
+// Where the target keeps its pixels between frames (SDL's software renderer), DrawDamaged redraws
+// only what changed: the quads of the new list that differ from the old one, in pixels, where they
+// are now and where they were, joined into a few rectangles. Inside each rectangle every quad that
+// touches it is drawn again in order, clipped to it, so that its pixels come out as a full redraw
+// would make them; a picture drawn scaled (which a clipped blit would sample differently) widens the
+// rectangle to the whole picture.
 
 #include "engine/sdl/CanvasViewport.h"
 #include "engine/sdl/LabelCache.h"
@@ -46,9 +53,16 @@ public:
         SDL_Color color{255, 255, 255, 255};
         int textureWidth = 0;
         int textureHeight = 0;
+        // Made from the fields above (not compared): the pixels it may touch, and whether it must
+        // be drawn whole, not clipped.
+        SDL_Rect bounds{0, 0, 0, 0};
+        bool whole = false;
 
         friend bool operator==(const Quad& a, const Quad& b) noexcept;
     };
+
+    /// The most rectangles a damaged frame is drawn in; more are joined.
+    static constexpr std::size_t kMaxDamageRects = 4;
 
     /// `cacheDir` (may be empty) keeps rasterised pictures between runs.
     SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& assetsDir, FontLibrary& fonts,
@@ -60,6 +74,9 @@ public:
     bool Prepare(Scene& scene, const CanvasViewport& viewport);
     /// Clears the target and draws the prepared list.
     void Draw();
+    /// Draws only what differs from the last list drawn (see above), into a target that still holds
+    /// that frame. Returns the rectangles drawn (none when nothing changed), valid until the next call.
+    const std::vector<SDL_Rect>& DrawDamaged();
 
     [[nodiscard]] const std::vector<Quad>& quads() const noexcept { return quads_; }
     [[nodiscard]] LabelCache& labels() noexcept { return labels_; }
@@ -86,6 +103,13 @@ private:
     void AddCorners(const glm::mat4& toWorld, const glm::vec2 (&local)[4], SDL_Color color);
     /// The local corners on the screen; false when one of them is not finite or lies absurdly far out.
     [[nodiscard]] bool ToScreen(const glm::mat4& toWorld, const glm::vec2 (&local)[4], SDL_FPoint (&out)[4]) const;
+    /// Fills in the quad's bounds and whether it is drawn whole, then adds it to the list.
+    void Push(Quad& quad);
+    void DrawQuad(const Quad& q);
+    /// Whether the first quad covers the whole target (so no clearing is needed).
+    [[nodiscard]] bool Covered(int width, int height) const noexcept;
+    void AddDamage(const SDL_Rect& rect);
+    void JoinOverlapping();
 
     SDL_Renderer* renderer_;
     LabelCache labels_;
@@ -94,6 +118,7 @@ private:
     CanvasViewport viewport_;
     std::vector<Quad> quads_;
     std::vector<Quad> drawn_;
+    std::vector<SDL_Rect> damage_;
     std::vector<glm::vec2> linePoints_;  // a line's usable points in local units, kept to save allocations
     const Text* caretLabel_ = nullptr;   // the label of the focused input field
     bool caretDrawn_ = false;
