@@ -1,11 +1,13 @@
 #include "engine/sdl/FontLibrary.h"
 
 #include "engine/Log.h"
+#include "engine/WholeFile.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace engine::sdl {
 
@@ -14,6 +16,7 @@ namespace {
 // Where Debian's fonts-dejavu-core puts the files, for systems whose fontconfig finds nothing.
 constexpr const char* kFallbackRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kFallbackBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kCacheFile = "fonts.txt";
 
 std::string OrFallback(std::string file, const char* fallback) {
     std::error_code ec;
@@ -23,11 +26,26 @@ std::string OrFallback(std::string file, const char* fallback) {
 
 }  // namespace
 
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary(const std::filesystem::path& cacheDir) {
     if (!TTF_WasInit()) TTF_Init();
+    const std::filesystem::path remembered = cacheDir.empty() ? std::filesystem::path() : cacheDir / kCacheFile;
+    std::error_code ec;
+    if (!remembered.empty()) {
+        std::ifstream in(remembered);
+        std::getline(in, regularFile_);
+        std::getline(in, boldFile_);
+        if (!regularFile_.empty() && !boldFile_.empty() && std::filesystem::is_regular_file(regularFile_, ec) &&
+            std::filesystem::is_regular_file(boldFile_, ec)) {
+            return;
+        }
+    }
     const std::vector<std::string> found = FindFontFiles({"DejaVu Sans", "DejaVu Sans:bold"});
     regularFile_ = OrFallback(found[0], kFallbackRegular);
     boldFile_ = OrFallback(found[1], kFallbackBold);
+    if (!remembered.empty() && !regularFile_.empty() && !boldFile_.empty()) {
+        std::filesystem::create_directories(cacheDir, ec);
+        (void)WriteWholeFile(remembered, regularFile_ + '\n' + boldFile_ + '\n');
+    }
     if (boldFile_.empty()) boldFile_ = regularFile_;
 }
 

@@ -2,9 +2,12 @@
 // The fonts of the labels: DejaVu Sans (regular and bold) found through fontconfig, each pixel size
 // and style opened once and kept for the life of the library. When no font can be found, every
 // lookup gives null and one error line says why; labels are then not drawn, nothing crashes.
+// Loading fontconfig's configuration costs a start tens of milliseconds, so the files it found are
+// remembered in the cache directory (when there is one) and used as long as both still exist.
 
 #include <SDL_ttf.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
@@ -14,7 +17,8 @@ namespace engine::sdl {
 
 class FontLibrary {
 public:
-    FontLibrary();
+    /// `cacheDir` (may be empty) remembers the font files between runs.
+    explicit FontLibrary(const std::filesystem::path& cacheDir = {});
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;

@@ -120,6 +120,7 @@ bool GameWindow::Open() {
         return false;
     }
     videoStarted_ = true;
+    SdlRuntime::UseCacheDirectory(options_.cacheDir);
     SdlRuntime::EnsureLibraries();
     // Chosen before the window exists, so that it is made with the flags of its renderer and SDL
     // need not remake (and map a second time) a window that was not made for OpenGL.

@@ -25,9 +25,15 @@ void SdlRuntime::EnsureLibraries() {
     (void)started;
 }
 
+namespace {
+std::filesystem::path g_cacheDir;
+}  // namespace
+
+void SdlRuntime::UseCacheDirectory(const std::filesystem::path& directory) { g_cacheDir = directory; }
+
 FontLibrary& SdlRuntime::Fonts() {
     EnsureLibraries();
-    static FontLibrary fonts;
+    static FontLibrary fonts(g_cacheDir);
     return fonts;
 }
 
