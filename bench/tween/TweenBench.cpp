@@ -1,6 +1,7 @@
 // Our tween runner against tweeny, on the same work: 1000 float tweens with a quintic ease-out,
 // each created, stepped by 1/60 s every frame until it has finished and read on every step. Each
-// side reports nanoseconds per tween-step; the comparison reports both and their ratio. A steady
+// side reports nanoseconds per tween-step; the comparison reports both, with creation apart and
+// only the steps each side really made credited, and their ratio. A steady
 // stream of short tweens reports how many process objects were constructed after warm-up.
 #include "engine/Scene.h"
 #include "tools/tween/ProcessTween.h"
@@ -98,31 +99,78 @@ void BM_TweenyFloatQuintOut(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenyFloatQuintOut)->Unit(benchmark::kMicrosecond);
 
-// Both sides in turn within each iteration, so that they share the machine's state; the ratio is
-// ours over tweeny and must stay at or below 0.5.
+// Both sides in turn within each iteration, so that they share the machine's state, on equal
+// work: creating the tweens is timed apart from stepping them, and each side is credited only with
+// the steps it really made (ours: calls of the setter; tweeny: steps of a tween not yet at its end),
+// so neither is paid for frames in which a finished tween costs nothing. The ratio is of the
+// stepping, ours over tweeny, and must stay at or below 0.4.
 void BM_CompareOursToTweeny(benchmark::State& state) {
     OursSetup ours;
     std::vector<TweenyFloat> tweens;
     tweens.reserve(kTweens);
     std::vector<float> values(kTweens);
-    std::chrono::duration<double, std::nano> oursTime{0};
-    std::chrono::duration<double, std::nano> tweenyTime{0};
+    using Nanoseconds = std::chrono::duration<double, std::nano>;
+    Nanoseconds oursCreate{0}, oursStep{0}, tweenyCreate{0}, tweenyStep{0};
+    double oursSteps = 0;
+    double tweenySteps = 0;
+    std::int64_t oursCalls = 0;
+    const auto now = [] { return std::chrono::steady_clock::now(); };
     for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
-        const auto t0 = std::chrono::steady_clock::now();
-        OursRound(ours.scene, ours.values);
-        const auto t1 = std::chrono::steady_clock::now();
-        TweenyRound(tweens, values);
-        const auto t2 = std::chrono::steady_clock::now();
-        oursTime += t1 - t0;
-        tweenyTime += t2 - t1;
+        auto t0 = now();
+        for (int i = 0; i < kTweens; ++i) {
+            float* slot = &ours.values[static_cast<std::size_t>(i)];
+            (void)Tween::TweenFloat(
+                [slot, &oursCalls](float v) {
+                    *slot = v;
+                    ++oursCalls;
+                },
+                0.0f, 1.0f, kDurationSeconds, 0.0f, {}, false, TweenType::EaseOutQuint);
+        }
+        auto t1 = now();
+        const std::int64_t callsBefore = oursCalls;
+        for (int frame = 0; frame < kFrames; ++frame) ours.scene.Step(kFrame);
+        benchmark::DoNotOptimize(ours.values.data());
+        auto t2 = now();
+        oursCreate += t1 - t0;
+        oursStep += t2 - t1;
+        oursSteps += static_cast<double>(oursCalls - callsBefore);
+
+        t0 = now();
+        tweens.clear();
+        for (int i = 0; i < kTweens; ++i) {
+            tweens.push_back(tweeny::from(0.0f)
+                                 .to(1.0f)
+                                 .during(static_cast<std::uint16_t>(kDurationSeconds * 1000.0f))
+                                 .via(tweeny::easing::quinticOut));
+        }
+        t1 = now();
+        const float progressPerFrame = kFrame / kDurationSeconds;
+        std::int64_t made = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            for (int i = 0; i < kTweens; ++i) {
+                TweenyFloat& tween = tweens[static_cast<std::size_t>(i)];
+                if (tween.progress() >= 1.0f) continue;
+                values[static_cast<std::size_t>(i)] = tween.step(progressPerFrame);
+                ++made;
+            }
+        }
+        benchmark::DoNotOptimize(values.data());
+        t2 = now();
+        tweenyCreate += t1 - t0;
+        tweenyStep += t2 - t1;
+        tweenySteps += static_cast<double>(made);
     }
-    const double steps = double(state.iterations()) * kStepsPerRound;
-    const double oursNs = oursTime.count() / steps;
-    const double tweenyNs = tweenyTime.count() / steps;
+    const double created = double(state.iterations()) * kTweens;
+    const double oursNs = oursStep.count() / oursSteps;
+    const double tweenyNs = tweenyStep.count() / tweenySteps;
     state.counters["ours_ns_per_step"] = oursNs;
     state.counters["tweeny_ns_per_step"] = tweenyNs;
+    state.counters["ours_steps_per_tween"] = oursSteps / created;
+    state.counters["tweeny_steps_per_tween"] = tweenySteps / created;
+    state.counters["ours_ns_per_create"] = oursCreate.count() / created;
+    state.counters["tweeny_ns_per_create"] = tweenyCreate.count() / created;
     state.counters["ratio"] = oursNs / tweenyNs;
-    state.counters["goal_met"] = oursNs <= 0.5 * tweenyNs ? 1.0 : 0.0;
+    state.counters["goal_met"] = oursNs <= 0.4 * tweenyNs ? 1.0 : 0.0;
     if (ours.values[0] != 1.0f || values[0] != 1.0f) state.SkipWithError("a tween did not reach its target");
 }
 BENCHMARK(BM_CompareOursToTweeny)->Unit(benchmark::kMicrosecond);
