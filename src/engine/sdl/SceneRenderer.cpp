@@ -177,6 +177,8 @@ void SceneRenderer::AddQuad(const Texture* texture, const glm::mat4& toWorld, fl
         quad.serial = texture->serial();
         quad.textureWidth = texture->width();
         quad.textureHeight = texture->height();
+        quad.opaqueTop = texture->opaqueTop();
+        quad.opaqueBottom = texture->opaqueBottom();
     }
     const glm::vec2 local[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
     if (!ToScreen(toWorld, local, quad.corners)) return;
@@ -372,6 +374,32 @@ void SceneRenderer::Push(Quad& quad) {
     const SDL_FPoint* c = quad.corners;
     quad.whole = !Upright(c) || (quad.texture && !AtOwnSize(SDL_FRect{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y},
                                                             SourceRect(quad)));
+    // What it surely replaces: an opaque block, or the opaque rows of a picture copied at its own
+    // size, a pixel in from every edge (whole pixels are chosen by rounding the corners).
+    if (quad.color.a == 255 && Upright(c)) {
+        SDL_FRect dst{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
+        float rowsTop = dst.y;
+        float rowsBottom = dst.y + dst.h;
+        bool replaces = !quad.texture;
+        if (quad.texture) {
+            const SDL_Rect src = SourceRect(quad);
+            if (AtOwnSize(dst, src)) {
+                replaces = true;
+                dst = SDL_FRect{std::round(dst.x), std::round(dst.y), static_cast<float>(src.w),
+                                static_cast<float>(src.h)};
+                rowsTop = dst.y + static_cast<float>(std::max(quad.opaqueTop, src.y) - src.y);
+                rowsBottom = dst.y + static_cast<float>(std::min(quad.opaqueBottom, src.y + src.h) - src.y);
+            }
+        }
+        if (replaces) {
+            const int inLeft = static_cast<int>(std::ceil(dst.x)) + 1;
+            const int inRight = static_cast<int>(std::floor(dst.x + dst.w)) - 1;
+            const int upper = static_cast<int>(std::ceil(rowsTop)) + 1;
+            const int lower = static_cast<int>(std::floor(rowsBottom)) - 1;
+            if (inRight > inLeft && lower > upper)
+                quad.opaque = SDL_Rect{inLeft, upper, inRight - inLeft, lower - upper};
+        }
+    }
     quads_.push_back(quad);
 }
 
@@ -400,6 +428,26 @@ void SceneRenderer::DrawQuad(const Quad& q) {
         }
         SDL_SetTextureColorMod(q.texture, q.color.r, q.color.g, q.color.b);
         SDL_SetTextureAlphaMod(q.texture, q.color.a);
+        const int bandTop = std::max(q.opaqueTop, src.y);
+        const int bandBottom = std::min(q.opaqueBottom, src.y + src.h);
+        if (q.color.a == 255 && bandBottom > bandTop && dst.w == static_cast<float>(src.w) &&
+            dst.h == static_cast<float>(src.h)) {
+            // Copied at its own size: its fully opaque rows replace what is below them, so they go
+            // without blending (a plain copy, several times cheaper in software), the rest blended.
+            const auto part = [&](int from, int to, SDL_BlendMode mode) {
+                if (to <= from) return;
+                const SDL_Rect rows{src.x, from, src.w, to - from};
+                const SDL_FRect at{dst.x, dst.y + static_cast<float>(from - src.y), dst.w,
+                                   static_cast<float>(to - from)};
+                SDL_SetTextureBlendMode(q.texture, mode);
+                SDL_RenderCopyF(renderer_, q.texture, &rows, &at);
+            };
+            part(src.y, bandTop, SDL_BLENDMODE_BLEND);
+            part(bandTop, bandBottom, SDL_BLENDMODE_NONE);
+            part(bandBottom, src.y + src.h, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(q.texture, SDL_BLENDMODE_BLEND);
+            return;
+        }
         SDL_RenderCopyF(renderer_, q.texture, &src, &dst);
         return;
     }
@@ -539,13 +587,17 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawDamaged() {
     });
     for (const SDL_Rect& r : damage_) {
         SDL_RenderSetClipRect(renderer_, &r);
-        if (!covered) {
+        std::size_t first = quads_.size();
+        while (first > 0 && !Inside(r, quads_[first - 1].opaque)) --first;
+        if (first > 0) {
+            --first;  // the last quad that covers the rectangle: nothing below it shows
+        } else if (!covered) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderFillRect(renderer_, &r);
         }
-        for (const Quad& q : quads_) {
-            if (SDL_HasIntersection(&q.bounds, &r)) DrawQuad(q);
+        for (std::size_t i = first; i < quads_.size(); ++i) {
+            if (SDL_HasIntersection(&quads_[i].bounds, &r)) DrawQuad(quads_[i]);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

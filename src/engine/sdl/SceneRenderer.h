@@ -14,7 +14,8 @@
 // are now and where they were, joined into a few rectangles. Inside each rectangle every quad that
 // touches it is drawn again in order, clipped to it, so that its pixels come out as a full redraw
 // would make them; a picture drawn scaled (which a clipped blit would sample differently) widens the
-// rectangle to the whole picture.
+// rectangle to the whole picture. Drawing in a rectangle starts at the last quad that surely covers
+// all of it with opaque pixels: what lies below that cannot show.
 
 #include "engine/sdl/CanvasViewport.h"
 #include "engine/sdl/LabelCache.h"
@@ -57,6 +58,9 @@ public:
         // be drawn whole, not clipped.
         SDL_Rect bounds{0, 0, 0, 0};
         bool whole = false;
+        SDL_Rect opaque{0, 0, 0, 0};  // pixels it surely replaces whatever is below (may be empty)
+        int opaqueTop = 0;            // the texture's fully opaque rows, taken when the quad is made
+        int opaqueBottom = 0;
 
         friend bool operator==(const Quad& a, const Quad& b) noexcept;
     };

@@ -1,6 +1,7 @@
 #pragma once
 // An owned SDL texture with its size and a serial number. The serial is unique for the life of the
-// process, so a frame's draw list can tell two textures apart even when SDL reuses an address.
+// process, so a frame's draw list can tell two textures apart even when SDL reuses an address. A
+// texture made from a surface also knows the band of its rows that is fully opaque.
 
 #include <SDL.h>
 
@@ -22,6 +23,10 @@ public:
     [[nodiscard]] std::uint64_t serial() const noexcept { return serial_; }
     [[nodiscard]] int width() const noexcept { return width_; }
     [[nodiscard]] int height() const noexcept { return height_; }
+    /// The rows [opaqueTop, opaqueBottom) in which every pixel is fully opaque (for a texture made
+    /// from a surface; empty otherwise): drawn unblended over anything, they replace it.
+    [[nodiscard]] int opaqueTop() const noexcept { return opaqueTop_; }
+    [[nodiscard]] int opaqueBottom() const noexcept { return opaqueBottom_; }
     explicit operator bool() const noexcept { return texture_ != nullptr; }
 
 private:
@@ -32,6 +37,8 @@ private:
     std::uint64_t serial_ = 0;
     int width_ = 0;
     int height_ = 0;
+    int opaqueTop_ = 0;
+    int opaqueBottom_ = 0;
 };
 
 /// An owned SDL surface.
