@@ -309,8 +309,8 @@ protected:
 };
 
 TEST(Lifecycle, ComponentsWithoutAnUpdateLeaveTheFrameAndThoseWithOneStayInIt) {
+    Journal journal;  // outlives the scene, whose end the probe writes down too
     Scene scene;
-    Journal journal;
     GameObject* window = scene.CreateObject("Window", &scene.canvas());
     std::vector<StartsOnly*> parts;
     for (int i = 0; i < 50; ++i) parts.push_back(window->AddComponent<StartsOnly>());
