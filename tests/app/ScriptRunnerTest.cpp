@@ -228,16 +228,6 @@ TEST_F(ScriptRunnerTest, EachRefusalNamesItsLine) {
 TEST_F(ScriptRunnerTest, ScreenshotThatCannotBeWrittenFailsItsLine) {
     const std::string failure = Run("frames 1\nscreenshot /dev/null/shot.png");
     EXPECT_EQ(failure.rfind("2: screenshot '/dev/null/shot.png' failed: ", 0), 0u) << failure;
-
-    // On a full disk the line fails too, and no truncated picture is left behind.
-    const testsupport::TempDir dir("kariera-shot");
-    const std::filesystem::path shot = dir.path() / "shot.png";
-    std::filesystem::create_symlink("/dev/full", dir.path() / "shot.png.part");
-    const std::string full = Run("screenshot " + shot.string());
-    EXPECT_EQ(full.rfind("1: screenshot '" + shot.string() + "' failed: cannot write", 0), 0u) << full;
-    EXPECT_FALSE(std::filesystem::exists(shot));
-    EXPECT_EQ(Run("screenshot " + shot.string()), "");
-    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 TEST_F(ScriptRunnerTest, HistoryIsDumpedAsJsonAndExportedWholeOrNotAtAll) {

@@ -388,6 +388,29 @@ TEST(HistoryScreenshot, AFortyYearLifeIsDrawnInsideItsChart) {
     }
 }
 
+// A profile name of a megabyte: the start menu and then the bottom panel are drawn as with any
+// name, the label showing as much of it as fits and the game keeping the whole.
+TEST(StartFlow, AMegabytePlayerNameIsDrawnAndTheGameGoesOn) {
+    const std::string name(1 << 20, 'N');
+    GameWorld world(false, "en", nullptr, {}, name);
+    engine::sdl::OffscreenRenderer renderer(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets");
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    world.ReachStartMenu();
+    EXPECT_TRUE(world.Shown("StartMenu"));
+    EXPECT_TRUE(world.Reachable("StartMenu/PanelNewGame/ButtonGo"));
+    EXPECT_TRUE(renderer.Render(world.scene, true));
+
+    world.StartNewGame();
+    world.Seconds(7.0f);
+    ASSERT_TRUE(world.Shown("PanelBottom/PlayerName"));
+    EXPECT_EQ(world.TextOf("PanelBottom/PlayerName"), name);
+    EXPECT_TRUE(renderer.Render(world.scene, true));
+    const auto* label = world.Find("PanelBottom/PlayerName")->GetComponent<engine::Text>();
+    const testsupport::PixelProbe probe{renderer.Pixels(), 40};
+    EXPECT_GT(probe.Count(label->color(), label->transform().worldRect()), 60) << "the name is drawn in its place";
+    EXPECT_TRUE(world.Shown("Windows/Main"));
+}
+
 // Every shown label of the object, and of its children.
 void ShownLabels(engine::GameObject& object, std::vector<engine::Text*>& labels) {
     if (!object.activeInHierarchy()) return;

@@ -612,6 +612,25 @@ TEST_F(RenderTest, PointsThatCannotMakeASegmentAreLeftOut) {
 
 namespace {
 
+// A picture that cannot be written whole (here a full disk: its part file is where every write
+// fails for want of space) is an error, and neither a truncated picture nor its part is left.
+TEST(ScreenshotFile, AFullDiskFailsAndLeavesNothingBehind) {
+    engine::Scene scene;
+    Background(scene);
+    TempDir dir;
+    const fs::path file = dir.path() / "shot.png";
+    fs::path part = file;
+    part += ".part";
+    fs::create_symlink("/dev/full", part);
+    std::string error;
+    EXPECT_FALSE(engine::sdl::RenderToPng(scene, fs::path(KARIERA_SOURCE_DIR) / "assets", file, error));
+    EXPECT_EQ(error.rfind("cannot write", 0), 0u) << error;
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(part)));
+    EXPECT_TRUE(engine::sdl::RenderToPng(scene, fs::path(KARIERA_SOURCE_DIR) / "assets", file, error)) << error;
+    EXPECT_TRUE(engine::sdl::OffscreenRenderer::ReadPng(file));
+}
+
 TEST(DesktopIcon, LoadsAsASpriteWithoutErrors) {
     engine::Scene scene;
     GameObject* icon = Block(scene, nullptr, "Icon", {256, 256}, {0, 0}, Color::White());

@@ -12,6 +12,8 @@ const char* Unavailable() { return "this kariera was built without its SDL windo
 
 bool DisplayAvailable() { return false; }
 
+void ReleaseDisplay() {}  // nothing was started
+
 int RunWindow(engine::Scene& /*scene*/, const WindowOptions& /*options*/,
               const std::function<void()>& /*beforeFrame*/) {
     return 1;
