@@ -1,7 +1,8 @@
 // Fuzzes the localization's pattern filling and language files. The first byte chooses: its lowest
 // bit the plural rule (0 English, 1 Russian), its next bit the mode. Pattern mode: the rest is a
-// pattern, then its arguments, one per line. Language mode: the rest is a language file, and every
-// text in it is filled with a few counts.
+// pattern, then its arguments, one per line. Language mode: the rest is a language file, then
+// (after a NUL byte) the arguments, one per line; every key of the file is looked up and filled with
+// them (with a few fixed counts when the input has no NUL).
 //
 // What must hold: nothing crashes; a pattern that cannot be filled comes back unchanged; a pattern
 // whose braces hold, whose indices all have an argument and whose selectors have the rule's number
@@ -55,6 +56,18 @@ void CheckCount(std::string_view text, services::PluralRule rule) {
     if (error == std::errc() && stop == end && !text.empty()) Check(services::PluralFormIndex(rule, n) == form);
 }
 
+/// Up to 16 arguments, one per line of `text`.
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; lines.size() < 16;) {
+        const std::size_t next = text.find('\n', at);
+        lines.emplace_back(text.substr(at, next == std::string_view::npos ? next : next - at));
+        if (next == std::string_view::npos) break;
+        at = next + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -71,24 +84,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((choice & 2) == 0) {
         const std::size_t firstBreak = rest.find('\n');
         const std::string_view pattern = rest.substr(0, firstBreak);
-        std::vector<std::string> args;
-        for (std::size_t at = firstBreak; at != std::string_view::npos && args.size() < 16;) {
-            const std::size_t next = rest.find('\n', at + 1);
-            args.emplace_back(rest.substr(at + 1, next == std::string_view::npos ? next : next - at - 1));
-            at = next;
-        }
+        const std::vector<std::string> args =
+            firstBreak == std::string_view::npos ? std::vector<std::string>() : Lines(rest.substr(firstBreak + 1));
         for (const auto& arg : args) CheckCount(arg, rule);
         CheckPattern(pattern, args, rule);
         return 0;
     }
 
     const std::string code = rule == services::PluralRule::EastSlavic ? "ru" : "en";
+    const std::size_t fileEnd = rest.find('\0');
+    std::vector<std::string> counts = {"1", "22", "-2147483648", "x"};
+    if (fileEnd != std::string_view::npos) counts = Lines(rest.substr(fileEnd + 1));
+    for (const auto& arg : counts) CheckCount(arg, rule);
+
     services::Localization lang;
-    lang.LoadLanguage(code, rest, "fuzz input");
+    lang.LoadLanguage(code, rest.substr(0, fileEnd), "fuzz input");
     lang.SetLanguage(code);
-    const std::vector<std::string> counts = {"1", "22", "-2147483648", "x"};
     for (const auto& key : lang.Keys(code)) {
+        Check(lang.Exists(key));
         const std::string text = lang.Get(key);
+        Check(text == lang.Text(code, key));
         CheckPattern(text, counts, rule);
         const std::string out = lang.Fill(text, counts);
         Check(out == services::FillPattern(text, counts, rule));

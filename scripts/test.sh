@@ -15,7 +15,7 @@
 #
 #   scripts/test.sh [--quick]      --quick: only stages 0 to 3
 #
-# Environment: KARIERA_FUZZ_SECONDS (default 25) is the length of each fuzz run.
+# Environment: KARIERA_FUZZ_SECONDS (default 15) is the length of each fuzz run.
 set -uo pipefail
 # shellcheck source-path=SCRIPTDIR source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -35,7 +35,7 @@ for arg in "$@"; do
     esac
 done
 
-fuzz_seconds="${KARIERA_FUZZ_SECONDS:-25}"
+fuzz_seconds="${KARIERA_FUZZ_SECONDS:-15}"
 if [[ ! "$fuzz_seconds" =~ ^[1-9][0-9]*$ ]]; then
     echo "test.sh: KARIERA_FUZZ_SECONDS must be a whole number of seconds, not '$fuzz_seconds'" >&2
     exit 2
@@ -265,7 +265,7 @@ stage_asan() {
 
 stage_fuzz() {
     banner "fuzz build (build-fuzz/, clang-16)"
-    local dir="$kariera_root/build-fuzz" targets=(fuzz_script_parser fuzz_rich_text fuzz_localization fuzz_label_layout) target ok=0
+    local dir="$kariera_root/build-fuzz" targets=(fuzz_script_parser fuzz_rich_text fuzz_localization fuzz_prize_catalogue fuzz_sound_recipes fuzz_saved_game fuzz_amount_input fuzz_draw_money fuzz_window_config fuzz_label_layout) target ok=0
     if ! command -v clang++-16 > /dev/null; then
         fail "fuzz build (clang++-16 not found)"
         stage_results+=("fuzz: no clang-16")

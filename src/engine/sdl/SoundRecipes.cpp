@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,11 +15,24 @@ namespace {
 
 using nlohmann::json;
 
-float Number(const json& object, const char* key, float fallback) {
+std::string Shown(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// A number of the recipe as the synthesizer takes it: a float, and at most `most`. The times that
+// place a note or lengthen its tail (start, release) are at most the longest sound there is: the
+// synthesizer counts samples from them, and a larger time would not fit that count.
+float Number(const json& object, const char* key, float fallback, double most = std::numeric_limits<float>::max()) {
     const auto it = object.find(key);
     if (it == object.end()) return fallback;
     if (!it->is_number()) throw std::runtime_error(std::string("\"") + key + "\" is not a number");
-    return it->get<float>();
+    const double value = it->get<double>();
+    if (!(value <= most) || value < -static_cast<double>(std::numeric_limits<float>::max())) {
+        throw std::runtime_error(std::string("\"") + key + "\" is out of range (at most " + Shown(most) + ")");
+    }
+    return static_cast<float>(value);
 }
 
 Synth::Voice ParseVoice(const json& item) {
@@ -29,7 +43,7 @@ Synth::Voice ParseVoice(const json& item) {
     if (!waveform) throw std::runtime_error("unknown wave \"" + wave + "\"");
     voice.wave = *waveform;
     voice.volume = Number(item, "volume", voice.volume);
-    voice.start = Number(item, "start", voice.start);
+    voice.start = Number(item, "start", voice.start, Synth::kMaxLength);
     voice.slide = Number(item, "slide", voice.slide);
     if (!(voice.slide > 0.0f)) throw std::runtime_error("\"slide\" must be above 0");
     if (const auto env = item.find("envelope"); env != item.end()) {
@@ -37,7 +51,7 @@ Synth::Voice ParseVoice(const json& item) {
         voice.envelope.attack = Number(*env, "attack", voice.envelope.attack);
         voice.envelope.decay = Number(*env, "decay", voice.envelope.decay);
         voice.envelope.sustain = Number(*env, "sustain", voice.envelope.sustain);
-        voice.envelope.release = Number(*env, "release", voice.envelope.release);
+        voice.envelope.release = Number(*env, "release", voice.envelope.release, Synth::kMaxLength);
     }
     const auto notes = item.find("notes");
     if (notes == item.end() || !notes->is_string()) throw std::runtime_error("\"notes\" is missing");

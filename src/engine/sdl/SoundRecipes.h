@@ -4,7 +4,9 @@
 //       "voices": [ { "wave": "square", "volume": 0.4, "start": 0, "slide": 1,
 //                     "envelope": { "attack": 0.002, "decay": 0.03, "sustain": 0.3, "release": 0.03 },
 //                     "notes": "E6/0.04 A6/0.05" } ] } } }
-// A clip with a mistake is left out with one error line naming it; the others still load.
+// Numbers are floats; a voice's start and release are at most Synth::kMaxLength seconds, the
+// longest sound. A clip with a mistake is left out with one error line naming it; the others still
+// load.
 
 #include "engine/Synth.h"
 

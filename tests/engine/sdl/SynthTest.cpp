@@ -151,4 +151,22 @@ TEST(SoundRecipes, AMistakeLeavesOutOnlyThatClip) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "not a sound recipe file"), 1);
 }
 
+// The synthesizer counts a note's samples from its start and release, so a time past the longest
+// sound, or a number beyond a float, cannot be played: such a clip is left out, while the longest
+// times still play.
+TEST(SoundRecipes, TimesBeyondTheLongestSoundLeaveOutTheClip) {
+    engine::LogCapture log;
+    const auto recipes = engine::sdl::SoundRecipes::Parse(R"({"clips": {
+        "longest": {"length": 0.5, "voices": [{"notes": "A4/0.1", "start": 30, "envelope": {"release": 30}}]},
+        "lateStart": {"length": 0.1, "voices": [{"notes": "A4/0.1", "start": 1e30}]},
+        "longTail": {"length": 0.1, "voices": [{"notes": "A4/0.1", "envelope": {"release": 30.5}}]},
+        "endlessTail": {"length": 0.1, "voices": [{"notes": "A4/0.1", "envelope": {"release": 1e39}}]},
+        "loudest": {"voices": [{"notes": "A4/0.1", "volume": 1e39}]}}})",
+                                                          "test");
+    ASSERT_EQ(recipes.size(), 1u);
+    EXPECT_EQ(recipes[0].name, "longest");
+    EXPECT_EQ(Synth::Render(recipes[0]).size(), Synth::kSampleRate / 2u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "out of range"), 4);
+}
+
 }  // namespace
