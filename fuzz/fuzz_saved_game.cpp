@@ -226,12 +226,14 @@ const std::filesystem::path& RunDirectory() {
                                                : std::filesystem::temp_directory_path();
         std::string pattern = (base / "kariera-fuzz-save-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) Fail("cannot make a temporary directory");
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(RunDirectory(), ignored);
-        });
         return std::filesystem::path(pattern);
     }();
+    // Registered once the path is made, so that it is removed before the path itself goes.
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ignored;
+                                          std::filesystem::remove_all(RunDirectory(), ignored);
+                                      }) == 0;
+    (void)removedAtExit;
     return directory;
 }
 

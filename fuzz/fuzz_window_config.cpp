@@ -35,12 +35,14 @@ const std::filesystem::path& Directory() {
                                                : std::filesystem::temp_directory_path();
         std::string pattern = (base / "kariera-fuzz-window-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(Directory(), ignored);
-        });
         return std::filesystem::path(pattern);
     }();
+    // Registered once the path is made, so that it is removed before the path itself goes.
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ignored;
+                                          std::filesystem::remove_all(Directory(), ignored);
+                                      }) == 0;
+    (void)removedAtExit;
     return directory;
 }
 
