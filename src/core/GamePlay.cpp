@@ -82,6 +82,7 @@ void GamePlay::InitNewGame() {
     money = 1800 + engine::Random::Range(0, 200);
     gems = 3;
     yearEvents.clear();
+    unsavedRecords_.clear();
 }
 
 void GamePlay::Update() {

@@ -143,6 +143,9 @@ public:
     /// The year end's save: the saved game and the year's history record (the report's `income`
     /// and `expenses` with the figures after the settlement), in one transaction.
     void GameSaveYearEnd(std::int32_t income, std::int32_t expenses);
+    /// Tells the player, once a run, that this life cannot be saved (the store could be read but
+    /// not written); nothing when it can.
+    void TellIfUnsaved();
     /// The record of the year that has just ended, with the events noted since the last save, as
     /// the year end stores it.
     [[nodiscard]] services::YearRecord YearEndRecord(std::int32_t income, std::int32_t expenses) const;
@@ -162,6 +165,8 @@ public:
     void OpenWindowNewYearBad();
     void OpenWindowNewYearCansel(std::int32_t moneyShtraf);
     void OpenWindowPipec(const std::string& mes);
+    /// A plain message popup with OK, for notices that are no part of the year's play.
+    void OpenNotice(const std::string& message);
 
     // --- prizes ---
     /// The nine prizes of a wheel cycle: four empty, three money, shares (a fourth money prize
@@ -190,6 +195,9 @@ private:
     engine::GameObject* OpenPopup(const std::string& message);
 
     bool historyNoticeShown_ = false;  // whether the player was told that the history is not kept
+    bool savingNoticeShown_ = false;   // whether the player was told that nothing can be saved
+    /// The records of the year ends whose save failed, and this one's: written with the next save.
+    std::vector<services::YearRecord> unsavedRecords_;
 
     static GamePlay* _instance;
 };

@@ -1,5 +1,6 @@
 // The year end's save of GamePlay: the saved game and the life's history record of the year, in one
-// transaction of the settings store, so the file never holds one without the other.
+// transaction of the settings store, so the file never holds one without the other. A year that
+// cannot be stored is told to the player.
 
 #include "core/GamePlay.h"
 
@@ -28,17 +29,37 @@ services::YearRecord GamePlay::YearEndRecord(std::int32_t income, std::int32_t e
     return r;
 }
 
+void GamePlay::TellIfUnsaved() {
+    if (savingNoticeShown_ || !services::SettingsStore::Instance().readOnly()) return;
+    savingNoticeShown_ = true;
+    OpenPopup(Localize("Save.ReadOnlyNotice"));
+}
+
+void GamePlay::OpenNotice(const std::string& message) { OpenPopup(message); }
+
 void GamePlay::RecordEvent(services::YearEvent event) { yearEvents.push_back(std::move(event)); }
 
 void GamePlay::GameSaveYearEnd(std::int32_t income, std::int32_t expenses) {
-    if (save_enabled) {
-        auto& store = services::SettingsStore::Instance();
-        const services::SettingsStore::Transaction transaction(store);
+    auto& store = services::SettingsStore::Instance();
+    // A store that cannot be written was told of when the life was opened, once.
+    if (save_enabled && !store.readOnly()) {
+        services::SettingsStore::Transaction transaction(store);
         GameSave();
-        if (!services::LifeHistory(store).Append(YearEndRecord(income, expenses)) && !historyNoticeShown_) {
-            // The game is saved all the same; the player hears of the lost history once a run.
-            historyNoticeShown_ = true;
-            OpenPopup(Localize("History.UnavailableNotice"));
+        unsavedRecords_.push_back(YearEndRecord(income, expenses));
+        bool historyKept = true;
+        services::LifeHistory history(store);
+        for (const services::YearRecord& record : unsavedRecords_) historyKept = history.Append(record) && historyKept;
+        if (!transaction.Commit()) {
+            // The file keeps the last good year whole; the next year end writes the game again,
+            // with this year's record before its own.
+            OpenPopup(Localize("Save.YearNotSaved"));
+        } else {
+            unsavedRecords_.clear();
+            if (!historyKept && !historyNoticeShown_) {
+                // The game is saved all the same; the player hears of the lost history once a run.
+                historyNoticeShown_ = true;
+                OpenPopup(Localize("History.UnavailableNotice"));
+            }
         }
     }
     // The next year's events start here, whether this year was saved or not.

@@ -108,6 +108,7 @@ void GamePlay::GameLoad() {
     };
     read();
     yearEvents.clear();  // the loaded game's year starts at its last save
+    unsavedRecords_.clear();
     // A window's start step draws its first figures: the stock exchange sets its prices from the
     // start prices, the businesses, property and staff roll theirs. Coming with the window's first
     // showing, after the load, it would overwrite the loaded share prices and leave the businesses
@@ -134,6 +135,7 @@ void GamePlay::GameDelete() {
     store.DeleteAll();
     services::LifeHistory(store).Clear();
     yearEvents.clear();
+    unsavedRecords_.clear();
 }
 
 }  // namespace kariera

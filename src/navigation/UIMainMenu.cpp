@@ -57,6 +57,7 @@ void UIMainMenu::GameContinue() {
     if (gp) gp->GameLoad();
     if (NewGamePanel) NewGamePanel->SetActive(false);
     if (gp) gp->save_enabled = true;
+    if (gp) gp->TellIfUnsaved();
 }
 
 void UIMainMenu::GameNew() {
@@ -85,6 +86,7 @@ void UIMainMenu::GameNewConfirmed() {
     if (gp) gp->GameDelete();
     if (NewGamePanel) NewGamePanel->SetActive(false);
     if (gp) gp->save_enabled = true;
+    if (gp) gp->TellIfUnsaved();
 }
 
 }  // namespace kariera

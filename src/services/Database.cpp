@@ -21,6 +21,40 @@ Database Database::Open(const std::filesystem::path& path) {
     return Database(db, true);
 }
 
+namespace {
+
+// A file name as an SQLite URI: the characters the URI gives a meaning to are escaped.
+std::string FileUri(const std::filesystem::path& path, bool immutable) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
+}  // namespace
+
+Database Database::OpenReadOnly(const std::filesystem::path& path, bool immutable) {
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(FileUri(path, immutable).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = "cannot open " + path.string() +
+                                    " for reading: " + (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw DatabaseError(rc, message);
+    }
+    return Database(db, true);
+}
+
 Database Database::OpenInMemory() {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -24,6 +24,10 @@ public:
     /// Opens (creating if needed) the file at `path`. Throws DatabaseError.
     [[nodiscard]] static Database Open(const std::filesystem::path& path);
     [[nodiscard]] static Database OpenInMemory();
+    /// Opens an existing file for reading only; `immutable` also tells SQLite that nothing else
+    /// writes it, so no journal or shared-memory file is needed beside it (in a folder that
+    /// cannot be written). Throws DatabaseError.
+    [[nodiscard]] static Database OpenReadOnly(const std::filesystem::path& path, bool immutable);
     /// Wraps a connection owned elsewhere; it is not closed by this object.
     explicit Database(sqlite3* borrowed) noexcept : db_(borrowed) {}
 

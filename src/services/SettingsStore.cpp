@@ -25,6 +25,15 @@ constexpr std::string_view kUpsert =
     "INSERT INTO settings(key, value) VALUES(?1, ?2) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value WHERE value IS NOT excluded.value";
 
+/// Reads the whole file: a file that is damaged anywhere, not only in its structure, throws.
+void CheckIntegrity(Database& db) {
+    Statement& check = db.Prepare("PRAGMA integrity_check");
+    std::string verdict = check.Step() ? check.ColumnText(0) : std::string("no answer");
+    check.Reset();
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
+    if (verdict != "ok") throw DatabaseError(SQLITE_CORRUPT, "integrity check failed: " + verdict);
+}
+
 void Configure(Database& db) {
     sqlite3_busy_timeout(db.handle(), kBusyTimeoutMs);
     // Until the file has passed its check, closing must not copy the journal into it: a damaged
@@ -32,11 +41,7 @@ void Configure(Database& db) {
     sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // The first statement that reads the file: a file that is not a database fails here.
     db.Execute("PRAGMA journal_mode=WAL");
-    Statement& check = db.Prepare("PRAGMA quick_check");
-    std::string verdict = check.Step() ? check.ColumnText(0) : std::string("no answer");
-    check.Reset();
-    std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
-    if (verdict != "ok") throw DatabaseError(SQLITE_CORRUPT, "integrity check failed: " + verdict);
+    CheckIntegrity(db);
     db.Execute("PRAGMA synchronous=FULL");
     db.Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)");
     sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -90,7 +95,10 @@ bool HasForeignHeader(const std::filesystem::path& path) {
 struct SettingsStore::Impl {
     Database db;
     bool persistent = false;
-    int depth = 0;  // open Transaction scopes
+    bool readOnly = false;
+    std::optional<std::filesystem::path> movedAside;
+    int depth = 0;             // open Transaction scopes
+    bool batchFailed = false;  // a write of the open batch failed: the batch is undone at its end
 
     explicit Impl(Database database, bool onDisk) : db(std::move(database)), persistent(onDisk) {}
 
@@ -99,9 +107,34 @@ struct SettingsStore::Impl {
     static std::unique_ptr<Impl> TryOpen(const std::filesystem::path& path) {
         Database db = Database::Open(path);
         Configure(db);
-        return std::make_unique<Impl>(std::move(db), true);
+        auto impl = std::make_unique<Impl>(std::move(db), true);
+        // SQLite opens a file it may not write for reading only, without a word.
+        impl->readOnly = sqlite3_db_readonly(impl->db.handle(), "main") == 1;
+        if (impl->readOnly) engine::Log::Error("Settings: " + path.string() + " cannot be written; reading it only");
+        return impl;
     }
+    /// The stored game of a file that cannot be written (a read-only folder, a full disk): read
+    /// through SQLite's journal where it can, else as the file alone.
+    static std::unique_ptr<Impl> TryOpenReadOnly(const std::filesystem::path& path);
 };
+
+std::unique_ptr<SettingsStore::Impl> SettingsStore::Impl::TryOpenReadOnly(const std::filesystem::path& path) {
+    for (const bool immutable : {false, true}) {
+        try {
+            Database db = Database::OpenReadOnly(path, immutable);
+            sqlite3_busy_timeout(db.handle(), kBusyTimeoutMs);
+            CheckIntegrity(db);
+            auto impl = std::make_unique<Impl>(std::move(db), true);
+            impl->readOnly = true;
+            engine::Log::Error("Settings: reading " + path.string() + " only; nothing will be stored this run");
+            return impl;
+        } catch (const std::exception& e) {
+            engine::Log::Error("Settings: cannot read " + path.string() + (immutable ? " as a plain file: " : ": ") +
+                               e.what());
+        }
+    }
+    return nullptr;
+}
 
 std::unique_ptr<SettingsStore::Impl> SettingsStore::Impl::OpenMemory() {
     try {
@@ -116,6 +149,7 @@ std::unique_ptr<SettingsStore::Impl> SettingsStore::Impl::OpenMemory() {
 
 std::unique_ptr<SettingsStore::Impl> SettingsStore::Impl::OpenFile(const std::filesystem::path& path) {
     std::error_code ec;
+    std::optional<std::filesystem::path> moved;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (ec) {
         engine::Log::Error("Settings: cannot create the folder " + path.parent_path().string() + ": " + ec.message());
@@ -125,13 +159,20 @@ std::unique_ptr<SettingsStore::Impl> SettingsStore::Impl::OpenFile(const std::fi
             return TryOpen(path);
         } catch (const DatabaseError& e) {
             std::error_code typeError;
-            if (!IsNotADatabase(e) || !std::filesystem::is_regular_file(path, typeError)) {
+            const bool regular = std::filesystem::is_regular_file(path, typeError);
+            if (!IsNotADatabase(e) || !regular) {
                 engine::Log::Error("Settings: cannot use " + path.string() + ": " + e.what());
-            } else if (const auto moved = MoveAside(path)) {
+                // An intact file that cannot be written is still the player's saved game.
+                if (regular) {
+                    if (auto impl = TryOpenReadOnly(path)) return impl;
+                }
+            } else if ((moved = MoveAside(path))) {
                 engine::Log::Error("Settings: " + path.string() + " is not a usable database (" + e.what() +
                                    "); kept as " + moved->string() + ", starting with an empty store");
                 try {
-                    return TryOpen(path);
+                    auto impl = TryOpen(path);
+                    impl->movedAside = moved;
+                    return impl;
                 } catch (const std::exception& again) {
                     engine::Log::Error("Settings: cannot create a new " + path.string() + ": " + again.what());
                 }
@@ -141,7 +182,9 @@ std::unique_ptr<SettingsStore::Impl> SettingsStore::Impl::OpenFile(const std::fi
         }
     }
     engine::Log::Error("Settings: keeping settings in memory for this run; nothing will be stored");
-    return OpenMemory();
+    auto impl = OpenMemory();
+    if (impl) impl->movedAside = moved;
+    return impl;
 }
 
 SettingsStore::SettingsStore(const std::filesystem::path& path) : impl_(Impl::OpenFile(path)), path_(path) {}
@@ -150,12 +193,16 @@ SettingsStore::SettingsStore() : impl_(Impl::OpenMemory()) {}
 
 SettingsStore::~SettingsStore() = default;
 
-void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
-    if (!impl_) return;
+bool SettingsStore::SetInt(std::string_view key, std::int32_t value) {
+    if (!impl_) return false;
+    if (impl_->depth > 0 && impl_->batchFailed) return false;  // the batch is undone anyway
     try {
         impl_->db.Prepare(kUpsert).Bind(1, key).Bind(2, value).Run();
+        return true;
     } catch (const std::exception& e) {
         engine::Log::Error("Settings: cannot write \"" + std::string(key) + "\": " + e.what());
+        if (impl_->depth > 0) impl_->batchFailed = true;
+        return false;
     }
 }
 
@@ -185,39 +232,58 @@ bool SettingsStore::HasKey(std::string_view key) const {
     }
 }
 
-void SettingsStore::DeleteAll() {
-    if (!impl_) return;
+bool SettingsStore::DeleteAll() {
+    if (!impl_) return false;
     try {
         impl_->db.Prepare("DELETE FROM settings").Run();
+        return true;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Settings: cannot delete the stored keys: ") + e.what());
+        if (impl_->depth > 0) impl_->batchFailed = true;
+        return false;
     }
 }
 
 bool SettingsStore::persistent() const noexcept { return impl_ && impl_->persistent; }
 
+bool SettingsStore::readOnly() const noexcept { return impl_ && impl_->readOnly; }
+
+std::optional<std::filesystem::path> SettingsStore::movedAside() const {
+    return impl_ ? impl_->movedAside : std::nullopt;
+}
+
 sqlite3* SettingsStore::database() const noexcept { return impl_ ? impl_->db.handle() : nullptr; }
 
 // Each scope is a savepoint: releasing the outermost one commits, rolling back to one undoes only
-// the writes made since it was opened.
+// the writes made since it was opened. A write that failed anywhere in the batch undoes all of it
+// at the outermost scope's end, so the file keeps the previous save whole rather than a mix.
 SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store), uncaught_(std::uncaught_exceptions()) {
     if (!store_.impl_) return;
     try {
         store_.impl_->db.Execute("SAVEPOINT settings_batch");
         open_ = true;
-        ++store_.impl_->depth;
+        if (store_.impl_->depth++ == 0) store_.impl_->batchFailed = false;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Settings: cannot start a batch of writes: ") + e.what());
     }
 }
 
 SettingsStore::Transaction::~Transaction() {
-    if (!open_) return;
+    if (open_) (void)Finish(std::uncaught_exceptions() > uncaught_);
+}
+
+bool SettingsStore::Transaction::Commit() {
+    if (open_) stored_ = Finish(false);
+    return stored_;
+}
+
+bool SettingsStore::Transaction::Finish(bool undo) {
+    open_ = false;
     Impl& impl = *store_.impl_;
-    --impl.depth;
-    const bool failed = std::uncaught_exceptions() > uncaught_;
+    const bool outermost = --impl.depth == 0;
+    const bool failedWrite = impl.batchFailed;
     try {
-        if (failed) impl.db.Execute("ROLLBACK TO settings_batch");
+        if (undo || (outermost && failedWrite)) impl.db.Execute("ROLLBACK TO settings_batch");
         impl.db.Execute("RELEASE settings_batch");
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Settings: a batch of writes was not stored: ") + e.what());
@@ -229,7 +295,14 @@ SettingsStore::Transaction::~Transaction() {
                 engine::Log::Error(std::string("Settings: cannot roll the batch back: ") + again.what());
             }
         }
+        if (impl.depth > 0) impl.batchFailed = true;
+        return false;
     }
+    if (outermost && failedWrite && !undo) {
+        engine::Log::Error(
+            "Settings: a write of the batch failed; the batch was undone, the file holds the one before");
+    }
+    return !undo && !failedWrite;
 }
 
 SettingsStore& SettingsStore::Instance() { return ServiceSlot<SettingsStore>::InstalledOr<SettingsStore>(); }
