@@ -1,6 +1,6 @@
 // The year end's save of GamePlay: the saved game and the life's history record of the year, in one
 // transaction of the settings store, so the file never holds one without the other. A year that
-// cannot be stored is told to the player.
+// cannot be stored is told to the player; a stored one is copied to the backups.
 
 #include "core/GamePlay.h"
 
@@ -8,6 +8,7 @@
 #include "navigation/StringExtensions.h"
 #include "services/LifeHistory.h"
 #include "services/SettingsStore.h"
+#include "services/StoreBackups.h"
 
 #include <utility>
 
@@ -60,6 +61,7 @@ void GamePlay::GameSaveYearEnd(std::int32_t income, std::int32_t expenses) {
                 historyNoticeShown_ = true;
                 OpenPopup(Localize("History.UnavailableNotice"));
             }
+            (void)services::StoreBackups::Of(store).Write(store, currentYear);
         }
     }
     // The next year's events start here, whether this year was saved or not.

@@ -1,10 +1,15 @@
 #pragma once
-// The start menu: offers a new game or, when one is stored, to continue it. Its texts and its
-// choice of panel are set by RefreshUI, which runs each time the menu is shown and when a language
-// button is pressed.
+// The start menu: offers a new game or, when one is stored, to continue it. When the store was
+// found damaged at start and a backup of it is good, it offers that backup instead (its year and
+// status), restored with one press. Its texts and its choice of panel are set by RefreshUI, which
+// runs each time the menu is shown and when a language button is pressed.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Prefab.h"
+#include "services/StoreBackups.h"
+
+#include <optional>
 
 namespace engine {
 class GameObject;
@@ -27,6 +32,10 @@ public:
     engine::Ref<engine::Text> TextStep4;
     engine::Ref<engine::GameObject> panelNewGame;
     engine::Ref<engine::GameObject> panelLoadGame;
+    /// The panel that offers a backup, made only when one is offered (so a menu without one keeps
+    /// its objects); its builder sets RestoreText.
+    engine::Prefab restorePanelTemplate;
+    engine::Ref<engine::Text> RestoreText;
 
     /// Sets the texts and shows the continue panel when a game is stored, else the new-game panel.
     void RefreshUI();
@@ -36,11 +45,22 @@ public:
     void OnButtonIntroNewGame();
     /// Loads the stored game and opens the main window.
     void OnButtonContinueGame();
+    /// Copies the offered backup into the store and continues its life; when that fails, says so
+    /// and offers a new game.
+    void OnButtonRestoreBackup();
 
 protected:
     /// The menu shows the right panel from its first frame: a returning player is offered to
     /// continue before choosing a language.
     void OnEnable() override;
+
+private:
+    /// The backup to offer: looked for once, when the store was moved aside at start.
+    [[nodiscard]] const std::optional<services::BackupCopy>& OfferedBackup();
+
+    std::optional<services::BackupCopy> offered_;
+    bool offerLookedFor_ = false;
+    engine::Ref<engine::GameObject> restorePanel_;
 };
 
 }  // namespace kariera

@@ -1,6 +1,7 @@
 // The start menu (its fixed texts shown at once and kept translated): the game's promise, four lines on how to play,
 // and either the button that starts a new game or, with a stored game, continue and new-game buttons; the language
-// choice stands at its foot.
+// choice stands at its foot. After a damaged store, a panel made on demand offers its newest good backup in their
+// place.
 
 #include "engine/GameObject.h"
 #include "navigation/StartGameMenu.h"
@@ -40,6 +41,18 @@ void BuildStartMenu(engine::GameObject& parent, SceneObjects& objects) {
                                            Sounded(kSoundTap, [menu] { menu->OnButtonIntroNewGame(); }), "Game.New")
                                .label;
     stored->SetActive(false);
+
+    // In the new-game panel's place: what the backup holds, the button that restores it and a new game.
+    menu->restorePanelTemplate =
+        engine::Prefab{"PanelRestore", [menu](engine::GameObject& root) {
+                           root.transform().Place(kTop, {480, 164}, {0, -634});
+                           menu->RestoreText = Label(root, "Message", {kTop, {470, 46}, {0, 0}}, {18, kText}, "");
+                           ButtonWithLabel(root, "ButtonRestore", {kTop, {320, 56}, {0, -50}}, kGreen,
+                                           Sounded(kSoundConfirm, [menu] { menu->OnButtonRestoreBackup(); }),
+                                           "Backup.Restore", engine::KeyRole::Confirm);
+                           ButtonWithLabel(root, "ButtonNewGame", {kTop, {320, 48}, {0, -114}}, kBlue,
+                                           Sounded(kSoundTap, [menu] { menu->OnButtonIntroNewGame(); }), "Game.New");
+                       }};
 
     menu->panelNewGame = fresh;
     menu->panelLoadGame = stored;
