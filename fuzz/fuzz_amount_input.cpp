@@ -6,6 +6,7 @@
 // lets through, and whose age is accepted only from 18 to 65, or else refused with a message that
 // both language files have.
 
+#include "GameTexts.h"
 #include "economy/AmountInput.h"
 #include "engine/Engine.h"
 #include "engine/InputField.h"
@@ -55,16 +56,6 @@ std::optional<T> Expected(std::string_view text, T whenEmpty) {
     return static_cast<T>(value);
 }
 
-services::Localization& Texts() {
-    static services::Localization texts;
-    static const bool loaded = [] {
-        texts.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
-        return true;
-    }();
-    (void)loaded;
-    return texts;
-}
-
 void CheckAge(std::string_view typed) {
     const std::optional<int> age = kariera::UIStartMenuVozrast::ParseAge(typed);
     if (typed.empty()) {
@@ -76,7 +67,7 @@ void CheckAge(std::string_view typed) {
     const auto error = kariera::UIStartMenuVozrast::AgeError(*age);
     Check(error.has_value() == (*age < 18 || *age > 65));
     if (error) {
-        for (const char* language : {"en", "ru"}) Check(!Texts().Text(language, *error).empty());
+        for (const char* language : {"en", "ru"}) Check(!fuzzing::GameTexts().Text(language, *error).empty());
     }
 }
 

@@ -4,6 +4,7 @@
 // amount, whole millions, a "." and two decimals within rounding of the amount, then the
 // language's millions suffix.
 
+#include "GameTexts.h"
 #include "core/GamePlay.h"
 #include "engine/Log.h"
 #include "services/Localization.h"
@@ -30,16 +31,6 @@ bool AllDigits(std::string_view text) {
         if (c < '0' || c > '9') return false;
     }
     return true;
-}
-
-services::Localization& Texts() {
-    static services::Localization texts;
-    static const bool loaded = [] {
-        texts.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
-        return true;
-    }();
-    (void)loaded;
-    return texts;
 }
 
 void CheckAmount(std::int32_t value, std::string_view suffix) {
@@ -91,10 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint32_t bits = static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8 |
                                static_cast<std::uint32_t>(data[2]) << 16 | static_cast<std::uint32_t>(data[3]) << 24;
     const auto value = static_cast<std::int32_t>(bits);
-    static const services::Localization::Override useTexts(Texts());
+    static const services::Localization::Override useTexts(fuzzing::GameTexts());
     for (const char* language : {"en", "ru"}) {
-        Texts().SetLanguage(language);
-        const std::string suffix = Texts().Get("Money.M");
+        fuzzing::GameTexts().SetLanguage(language);
+        const std::string suffix = fuzzing::GameTexts().Get("Money.M");
         Check(!suffix.empty() && suffix != "Money.M");
         CheckAmount(value, suffix);
     }
