@@ -15,7 +15,8 @@
 //   tag % 8 = 0: an integer of 1 byte; 1: of 4 bytes; 2: of 8 bytes (little-endian, signed);
 //             3: a text and 4: a blob, each of a length byte and as many bytes; 5: a real of 8
 //             bytes; 6: NULL; 7: the key is missing.
-// Every input builds the scene, its services and its file afresh, in a directory of its own.
+// Every input builds the scene, its services and its file afresh, in a directory of its own; only
+// the language files and the prize catalogue, which the game only reads, are loaded once.
 
 #include "app/InstalledServices.h"
 #include "core/GamePlay.h"
@@ -243,11 +244,10 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     World(const std::filesystem::path& dir, const std::string& language)
-        : prizes_(kariera::LoadPrizeCatalogue(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/prizes/prizes.json")),
-          services_(Texts(language), {.dataDirectory = dir, .games = Games()}) {
+        : services_(Texts(language), {.dataDirectory = dir, .games = Games()}) {
         engine::Random::Seed(7);
         engine::Time::SetLocalYearOverride(2030);
-        hooks_ = std::make_unique<scene::GameScene>(scene_, &prizes_);
+        hooks_ = std::make_unique<scene::GameScene>(scene_, &Prizes());
     }
     ~World() { hooks_.reset(); }
     World(const World&) = delete;
@@ -291,14 +291,24 @@ private:
         options.playerName = "Tester";
         return options;
     }
-    services::Localization& Texts(const std::string& language) {
-        texts_.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
-        texts_.SetLanguage(language);
-        return texts_;
+    // The language files and the prize catalogue are read once per process: the game only reads
+    // them, and each input chooses its language afresh.
+    static services::Localization& Texts(const std::string& language) {
+        static services::Localization texts;
+        static const bool loaded = [] {
+            texts.LoadDirectory(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/lang");
+            return true;
+        }();
+        (void)loaded;
+        texts.SetLanguage(language);
+        return texts;
+    }
+    static kariera::PrizeCatalogue& Prizes() {
+        static kariera::PrizeCatalogue prizes =
+            kariera::LoadPrizeCatalogue(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/prizes/prizes.json");
+        return prizes;
     }
 
-    kariera::PrizeCatalogue prizes_;
-    services::Localization texts_;
     app::InstalledServices services_;
     engine::Scene scene_;
     std::unique_ptr<scene::GameScene> hooks_;
