@@ -1,7 +1,9 @@
 // Drawing only what changed must never leave a stale pixel: over the real game scene, after each of
 // a long random run of changes (objects moved, turned, scaled, recoloured, shown and hidden, texts,
 // fills and lines changed, windows opened, frames played), the picture drawn damage-limited on top
-// of the last frame equals the one drawn whole from nothing.
+// of the last frame equals the one drawn whole from nothing. So it must, frame by frame, while the
+// prize wheel turns over the backdrop kept under it, and when what lies under or over the wheel
+// changes in the middle of the turning.
 
 #include "GameWorld.h"
 
@@ -140,6 +142,45 @@ TEST(DamageRedraw, LeavesNoStalePixelAfterARandomRunOfChanges) {
             ASSERT_TRUE(at.empty()) << "seed " << seed << ", step " << step << " (" << what << "): pixel " << at;
         }
         EXPECT_GT(drawnDamaged, 40) << "the run changed the picture often";
+    }
+}
+
+TEST(DamageRedraw, TheTurningWheelOverItsKeptBackdropMatchesAFullRedrawEveryFrame) {
+    const fs::path assets = fs::path(KARIERA_SOURCE_DIR) / "assets";
+    const kariera::PrizeCatalogue prizes = GamePrizes();
+    GameWorld world(false, "en", &prizes);
+    world.StartNewGame();
+    world.gp().gems = 3;
+    world.Click("Windows/Main/Grid/Btn08");
+    ASSERT_TRUE(world.Shown("Wheel"));
+    engine::sdl::OffscreenRenderer damaged(assets);
+    engine::sdl::OffscreenRenderer whole(assets);
+    damaged.Render(world.scene, true);
+    GameObject* disc = world.Find("Wheel/Panel/WheelDisc");
+    GameObject* pointer = world.Find("Wheel/Panel/Pointer");
+    ASSERT_TRUE(disc && pointer);
+    // At each of these frames something changes: under the boxes (the kept pixels no longer hold),
+    // over them, the wheel stopped (it slows down, lands and the gift comes up over it).
+    for (int frame = 0; frame < 220; ++frame) {
+        std::string what = "turning";
+        if (frame == 40) {
+            disc->GetComponent<engine::Graphic>()->SetColor(engine::Color{0.2f, 0.6f, 0.3f, 1.0f});
+            what = "recoloured the disc";
+        } else if (frame == 70) {
+            disc->transform().anchoredPosition += engine::Vector2{6, -4};
+            what = "moved the disc";
+        } else if (frame == 100) {
+            pointer->transform().anchoredPosition += engine::Vector2{0, -30};
+            what = "moved the pointer over the boxes";
+        } else if (frame == 130) {
+            world.Click("Wheel/Panel/StateFree/ButtonStop");
+            what = "stopped";
+        }
+        world.Frames(1);
+        damaged.Render(world.scene);
+        whole.Render(world.scene, true);
+        const std::string at = FirstDifference(damaged.Pixels(), whole.Pixels());
+        ASSERT_TRUE(at.empty()) << "frame " << frame << " (" << what << "): pixel " << at;
     }
 }
 

@@ -523,6 +523,40 @@ void SceneRenderer::JoinOverlapping() {
     }
 }
 
+std::size_t SceneRenderer::FirstDrawn(const SDL_Rect& rect) const noexcept {
+    std::size_t first = quads_.size();
+    while (first > 0 && !Inside(rect, quads_[first - 1].opaque)) --first;
+    return first > 0 ? first - 1 : 0;
+}
+
+bool SceneRenderer::Drawable(const SDL_Rect& rect, const SDL_Rect& target) const noexcept {
+    if (!Inside(rect, target)) return false;
+    return std::none_of(quads_.begin(), quads_.end(), [&](const Quad& q) {
+        return q.whole && SDL_HasIntersection(&q.bounds, &rect) && !Inside(q.bounds, rect);
+    });
+}
+
+bool SceneRenderer::BackdropHolds() const noexcept {
+    const std::vector<Quad>& below = backdrop_.below;
+    return backdrop_.pixels && below.size() <= quads_.size() && std::equal(below.begin(), below.end(), quads_.begin());
+}
+
+void SceneRenderer::KeepBackdrop(const SDL_Rect& rect, std::size_t split) {
+    backdrop_ = Backdrop{};
+    readBack_.resize(static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h));
+    // Read as ARGB8888 whatever the target's own format: every colour channel comes back as it was.
+    Texture pixels(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, rect.w, rect.h));
+    const int pitch = rect.w * static_cast<int>(sizeof(Uint32));
+    if (!pixels || SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, readBack_.data(), pitch) != 0 ||
+        SDL_UpdateTexture(pixels.get(), nullptr, readBack_.data(), pitch) != 0 ||
+        SDL_SetTextureBlendMode(pixels.get(), SDL_BLENDMODE_NONE) != 0) {
+        return;  // drawn as before, without a backdrop
+    }
+    backdrop_.pixels = std::move(pixels);
+    backdrop_.rect = rect;
+    backdrop_.below.assign(quads_.begin(), quads_.begin() + static_cast<std::ptrdiff_t>(split));
+}
+
 const std::vector<SDL_Rect>& SceneRenderer::DrawDamaged() {
     damage_.clear();
     // What differs: past the equal start and the equal end of the two lists, pair by pair when they
@@ -585,18 +619,40 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawDamaged() {
         r = clipped;
         return false;
     });
+
+    // The backdrop serves a rectangle inside it that it spares some drawing. Another one is kept when
+    // the change lies where it lay the frame before, from the first rectangle it does not serve; when
+    // that touches the kept one and splits the list at the same place, from the two as one.
+    const bool holds = BackdropHolds();
+    const bool steady = head == lastSplit_;
+    lastSplit_ = head;
+    const std::size_t split = backdrop_.below.size();
+    const SDL_Rect* keep = nullptr;
+    for (SDL_Rect& r : damage_) {
+        if (!steady || keep) break;
+        if (holds && split >= head && Inside(r, backdrop_.rect) && split > FirstDrawn(r)) continue;
+        if (holds && split == head && Touch(r, backdrop_.rect)) {
+            const SDL_Rect both = Union(r, backdrop_.rect);
+            if (Drawable(both, target)) r = both;
+        }
+        if (head > FirstDrawn(r)) keep = &r;
+    }
+
     for (const SDL_Rect& r : damage_) {
         SDL_RenderSetClipRect(renderer_, &r);
-        std::size_t first = quads_.size();
-        while (first > 0 && !Inside(r, quads_[first - 1].opaque)) --first;
-        if (first > 0) {
-            --first;  // the last quad that covers the rectangle: nothing below it shows
-        } else if (!covered) {
+        std::size_t first = FirstDrawn(r);
+        if (&r != keep && holds && Inside(r, backdrop_.rect) && backdrop_.below.size() > first) {
+            // The quads below the split as they were kept: copied back, not drawn again.
+            const SDL_Rect from{r.x - backdrop_.rect.x, r.y - backdrop_.rect.y, r.w, r.h};
+            SDL_RenderCopy(renderer_, backdrop_.pixels.get(), &from, &r);
+            first = backdrop_.below.size();
+        } else if (first == 0 && !Inside(r, quads_.empty() ? SDL_Rect{} : quads_[0].opaque) && !covered) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderFillRect(renderer_, &r);
         }
         for (std::size_t i = first; i < quads_.size(); ++i) {
+            if (&r == keep && i == head) KeepBackdrop(r, head);
             if (SDL_HasIntersection(&quads_[i].bounds, &r)) DrawQuad(quads_[i]);
         }
     }

@@ -16,10 +16,18 @@
 // would make them; a picture drawn scaled (which a clipped blit would sample differently) widens the
 // rectangle to the whole picture. Drawing in a rectangle starts at the last quad that surely covers
 // all of it with opaque pixels: what lies below that cannot show.
+//
+// When the change lies at the same place in the list two frames running (the prize wheel's boxes
+// turning over its rim and disc, an advert's countdown over its panel), the rectangle's pixels with
+// only the quads below the change drawn are kept (the backdrop): later frames copy them back instead
+// of drawing those quads again, for as long as those quads stay the same and the rectangle lies
+// inside the kept one. A rectangle that reaches a little past it is drawn whole over both, and
+// that is kept instead, so that the kept rectangle grows to hold a moving change.
 
 #include "engine/sdl/CanvasViewport.h"
 #include "engine/sdl/LabelCache.h"
 #include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/Texture.h"
 
 #include <SDL.h>
 
@@ -114,6 +122,22 @@ private:
     [[nodiscard]] bool Covered(int width, int height) const noexcept;
     void AddDamage(const SDL_Rect& rect);
     void JoinOverlapping();
+    /// The first quad that need be drawn in `rect`: the last one that covers it with opaque pixels
+    /// (0 when none does).
+    [[nodiscard]] std::size_t FirstDrawn(const SDL_Rect& rect) const noexcept;
+    /// Whether `rect` can be drawn on its own: inside the target, with every picture drawn whole
+    /// that reaches it inside it.
+    [[nodiscard]] bool Drawable(const SDL_Rect& rect, const SDL_Rect& target) const noexcept;
+    /// Whether the backdrop holds the quads of this frame's list below its split.
+    [[nodiscard]] bool BackdropHolds() const noexcept;
+    /// Keeps `rect`'s pixels as they are now (the quads below `split` drawn) as the backdrop.
+    void KeepBackdrop(const SDL_Rect& rect, std::size_t split);
+
+    struct Backdrop {
+        Texture pixels;  // empty: none kept
+        SDL_Rect rect{0, 0, 0, 0};
+        std::vector<Quad> below;  // the quads drawn in it, in order
+    };
 
     SDL_Renderer* renderer_;
     LabelCache labels_;
@@ -123,6 +147,9 @@ private:
     std::vector<Quad> quads_;
     std::vector<Quad> drawn_;
     std::vector<SDL_Rect> damage_;
+    Backdrop backdrop_;
+    std::vector<Uint32> readBack_;       // the backdrop's pixels on their way from the target to its texture
+    std::size_t lastSplit_ = 0;          // where the last damaged frame's list first differed from the one before
     std::vector<glm::vec2> linePoints_;  // a line's usable points in local units, kept to save allocations
     const Text* caretLabel_ = nullptr;   // the label of the focused input field
     bool caretDrawn_ = false;
