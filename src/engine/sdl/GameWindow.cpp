@@ -171,7 +171,8 @@ void GameWindow::OpenAudio() {
         Log::Info("sound is off (--mute)");
         return;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, MixerAudioDevice::kChunkSamples) != 0) {
         Log::Warning(std::string("no audio device (") + SDL_GetError() + "): the game runs muted");
         return;
     }
@@ -386,6 +387,7 @@ int GameWindow::Run(const std::function<void()>& beforeFrame) {
         }
 
         idle = !changed && !hadInput && !pointerHeld_;
+        if (audio_) audio_->Rest(Clock::now());
         if (!idle) {
             const int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
             const auto next =

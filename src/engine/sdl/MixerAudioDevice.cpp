@@ -21,13 +21,40 @@ int MixerVolume(float volume) noexcept {
 }  // namespace
 
 MixerAudioDevice::MixerAudioDevice(const SoundBank& bank) : bank_(bank) {
+    Mix_QuerySpec(&frequency_, &format_, &outputs_);
     const int channels = std::max(Mix_AllocateChannels(-1), kInitialChannels);
     Mix_AllocateChannels(channels);
     channelVoice_.assign(static_cast<std::size_t>(channels), -1);
     channelIsMain_.assign(static_cast<std::size_t>(channels), false);
 }
 
-MixerAudioDevice::~MixerAudioDevice() { Mix_HaltChannel(-1); }
+MixerAudioDevice::~MixerAudioDevice() {
+    if (!resting_) Mix_HaltChannel(-1);
+}
+
+void MixerAudioDevice::Rest(std::chrono::steady_clock::time_point now) {
+    if (resting_) return;
+    if (Mix_Playing(-1) != 0) {
+        lastHeard_ = now;
+        return;
+    }
+    if (now - lastHeard_ < kRestAfter) return;
+    Mix_CloseAudio();
+    resting_ = true;
+}
+
+bool MixerAudioDevice::Wake() {
+    if (!resting_) return true;
+    if (Mix_OpenAudio(frequency_, format_, outputs_, kChunkSamples) != 0) {
+        if (!wakeFailed_) Log::Warning(std::string("the audio device did not open again: ") + Mix_GetError());
+        wakeFailed_ = true;
+        return false;
+    }
+    Mix_AllocateChannels(static_cast<int>(channelVoice_.size()));
+    resting_ = false;
+    lastHeard_ = std::chrono::steady_clock::now();
+    return true;
+}
 
 MixerAudioDevice::Voice* MixerAudioDevice::Get(int voice) {
     if (voice < 0) return nullptr;
@@ -55,6 +82,7 @@ void MixerAudioDevice::CloseVoice(int voice) {
 }
 
 int MixerAudioDevice::FreeChannel() {
+    // Only called on an open device.
     for (std::size_t ch = 0; ch < channelVoice_.size(); ++ch) {
         if (!channelIsMain_[ch] && Mix_Playing(static_cast<int>(ch)) == 0) return static_cast<int>(ch);
     }
@@ -78,9 +106,9 @@ void MixerAudioDevice::Play(int voice, const AudioClip& clip, float volume, bool
     Voice* v = Get(voice);
     if (!v) return;
     v->volume = volume;
-    if (v->channel >= 0) Mix_HaltChannel(v->channel);
+    if (v->channel >= 0 && !resting_) Mix_HaltChannel(v->channel);
     auto* chunk = Chunk(clip);
-    if (!chunk) return;
+    if (!chunk || !Wake()) return;
     if (v->channel < 0) {
         v->channel = FreeChannel();
         channelVoice_[v->channel] = voice;
@@ -94,7 +122,7 @@ void MixerAudioDevice::PlayOneShot(int voice, const AudioClip& clip, float volum
     Voice* v = Get(voice);
     if (!v) return;
     auto* chunk = Chunk(clip);
-    if (!chunk) return;
+    if (!chunk || !Wake()) return;
     const int channel = FreeChannel();
     // The channel may have served another voice's one-shot that has ended: it is ours now.
     if (const int previous = channelVoice_[channel]; previous >= 0 && previous != voice) {
@@ -114,6 +142,10 @@ void MixerAudioDevice::PlayOneShot(int voice, const AudioClip& clip, float volum
 void MixerAudioDevice::Stop(int voice) {
     Voice* v = Get(voice);
     if (!v) return;
+    if (resting_) {  // a closed device plays nothing
+        v->oneShots.clear();
+        return;
+    }
     if (v->channel >= 0) Mix_HaltChannel(v->channel);
     for (int channel : v->oneShots) {
         if (channelVoice_[channel] == voice) Mix_HaltChannel(channel);
@@ -125,12 +157,12 @@ void MixerAudioDevice::SetVolume(int voice, float volume) {
     Voice* v = Get(voice);
     if (!v) return;
     v->volume = volume;
-    if (v->channel >= 0) Mix_Volume(v->channel, MixerVolume(volume));
+    if (v->channel >= 0 && !resting_) Mix_Volume(v->channel, MixerVolume(volume));
 }
 
 bool MixerAudioDevice::IsPlaying(int voice) const {
     const Voice* v = Find(voice);
-    if (!v) return false;
+    if (!v || resting_) return false;
     if (v->channel >= 0 && Mix_Playing(v->channel) != 0) return true;
     return std::any_of(v->oneShots.begin(), v->oneShots.end(),
                        [&](int channel) { return channelVoice_[channel] == voice && Mix_Playing(channel) != 0; });
