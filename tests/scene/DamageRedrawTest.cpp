@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -145,43 +146,65 @@ TEST(DamageRedraw, LeavesNoStalePixelAfterARandomRunOfChanges) {
     }
 }
 
-TEST(DamageRedraw, TheTurningWheelOverItsKeptBackdropMatchesAFullRedrawEveryFrame) {
+/// Plays `frames` frames, each drawn damage-limited and whole; `change` (given the frame) may change
+/// the scene before it and says what it did.
+void ExpectEveryFrameDrawnAsWhole(GameWorld& world, int frames, const std::function<std::string(int)>& change) {
     const fs::path assets = fs::path(KARIERA_SOURCE_DIR) / "assets";
-    const kariera::PrizeCatalogue prizes = GamePrizes();
-    GameWorld world(false, "en", &prizes);
-    world.StartNewGame();
-    world.gp().gems = 3;
-    world.Click("Windows/Main/Grid/Btn08");
-    ASSERT_TRUE(world.Shown("Wheel"));
     engine::sdl::OffscreenRenderer damaged(assets);
     engine::sdl::OffscreenRenderer whole(assets);
     damaged.Render(world.scene, true);
-    GameObject* disc = world.Find("Wheel/Panel/WheelDisc");
-    GameObject* pointer = world.Find("Wheel/Panel/Pointer");
-    ASSERT_TRUE(disc && pointer);
-    // At each of these frames something changes: under the boxes (the kept pixels no longer hold),
-    // over them, the wheel stopped (it slows down, lands and the gift comes up over it).
-    for (int frame = 0; frame < 220; ++frame) {
-        std::string what = "turning";
-        if (frame == 40) {
-            disc->GetComponent<engine::Graphic>()->SetColor(engine::Color{0.2f, 0.6f, 0.3f, 1.0f});
-            what = "recoloured the disc";
-        } else if (frame == 70) {
-            disc->transform().anchoredPosition += engine::Vector2{6, -4};
-            what = "moved the disc";
-        } else if (frame == 100) {
-            pointer->transform().anchoredPosition += engine::Vector2{0, -30};
-            what = "moved the pointer over the boxes";
-        } else if (frame == 130) {
-            world.Click("Wheel/Panel/StateFree/ButtonStop");
-            what = "stopped";
-        }
+    for (int frame = 0; frame < frames; ++frame) {
+        const std::string what = change(frame);
         world.Frames(1);
         damaged.Render(world.scene);
         whole.Render(world.scene, true);
         const std::string at = FirstDifference(damaged.Pixels(), whole.Pixels());
         ASSERT_TRUE(at.empty()) << "frame " << frame << " (" << what << "): pixel " << at;
     }
+}
+
+TEST(DamageRedraw, TheTurningWheelOverItsKeptBackdropMatchesAFullRedrawEveryFrame) {
+    const kariera::PrizeCatalogue prizes = GamePrizes();
+    GameWorld world(false, "en", &prizes);
+    world.StartNewGame();
+    world.gp().gems = 3;
+    world.Click("Windows/Main/Grid/Btn08");
+    ASSERT_TRUE(world.Shown("Wheel"));
+    GameObject* disc = world.Find("Wheel/Panel/WheelDisc");
+    GameObject* pointer = world.Find("Wheel/Panel/Pointer");
+    ASSERT_TRUE(disc && pointer);
+    // At some frames something changes: under the boxes (the kept pixels no longer hold), over them,
+    // the wheel stopped (it slows down, lands and the gift comes up over it).
+    ExpectEveryFrameDrawnAsWhole(world, 220, [&](int frame) -> std::string {
+        switch (frame) {
+            case 40:
+                disc->GetComponent<engine::Graphic>()->SetColor(engine::Color{0.2f, 0.6f, 0.3f, 1.0f});
+                return "recoloured the disc";
+            case 70:
+                disc->transform().anchoredPosition += engine::Vector2{6, -4};
+                return "moved the disc";
+            case 100:
+                pointer->transform().anchoredPosition += engine::Vector2{0, -30};
+                return "moved the pointer over the boxes";
+            case 130:
+                world.Click("Wheel/Panel/StateFree/ButtonStop");
+                return "stopped";
+            default:
+                return "turning";
+        }
+    });
+}
+
+TEST(DamageRedraw, AnAdvertCountingDownOverTheTurnedBoxesMatchesAFullRedrawEveryFrame) {
+    const kariera::PrizeCatalogue prizes = GamePrizes();
+    GameWorld world(false, "en", &prizes);
+    world.StartNewGame();
+    world.gp().gems = 0;
+    world.Click("Windows/Main/Grid/Btn08");
+    world.Click("Wheel/Panel/StateAds/ButtonAdvert");
+    ASSERT_TRUE(world.Shown("Advert/Overlay"));
+    // The boxes under the advert's panel are drawn turned; the countdown changes over them each second.
+    ExpectEveryFrameDrawnAsWhole(world, 150, [](int) { return "counting down"; });
 }
 
 }  // namespace

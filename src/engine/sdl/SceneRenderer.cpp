@@ -529,11 +529,16 @@ std::size_t SceneRenderer::FirstDrawn(const SDL_Rect& rect) const noexcept {
     return first > 0 ? first - 1 : 0;
 }
 
+const SceneRenderer::Quad* SceneRenderer::CutWhole(const SDL_Rect& rect) const noexcept {
+    for (std::size_t i = FirstDrawn(rect); i < quads_.size(); ++i) {
+        const Quad& q = quads_[i];
+        if (q.whole && SDL_HasIntersection(&q.bounds, &rect) && !Inside(q.bounds, rect)) return &q;
+    }
+    return nullptr;
+}
+
 bool SceneRenderer::Drawable(const SDL_Rect& rect, const SDL_Rect& target) const noexcept {
-    if (!Inside(rect, target)) return false;
-    return std::none_of(quads_.begin(), quads_.end(), [&](const Quad& q) {
-        return q.whole && SDL_HasIntersection(&q.bounds, &rect) && !Inside(q.bounds, rect);
-    });
+    return Inside(rect, target) && CutWhole(rect) == nullptr;
 }
 
 bool SceneRenderer::BackdropHolds() const noexcept {
@@ -582,18 +587,17 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawDamaged() {
     }
     if (damage_.empty()) return damage_;
 
-    // A scaled or turned picture that the damage reaches is drawn whole, so the damage takes all of it.
+    // A scaled or turned picture that the damage reaches is drawn whole, so the damage takes all of it;
+    // one that lies under a quad covering the rectangle is not drawn there at all and does not count.
     for (bool grew = true; grew;) {
+        JoinOverlapping();
         grew = false;
         for (SDL_Rect& r : damage_) {
-            for (const Quad& q : quads_) {
-                if (q.whole && SDL_HasIntersection(&q.bounds, &r) && !Inside(q.bounds, r)) {
-                    r = Union(r, q.bounds);
-                    grew = true;
-                }
+            while (const Quad* q = CutWhole(r)) {
+                r = Union(r, q->bounds);
+                grew = true;
             }
         }
-        JoinOverlapping();
     }
 
     int width = 0;
@@ -604,7 +608,8 @@ const std::vector<SDL_Rect>& SceneRenderer::DrawDamaged() {
     // software triangles fail on that): such a frame is drawn whole.
     const SDL_Rect beyond{-1, -1, width + 2, height + 2};
     for (const SDL_Rect& r : damage_) {
-        for (const Quad& q : quads_) {
+        for (std::size_t i = FirstDrawn(r); i < quads_.size(); ++i) {
+            const Quad& q = quads_[i];
             if (q.whole && SDL_HasIntersection(&q.bounds, &r) && !Inside(q.bounds, beyond)) {
                 Draw();
                 damage_.assign(1, target);

@@ -13,9 +13,9 @@
 // only what changed: the quads of the new list that differ from the old one, in pixels, where they
 // are now and where they were, joined into a few rectangles. Inside each rectangle every quad that
 // touches it is drawn again in order, clipped to it, so that its pixels come out as a full redraw
-// would make them; a picture drawn scaled (which a clipped blit would sample differently) widens the
-// rectangle to the whole picture. Drawing in a rectangle starts at the last quad that surely covers
-// all of it with opaque pixels: what lies below that cannot show.
+// would make them. Drawing in a rectangle starts at the last quad that surely covers all of it with
+// opaque pixels: what lies below that cannot show. A picture drawn scaled (which a clipped blit
+// would sample differently) or turned, from that quad on, widens the rectangle to the whole picture.
 //
 // When the change lies at the same place in the list two frames running (the prize wheel's boxes
 // turning over its rim and disc, an advert's countdown over its panel), the rectangle's pixels with
@@ -125,8 +125,10 @@ private:
     /// The first quad that need be drawn in `rect`: the last one that covers it with opaque pixels
     /// (0 when none does).
     [[nodiscard]] std::size_t FirstDrawn(const SDL_Rect& rect) const noexcept;
+    /// A picture drawn whole in `rect` that reaches past it (null when none does).
+    [[nodiscard]] const Quad* CutWhole(const SDL_Rect& rect) const noexcept;
     /// Whether `rect` can be drawn on its own: inside the target, with every picture drawn whole
-    /// that reaches it inside it.
+    /// in it inside it.
     [[nodiscard]] bool Drawable(const SDL_Rect& rect, const SDL_Rect& target) const noexcept;
     /// Whether the backdrop holds the quads of this frame's list below its split.
     [[nodiscard]] bool BackdropHolds() const noexcept;
