@@ -92,6 +92,31 @@ TEST_F(TweenRunner, StoppingAnEarlierTweenDuringTheWalkSkipsNoneAndRepeatsNone) 
     EXPECT_EQ(Runner()->activeTweenCount(), 2);
 }
 
+// The walk steps a run of tweens that share kind, easing and clock in one go; every change of
+// those, a delayed tween and a hole made during the walk must still leave the start order intact.
+TEST_F(TweenRunner, TheWalkKeepsStartOrderAcrossKindsClocksEasingsDelaysAndHoles) {
+    WarmUp();
+    std::vector<std::string> order;
+    const auto note = [&order](const char* name) { return [&order, name](auto) { order.emplace_back(name); }; };
+    int d = 0;
+    (void)Tween::TweenFloat(note("a"), 0.0f, 1.0f, 5.0f, 0.0f, {}, false, TweenType::Linear);
+    (void)Tween::TweenFloat(
+        [&](float) {
+            order.emplace_back("b");
+            Tween::StopTween(d);  // a later tween of the same run
+        },
+        0.0f, 1.0f, 5.0f, 0.0f, {}, false, TweenType::Linear);
+    (void)Tween::TweenFloat(note("c"), 0.0f, 1.0f, 5.0f, 0.0f, {}, true, TweenType::Linear);
+    d = Tween::TweenFloat(note("d"), 0.0f, 1.0f, 5.0f, 0.0f, {}, true, TweenType::Linear);
+    (void)Tween::TweenInt(note("e"), 0, 10, 5.0f, 0.0f, {}, true, TweenType::Linear);
+    (void)Tween::TweenFloat(note("f"), 0.0f, 1.0f, 5.0f, 0.1f, {}, true, TweenType::Linear);  // starts in frame 1
+    (void)Tween::TweenFloat(note("g"), 0.0f, 1.0f, 5.0f, 0.0f, {}, true, TweenType::Linear);
+    (void)Tween::TweenFloat(note("h"), 0.0f, 1.0f, 5.0f, 0.0f, {}, true, TweenType::EaseOutQuint);
+    Frames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "e", "g", "h", "a", "b", "c", "e", "f", "g", "h"}));
+    EXPECT_EQ(Runner()->activeTweenCount(), 7);
+}
+
 TEST_F(TweenRunner, ATweenThatStopsAndRestartsItselfKeepsItsCallablesIntact) {
     WarmUp();
     std::vector<float> restarted;

@@ -30,20 +30,44 @@ constexpr float Pow7(float x) noexcept {
     return x2 * x2 * x2 * x;
 }
 
+// Time clamped into [0, duration]. With BelowEnd the caller knows that time < duration (so neither
+// is NaN), as a running tween's step does: only a negative time is then lifted to 0, which is the
+// same value in one instruction.
+template <bool BelowEnd>
+inline float ClampTime(float time, float duration) noexcept {
+    if constexpr (BelowEnd) {
+        return std::max(time, 0.0f);
+    } else {
+        return std::clamp(time, 0.0f, duration);
+    }
+}
+
+// Whether the clamped time over the duration (or its half) is 0, where the easing hands out the
+// start value. Below the end that fraction is never negative (a positive time has a larger
+// duration), so the ordered t <= 0 says the same without the test for NaN.
+template <bool BelowEnd>
+inline bool AtStart(float t) noexcept {
+    if constexpr (BelowEnd) {
+        return t <= 0.0f;
+    } else {
+        return t == 0.0f;
+    }
+}
+
 // Easings on t = time / duration in [0, 1]: startValue + (endValue - startValue) * factor(t).
-template <float (*Factor)(float) noexcept>
+template <float (*Factor)(float) noexcept, bool BelowEnd = false>
 inline float OnUnit(float startValue, float endValue, float time, float duration) noexcept {
-    const float t = std::clamp(time, 0.0f, duration) / duration;
-    if (t == 0.0f) return startValue;
+    const float t = ClampTime<BelowEnd>(time, duration) / duration;
+    if (AtStart<BelowEnd>(t)) return startValue;
     if (t >= 1.0f) return endValue;
     return startValue + (endValue - startValue) * Factor(t);
 }
 
 // Easings on u = time / (duration / 2) in [0, 2]: startValue + (endValue - startValue) / 2 * factor(u).
-template <float (*Factor)(float) noexcept>
+template <float (*Factor)(float) noexcept, bool BelowEnd = false>
 inline float OnHalves(float startValue, float endValue, float time, float duration) noexcept {
-    const float u = std::clamp(time, 0.0f, duration) / (duration * 0.5f);
-    if (u == 0.0f) return startValue;
+    const float u = ClampTime<BelowEnd>(time, duration) / (duration * 0.5f);
+    if (AtStart<BelowEnd>(u)) return startValue;
     if (u >= 2.0f) return endValue;
     const float half = (endValue - startValue) * 0.5f;
     return startValue + half * Factor(u);
@@ -163,42 +187,48 @@ inline float Estimate(TweenType type, float startValue, float endValue, float ti
     return 0.0f;
 }
 
-/// Estimate with the easing kind fixed at compile time.
-template <TweenType Type>
+/// Estimate with the easing kind fixed at compile time; BelowEnd as for ClampTime.
+template <TweenType Type, bool BelowEnd = false>
 inline float EstimateAs(float startValue, float endValue, float time, float duration,
                         const engine::AnimationCurve* curve) {
+    const auto unit = [&]<float (*Factor)(float) noexcept>() {
+        return OnUnit<Factor, BelowEnd>(startValue, endValue, time, duration);
+    };
+    const auto halves = [&]<float (*Factor)(float) noexcept>() {
+        return OnHalves<Factor, BelowEnd>(startValue, endValue, time, duration);
+    };
     if constexpr (Type == TweenType::Custom) {
         return Estimate(Type, startValue, endValue, time, duration, curve);
     } else if constexpr (Type == TweenType::Linear) {
-        return Linear(startValue, endValue, time, duration);
+        return unit.template operator()<LinearFactor>();
     } else if constexpr (Type == TweenType::Overshoot) {
-        return Overshoot(startValue, endValue, time, duration);
+        return unit.template operator()<OvershootFactor>();
     } else if constexpr (Type == TweenType::Bounce) {
-        return Bounce(startValue, endValue, time, duration);
+        return unit.template operator()<BounceFactor>();
     } else if constexpr (Type == TweenType::EaseInCubed) {
-        return CubeIn(startValue, endValue, time, duration);
+        return unit.template operator()<CubeInFactor>();
     } else if constexpr (Type == TweenType::EaseInQuint) {
-        return QuintIn(startValue, endValue, time, duration);
+        return unit.template operator()<QuintInFactor>();
     } else if constexpr (Type == TweenType::EaseInSept) {
-        return SeptIn(startValue, endValue, time, duration);
+        return unit.template operator()<SeptInFactor>();
     } else if constexpr (Type == TweenType::EaseOutCubed) {
-        return CubeOut(startValue, endValue, time, duration);
+        return unit.template operator()<CubeOutFactor>();
     } else if constexpr (Type == TweenType::EaseOutQuint) {
-        return QuintOut(startValue, endValue, time, duration);
+        return unit.template operator()<QuintOutFactor>();
     } else if constexpr (Type == TweenType::EaseOutSept) {
-        return SeptOut(startValue, endValue, time, duration);
+        return unit.template operator()<SeptOutFactor>();
     } else if constexpr (Type == TweenType::EaseInOutCubed) {
-        return CubeInOut(startValue, endValue, time, duration);
+        return halves.template operator()<CubeInOutFactor>();
     } else if constexpr (Type == TweenType::EaseInOutQuint) {
-        return QuintInOut(startValue, endValue, time, duration);
+        return halves.template operator()<QuintInOutFactor>();
     } else if constexpr (Type == TweenType::EaseInOutSept) {
-        return SeptInOut(startValue, endValue, time, duration);
+        return halves.template operator()<SeptInOutFactor>();
     } else if constexpr (Type == TweenType::SoftEaseOutCubed) {
-        return CubeSoftOut(startValue, endValue, time, duration);
+        return halves.template operator()<CubeSoftOutFactor>();
     } else if constexpr (Type == TweenType::SoftEaseOutQuint) {
-        return QuintSoftOut(startValue, endValue, time, duration);
+        return halves.template operator()<QuintSoftOutFactor>();
     } else if constexpr (Type == TweenType::SoftEaseOutSept) {
-        return SeptSoftOut(startValue, endValue, time, duration);
+        return halves.template operator()<SeptSoftOutFactor>();
     } else {
         return 0.0f;
     }

@@ -7,8 +7,23 @@ namespace Corvane::Tools::Tween {
 
 ProcessTween::ProcessTween(ValueKind kind, Tween* runner) noexcept : m_Runner(runner), m_Kind(kind) { ++s_Constructed; }
 
+void ProcessTween::CallEnded() noexcept {
+    if (m_Calls == kReleasePending) FinishRelease();
+}
+
+std::size_t ProcessTween::StepWalk(Tween& runner, std::size_t index, const FrameNow& now) {
+    runner.m_WalkIndex = index;
+    ProcessTween& process = *runner.m_ActiveTweens[index];
+    try {
+        if (process.m_State != State::Idle) process.m_Step(process, now);
+    } catch (...) {
+        Tween::LogWalkError();
+    }
+    return index + 1;
+}
+
 void ProcessTween::FinishRelease() noexcept {
-    m_ReleasePending = false;
+    m_Calls &= ~kReleasePending;
     m_Runner->ReturnToPool(this);
 }
 
@@ -24,24 +39,25 @@ void ProcessTween::Initialize(float duration, float delay, TweenType tweenType, 
     m_TweenId = id;
     m_DeltaTime = 0.0f;
     if (delay > 0.0f) {
-        m_WaitingForDelay = true;
+        m_State = State::Waiting;
     } else {
-        m_WaitingForDelay = false;
+        m_State = State::Running;
         StartTween();
     }
     // A start that dropped the process leaves it idle.
-    m_Active = m_TweenId == id;
+    if (m_TweenId != id) m_State = State::Idle;
+    m_Walk = m_State == State::Running ? m_RunWalk : &StepWalk;
 }
 
 void ProcessTween::StartTween() { m_StartTime = ClockNow(); }
 
 ProcessTween::FrameNow ProcessTween::FrameNow::Read() noexcept {
-    return {engine::Time::timeAsDouble(), engine::Time::unscaledTimeAsDouble(), engine::Time::deltaTime(),
-            engine::Time::unscaledDeltaTime()};
+    return {{engine::Time::unscaledTimeAsDouble(), engine::Time::timeAsDouble()},
+            {engine::Time::unscaledDeltaTime(), engine::Time::deltaTime()}};
 }
 
 void ProcessTween::UpdateTween() {
-    if (m_Active) m_Step(*this, FrameNow::Read());
+    if (m_State != State::Idle) m_Step(*this, FrameNow::Read());
 }
 
 void ProcessTween::StopTween(bool callback) {
@@ -66,8 +82,8 @@ void ProcessTween::Drop() { FinishStop(m_TweenId); }
 void ProcessTween::FinishStop(std::int32_t id) {
     if (id == -1 || m_TweenId != id) return;
     m_TweenId = -1;
-    m_Active = false;
-    m_WaitingForDelay = false;
+    m_State = State::Idle;
+    m_Walk = &StepWalk;
     Tween::Release(this);
 }
 

@@ -20,6 +20,7 @@
 #include "tools/tween/TweenComponents.h"
 #include "tools/tween/TweenType.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Corvane::Tools::Tween {
@@ -27,6 +28,8 @@ namespace Corvane::Tools::Tween {
 class Tween;
 template <typename T>
 class TweenQueue;
+template <typename T>
+class TypedProcessTween;
 
 /// Called once when a tween completes (or is stopped with its callback requested).
 using Callback = SmallFunction<void()>;
@@ -73,21 +76,34 @@ protected:
     /// Gives the process back without its callback (id -1, out of the active list, into the pool).
     void Drop();
 
-    /// The clock readings of one frame.
+    /// The clock readings of one frame, indexed by a process's m_ScaledTime: [0] the real-time
+    /// clock, [1] the scaled game clock, so that a step picks its clock without a branch.
     struct FrameNow {
-        double time;          // scaled game clock
-        double unscaledTime;  // real-time clock
-        float deltaTime;
-        float unscaledDeltaTime;
+        double time[2];
+        float deltaTime[2];
         [[nodiscard]] static FrameNow Read() noexcept;
     };
     /// One frame's step, as the typed process compiles it for its value type and easing kind.
     using StepFunction = void (*)(ProcessTween& process, const FrameNow& now);
-    void SetStep(StepFunction step) noexcept { m_Step = step; }
+    /// The runner's frame walk from the process at `index` of its active list on: returns the
+    /// index of the first entry it left to the runner. A running process walks with the typed
+    /// process's RunWalk, which steps it and every one after it that shares that walk (running, of
+    /// the same value type, easing kind and clock) in one loop; any other walks with StepWalk, which takes
+    /// the one entry through m_Step.
+    using WalkFunction = std::size_t (*)(Tween& runner, std::size_t index, const FrameNow& now);
+    /// Sets the step and the walk of a running process (see Initialize).
+    void SetStep(StepFunction step, WalkFunction runWalk) noexcept {
+        m_Step = step;
+        m_RunWalk = runWalk;
+    }
     /// The per-frame algorithm for the typed process Self with easing kind Type: it hands out values
     /// through Self's UpdateValueAs<Type>(elapsed) and OnFinalUpdateValue, called without dispatch.
     template <typename Self, int Type>
     [[gnu::always_inline]] inline void AdvanceAs(const FrameNow& now);
+    /// AdvanceAs for a process known to be running, as RunWalk steps it, with the reading of its
+    /// clock this frame.
+    template <typename Self, int Type>
+    [[gnu::always_inline]] inline void RunAs(double clockNow);
 
     [[nodiscard]] float elapsed() const noexcept { return m_DeltaTime; }
     [[nodiscard]] float duration() const noexcept { return m_Duration; }
@@ -97,9 +113,11 @@ protected:
     /// Marks a stretch in which the process runs callables of its owner (see the header paragraph).
     class CallScope {
     public:
-        explicit CallScope(ProcessTween& process) noexcept : m_Process(process) { ++m_Process.m_CallDepth; }
+        explicit CallScope(ProcessTween& process) noexcept : m_Process(process) { ++m_Process.m_Calls; }
         ~CallScope() {
-            if (--m_Process.m_CallDepth == 0 && m_Process.m_ReleasePending) m_Process.FinishRelease();
+            // Zero is the usual end: the last call is over and no release waits for it.
+            if (--m_Process.m_Calls != 0) [[unlikely]]
+                m_Process.CallEnded();
         }
         CallScope(const CallScope&) = delete;
         CallScope& operator=(const CallScope&) = delete;
@@ -112,28 +130,42 @@ private:
     friend class Tween;
     template <typename T>
     friend class TweenQueue;
+    template <typename T>
+    friend class TypedProcessTween;  // a walk reads the walk function of the entries after its own
 
     [[nodiscard]] double ClockNow() const noexcept;
+    /// The walk of a process that is not running (or not known to be): its step alone.
+    static std::size_t StepWalk(Tween& runner, std::size_t index, const FrameNow& now);
+    /// After a call that leaves calls in progress or a release waiting for them: the release, once
+    /// no call is left.
+    void CallEnded() noexcept;
     /// Hands a process that was released during one of its calls to its pool, now that the call is over.
     void FinishRelease() noexcept;
     /// The id check guards against a callable that already stopped (and maybe restarted) this process.
     void FinishStop(std::int32_t id);
 
     // What every frame reads comes first, so that a step touches as few cache lines as it can.
+    WalkFunction m_Walk = &StepWalk;
     StepFunction m_Step = nullptr;
     std::int32_t m_TweenId = -1;
-    bool m_Active = false;
-    bool m_WaitingForDelay = false;
+    /// Idle (not in use, or finished), Waiting for its delay, or Running; one test on the
+    /// per-frame path tells a running process from the others.
+    enum class State : std::uint8_t { Idle, Waiting, Running };
+    State m_State = State::Idle;
     bool m_ScaledTime = false;
-    bool m_ReleasePending = false;  // handed back during one of its own calls (see CallScope)
-    double m_StartTime = 0.0;       // clock reading at start; double so that long sessions keep frame precision
-    float m_DeltaTime = 0.0f;       // elapsed since m_StartTime
+    double m_StartTime = 0.0;  // clock reading at start; double so that long sessions keep frame precision
+    float m_DeltaTime = 0.0f;  // elapsed since m_StartTime
     float m_Duration = 0.0f;
     float m_Delay = 0.0f;
     TweenType m_TweenType = TweenType::EaseOutQuint;
-    int m_CallDepth = 0;
+    // The calls of the process's callables in progress (see CallScope), and in the top bit a
+    // release that waits for them to end (the process was handed back during one of them).
+    static constexpr std::uint32_t kReleasePending = 0x8000'0000u;
+    std::uint32_t m_Calls = 0;
+    [[nodiscard]] bool InCall() const noexcept { return (m_Calls & ~kReleasePending) != 0; }
     CurvePtr m_CustomCurve;
     // Read once per tween.
+    WalkFunction m_RunWalk = nullptr;  // m_Walk while running
     Callback m_Callback;
     Tween* m_Runner;
     ValueKind m_Kind;
@@ -144,23 +176,32 @@ private:
 
 template <typename Self, int Type>
 void ProcessTween::AdvanceAs(const FrameNow& now) {
-    auto& self = static_cast<Self&>(*this);
-    if (!m_Active) return;
-    CallScope scope(*this);
-    const std::int32_t id = m_TweenId;
-
-    if (m_WaitingForDelay) {
-        m_Delay -= m_ScaledTime ? now.deltaTime : now.unscaledDeltaTime;
+    if (m_State != State::Running) [[unlikely]] {
+        if (m_State == State::Idle) return;
+        CallScope scope(*this);
+        m_Delay -= now.deltaTime[m_ScaledTime];
         // The elapsed time counts from this frame: StartTween reads the clock now, and no value is
         // handed out until the next frame.
         if (m_Delay <= 0.0f) {
             StartTween();
-            m_WaitingForDelay = false;
+            // A start that dropped the process left it idle.
+            if (m_State == State::Waiting) {
+                m_State = State::Running;
+                m_Walk = m_RunWalk;
+            }
         }
         return;
     }
+    RunAs<Self, Type>(now.time[m_ScaledTime]);
+}
 
-    const auto elapsedTime = static_cast<float>((m_ScaledTime ? now.time : now.unscaledTime) - m_StartTime);
+template <typename Self, int Type>
+void ProcessTween::RunAs(double clockNow) {
+    auto& self = static_cast<Self&>(*this);
+    CallScope scope(*this);
+    const std::int32_t id = m_TweenId;
+
+    const auto elapsedTime = static_cast<float>(clockNow - m_StartTime);
     m_DeltaTime = elapsedTime;
     if (elapsedTime < m_Duration) {
         try {
@@ -178,7 +219,9 @@ void ProcessTween::AdvanceAs(const FrameNow& now) {
         // The final value is best effort: the tween still finishes and calls back.
     }
     if (m_TweenId != id) return;  // the update action stopped this tween itself
-    m_Active = false;
+    // Finished: the callback may still see it in the active list (a walk inside the callback, say).
+    m_State = State::Idle;
+    m_Walk = &StepWalk;
     StopTween(true);
 }
 

@@ -72,6 +72,11 @@ public:
         return m_Invoke(const_cast<unsigned char*>(m_Storage), std::forward<Args>(args)...);
     }
     [[nodiscard]] explicit operator bool() const noexcept { return m_Invoke != nullptr; }
+    /// Calls a callable that the caller knows to be set, without the test for an empty one (the
+    /// tween step's case: a process runs only with its update action set).
+    R CallSet(Args... args) const {
+        return m_Invoke(const_cast<unsigned char*>(m_Storage), std::forward<Args>(args)...);
+    }
 
 private:
     enum class Op { Copy, Move, Destroy };

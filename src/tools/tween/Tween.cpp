@@ -54,8 +54,8 @@ void Tween::Release(ProcessTween* tween) {
     Tween* runner = tween->m_Runner;
     if (runner == nullptr) return;  // a process outside any runner has no list and no pool
     runner->RemoveActive(tween);
-    if (tween->m_CallDepth > 0) {
-        tween->m_ReleasePending = true;  // the pool gets it once its own call returns
+    if (tween->InCall()) {
+        tween->m_Calls |= ProcessTween::kReleasePending;  // the pool gets it once its own call returns
     } else {
         runner->ReturnToPool(tween);
     }
@@ -69,20 +69,19 @@ void Tween::Update() {
     // The clock stands still within a frame, so it is read once for the whole walk. The length is
     // re-read before every step: tweens started during the walk (by a completion callback, say) get
     // their first update in this same walk. A tween that leaves during the walk leaves a null
-    // behind, so no entry shifts under the walk; the nulls are swept out after it.
+    // behind, so no entry shifts under the walk; the nulls are swept out after it. Each process
+    // walks on from itself over the run of entries of its own value type, easing kind and clock and
+    // hands back where that run ends (see TypedProcessTween::RunWalk).
     const ProcessTween::FrameNow now = ProcessTween::FrameNow::Read();
     m_Walking = true;
-    for (std::size_t i = 0; i < m_ActiveTweens.size(); ++i) {
+    std::size_t i = 0;
+    while (i < m_ActiveTweens.size()) {
         ProcessTween* tween = m_ActiveTweens[i];
-        if (tween == nullptr) continue;
-        m_WalkIndex = i;
-        try {
-            tween->m_Step(*tween, now);
-        } catch (const std::exception& error) {
-            engine::Log::Error(std::string("Ошибка в обработчике завершения анимации: ") + error.what());
-        } catch (...) {
-            engine::Log::Error("Ошибка в обработчике завершения анимации");
+        if (tween == nullptr) {
+            ++i;
+            continue;
         }
+        i = tween->m_Walk(*this, i, now);
     }
     m_Walking = false;
     if (m_Holes > 0) {
@@ -106,6 +105,16 @@ std::int32_t Tween::Start(UpdateAction<T>&& updateValue, Getter<T>&& startValue,
     // A start that failed (no update action, a getter missing or throwing) already gave it back.
     if (tween->tweenId() == id) runner.m_ActiveTweens.push_back(tween);
     return id;
+}
+
+void Tween::LogWalkError() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("Ошибка в обработчике завершения анимации: ") + error.what());
+    } catch (...) {
+        engine::Log::Error("Ошибка в обработчике завершения анимации");
+    }
 }
 
 std::int32_t Tween::Unsupported() {

@@ -165,6 +165,8 @@ protected:
 
 private:
     friend class ProcessTween;
+    template <typename T>
+    friend class TypedProcessTween;  // its walk steps the active list (see Update)
 
     template <typename T>
     [[nodiscard]] static Getter<T> Constant(T value) {
@@ -179,6 +181,8 @@ private:
                               float duration, float delay, TweenType tweenType, Callback&& callback, CurvePtr curve,
                               bool scaledTime);
     static std::int32_t Unsupported();
+    /// Logs the error being handled, which a completion callback raised during the frame walk.
+    static void LogWalkError();
 
     template <typename T>
     [[nodiscard]] TweenQueue<TypedProcessTween<T>>& QueueOf() noexcept;

@@ -22,9 +22,7 @@ class TypedProcessTween final : public ProcessTween {
     using Components = TweenComponents<T>;
 
 public:
-    explicit TypedProcessTween(Tween* runner) noexcept : ProcessTween(Components::kind, runner) {
-        SetStep(&Step<kAnyType>);
-    }
+    explicit TypedProcessTween(Tween* runner) noexcept;
 
     /// Stores the callables, then configures the process as ProcessTween::Initialize does.
     void Initialize(UpdateAction<T> updateValue, Getter<T> getStartValue, Getter<T> getTargetValue, float duration,
@@ -33,7 +31,7 @@ public:
         m_GetStartValue = std::move(getStartValue);
         m_GetTargetValue = std::move(getTargetValue);
         m_UpdateValue = std::move(updateValue);
-        SetStep(StepFor(tweenType));
+        SetStep(StepFor(tweenType), WalkFor(tweenType, scaledTime));
         ProcessTween::Initialize(duration, delay, tweenType, std::move(callback), std::move(curve), scaledTime, id);
     }
 
@@ -54,7 +52,13 @@ protected:
         }
     }
 
-    void OnUpdateValue() override { UpdateValueAs<kAnyType>(elapsed()); }
+    void OnUpdateValue() override {
+        if (!m_UpdateValue) {
+            Drop();
+            return;
+        }
+        UpdateValueAs<kAnyType>(elapsed());
+    }
 
     void OnFinalUpdateValue() override {
         if (m_UpdateValue) m_UpdateValue(m_TargetValue);
@@ -67,12 +71,12 @@ private:
     // per-frame path is straight code without a virtual call or a switch.
     static constexpr int kAnyType = -1;
 
+    // The step calls it while the tween runs, so with elapsedTime < duration() (the frame that
+    // reaches the end hands out the target instead); OnUpdateValue with any elapsed time. The
+    // update action is set: StartTween drops a process without one before it ever runs, and only
+    // Initialize, on an idle process, replaces it.
     template <int Type>
     void UpdateValueAs(float elapsedTime) {
-        if (!m_UpdateValue) {
-            Drop();
-            return;
-        }
         const auto start = Components::Split(m_StartValue);
         const auto target = Components::Split(m_TargetValue);
         typename Components::Floats eased{};
@@ -80,11 +84,11 @@ private:
             if constexpr (Type == kAnyType) {
                 eased[i] = Easing::Estimate(tweenType(), start[i], target[i], elapsedTime, duration(), curve());
             } else {
-                eased[i] = Easing::EstimateAs<static_cast<TweenType>(Type)>(start[i], target[i], elapsedTime,
-                                                                            duration(), curve());
+                eased[i] = Easing::EstimateAs<static_cast<TweenType>(Type), true>(start[i], target[i], elapsedTime,
+                                                                                  duration(), curve());
             }
         }
-        m_UpdateValue(Components::Join(eased));
+        m_UpdateValue.CallSet(Components::Join(eased));
     }
 
     template <int Type>
@@ -102,6 +106,12 @@ private:
         const auto index = static_cast<std::uint32_t>(type);
         return index < steps.size() ? steps[index] : &Step<kAnyType>;
     }
+
+    // The runner's walk, compiled like the step and once more per clock, which a run shares (defined
+    // with the runner at hand, in the .cpp).
+    template <int Type, bool Scaled>
+    static std::size_t RunWalk(Tween& runner, std::size_t index, const FrameNow& now);
+    [[nodiscard]] static WalkFunction WalkFor(TweenType type, bool scaledTime) noexcept;
 
     // The per-frame fields first; the getters are read only at start.
     UpdateAction<T> m_UpdateValue;
