@@ -23,9 +23,9 @@ engine::GameObject* GamePlay::OpenPopup(const std::string& message) {
     }
     engine::GameObject* popup = engine::Instantiate(windowShtraf, containerPopup.get());
     engine::RectTransform& rt = popup->transform();
-    rt.localScale = engine::Vector3(1.0f);
-    rt.sizeDelta = engine::Vector2(0.0f);
-    rt.anchoredPosition = engine::Vector2(0.0f);
+    rt.SetLocalScale(engine::Vector3(1.0f));
+    rt.SetSizeDelta(engine::Vector2(0.0f));
+    rt.SetAnchoredPosition(engine::Vector2(0.0f));
     if (auto* ui = popup->GetComponent<popupShtrafUI>(); ui && ui->messageText) {
         ui->messageText->SetText(message);
     } else {

@@ -24,7 +24,7 @@ bool Visible(const GameObject& object) noexcept { return object.activeInHierarch
 /// Whether the world point lies inside the object's rectangle (rotation and scale included).
 bool HitsRect(const GameObject& object, Vector2 world) noexcept {
     const RectTransform& t = object.transform();
-    const glm::mat4 toWorld = t.localToWorld();
+    const glm::mat4& toWorld = t.localToWorld();
     const float det = glm::determinant(glm::mat2(toWorld));
     if (!std::isfinite(det) || std::fabs(det) < 1e-12f) return false;  // collapsed to a line or a point
     const glm::vec4 local = glm::inverse(toWorld) * glm::vec4(world, 0.0f, 1.0f);

@@ -95,15 +95,16 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     from.erase(it);
     parent_ = parent;
     (parent ? parent->children_ : scene_->roots_).push_back(std::move(owned));
+    transform_.MarkDirty();  // the kept world placement came through the old parent
 
     if (worldPositionStays) {
         transform_.SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->transform_.lossyScale() : Vector3(1.0f);
+        Vector3 scale = transform_.localScale();
         for (int i = 0; i < 3; ++i) {
-            if (parentScale[i] != 0.0f && std::isfinite(parentScale[i])) {
-                transform_.localScale[i] = worldScale[i] / parentScale[i];
-            }
+            if (parentScale[i] != 0.0f && std::isfinite(parentScale[i])) scale[i] = worldScale[i] / parentScale[i];
         }
+        transform_.SetLocalScale(scale);
         transform_.SetPosition(worldPosition);
     }
 

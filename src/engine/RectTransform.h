@@ -44,14 +44,27 @@ public:
     [[nodiscard]] GameObject& gameObject() const noexcept { return *owner_; }
 
     // --- the rectangle relative to the parent ---
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 sizeDelta{100.0f, 100.0f};
-    Vector2 anchoredPosition{0.0f, 0.0f};
-    Vector3 localScale{1.0f, 1.0f, 1.0f};
-    Quaternion localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    float localZ = 0.0f;  // z of the local position (kept for completeness; drawing ignores it)
+    // Each setter that really changes a value marks this transform and everything below it for
+    // recomputing (see "world placement" below).
+    [[nodiscard]] const Vector2& anchorMin() const noexcept { return anchorMin_; }
+    [[nodiscard]] const Vector2& anchorMax() const noexcept { return anchorMax_; }
+    [[nodiscard]] const Vector2& pivot() const noexcept { return pivot_; }
+    [[nodiscard]] const Vector2& sizeDelta() const noexcept { return sizeDelta_; }
+    [[nodiscard]] const Vector2& anchoredPosition() const noexcept { return anchoredPosition_; }
+    [[nodiscard]] const Vector3& localScale() const noexcept { return localScale_; }
+    [[nodiscard]] const Quaternion& localRotation() const noexcept { return localRotation_; }
+    /// z of the local position (kept for completeness; drawing ignores it).
+    [[nodiscard]] float localZ() const noexcept { return localZ_; }
+    void SetAnchorMin(const Vector2& v) noexcept;
+    void SetAnchorMax(const Vector2& v) noexcept;
+    /// Both anchors at one point.
+    void SetAnchors(const Vector2& v) noexcept;
+    void SetPivot(const Vector2& v) noexcept;
+    void SetSizeDelta(const Vector2& v) noexcept;
+    void SetAnchoredPosition(const Vector2& v) noexcept;
+    void SetLocalScale(const Vector3& v) noexcept;
+    void SetLocalRotation(const Quaternion& q) noexcept;
+    void SetLocalZ(float z) noexcept;
 
     /// Anchors at both corners of the parent, no offsets: fills the parent.
     void Stretch() noexcept;
@@ -67,7 +80,10 @@ public:
     void SetLocalPosition(const Vector3& p) noexcept;
 
     // --- world placement through the parent chain ---
-    [[nodiscard]] glm::mat4 localToWorld() const noexcept;
+    // The world matrix, size, world rotation and scale are kept per transform and recomputed
+    // lazily from the parent's kept values after a change here or above (or a move to another
+    // parent), with the same float operations as a walk up the whole chain would make.
+    [[nodiscard]] const glm::mat4& localToWorld() const noexcept;
     [[nodiscard]] Vector3 position() const noexcept;  // world position of the pivot
     void SetPosition(const Vector3& world) noexcept;
     [[nodiscard]] Quaternion rotation() const noexcept;  // world rotation
@@ -91,8 +107,33 @@ public:
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
 
+    /// Marks this transform and its descendants for recomputing. A dirty transform's descendants
+    /// are always dirty, so the marking stops at one that already is. GameObject calls it when the
+    /// parent chain changes.
+    void MarkDirty() noexcept;
+
 private:
+    /// Recomputes the kept world values when dirty (the parent's first).
+    void Refresh() const noexcept;
+    /// Marks the change for recomputing and for the next drawn frame.
+    void Changed() noexcept;
+
     GameObject* owner_;
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+    Vector2 anchoredPosition_{0.0f, 0.0f};
+    Vector3 localScale_{1.0f, 1.0f, 1.0f};
+    Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    float localZ_ = 0.0f;
+
+    // Kept world values, valid while !dirty_.
+    mutable glm::mat4 world_{1.0f};
+    mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 worldScale_{1.0f, 1.0f, 1.0f};
+    mutable Vector2 size_{0.0f, 0.0f};
+    mutable bool dirty_ = true;
 };
 
 }  // namespace engine

@@ -17,9 +17,9 @@ Scene::Scene() : internals_(std::make_unique<Internals>(*this)) {
     g_current = this;
     canvas_ = CreateObject("Canvas");
     RectTransform& t = canvas_->transform();
-    t.sizeDelta = {kCanvasWidth, kCanvasHeight};
-    t.pivot = {0.5f, 0.5f};
-    t.anchoredPosition = {kCanvasWidth * 0.5f, kCanvasHeight * 0.5f};
+    t.SetSizeDelta({kCanvasWidth, kCanvasHeight});
+    t.SetPivot({0.5f, 0.5f});
+    t.SetAnchoredPosition({kCanvasWidth * 0.5f, kCanvasHeight * 0.5f});
 }
 
 Scene::~Scene() {

@@ -20,8 +20,8 @@ GameObject* Fill(GameObject& parent, std::string name, const Insets& insets) {
     RectTransform& t = object->transform();
     t.Stretch();
     // Stretched: the size is the parent's less the insets, the pivot kept in the middle.
-    t.sizeDelta = {-(insets.left + insets.right), -(insets.bottom + insets.top)};
-    t.anchoredPosition = {(insets.left - insets.right) * 0.5f, (insets.bottom - insets.top) * 0.5f};
+    t.SetSizeDelta({-(insets.left + insets.right), -(insets.bottom + insets.top)});
+    t.SetAnchoredPosition({(insets.left - insets.right) * 0.5f, (insets.bottom - insets.top) * 0.5f});
     return object;
 }
 

@@ -107,9 +107,9 @@ void HistoryChart::Show(const std::vector<services::YearRecord>& records) {
         const engine::Ref<engine::GameObject>& object = statusMarks[mark++];
         if (!object) continue;
         auto& t = object->transform();
-        t.anchorMin = t.anchorMax = {x(i), y(records[i].worth)};
-        t.pivot = {0.5f, 0.5f};
-        t.anchoredPosition = {0.0f, 0.0f};
+        t.SetAnchors({x(i), y(records[i].worth)});
+        t.SetPivot({0.5f, 0.5f});
+        t.SetAnchoredPosition({0.0f, 0.0f});
         object->SetActive(true);
         if (engine::GameObject* label = object->Find("Label")) {
             if (auto* text = label->GetComponent<engine::Text>()) {

@@ -10,7 +10,7 @@ void rotateOnce::Update() {
     if (!rot) return;
     const float dt = engine::Time::deltaTime();
     engine::RectTransform& rt = transform();
-    rt.localRotation = rt.localRotation * engine::RotationZ(speed * dt / (t + 0.5f));
+    rt.SetLocalRotation(rt.localRotation() * engine::RotationZ(speed * dt / (t + 0.5f)));
     t += dt;
     if (t > rotTime) {
         t = 0.0f;

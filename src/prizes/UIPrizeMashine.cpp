@@ -75,7 +75,7 @@ void UIPrizeMashine::StartStep() {
     if (!_anim) _anim = gameObject().GetComponent<engine::Animator>();
     if (!audioSrc) audioSrc = gameObject().GetComponent<engine::AudioSource>();
     if (audioSrc) audioSrc->clip = clipRollProcess;
-    if (_wheel_tr) start_rot = _wheel_tr->transform().localRotation;
+    if (_wheel_tr) start_rot = _wheel_tr->transform().localRotation();
     SetInteractable(button_continue, false);
 }
 
@@ -142,7 +142,7 @@ void UIPrizeMashine::Load(const PrizeList& list, bool mixPrizes) {
 
 void UIPrizeMashine::Init() {
     opened_Items_list.fill(false);
-    if (_wheel_tr) _wheel_tr->transform().localRotation = start_rot;
+    if (_wheel_tr) _wheel_tr->transform().SetLocalRotation(start_rot);
     init_stop = false;
     init_stop2 = false;
     need_angle = 0.0f;
@@ -216,7 +216,7 @@ void UIPrizeMashine::StartWheel() {
 void UIPrizeMashine::StartWheelProcess() {
     init_stop = false;
     init_stop2 = false;
-    if (_wheel_tr) _wheel_tr->transform().localRotation = engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    if (_wheel_tr) _wheel_tr->transform().SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     wheel_processing = true;
 }
 
@@ -257,7 +257,7 @@ void UIPrizeMashine::ProcessRotation() {
         angle += dt * _speed;
     }
     if (angle > 360.0f) angle -= 360.0f;
-    if (_wheel_tr) _wheel_tr->transform().localRotation = start_rot * engine::RotationZ(angle - correctAngle);
+    if (_wheel_tr) _wheel_tr->transform().SetLocalRotation(start_rot * engine::RotationZ(angle - correctAngle));
 }
 
 UIPrizeMashineCell* UIPrizeMashine::TopmostCell() const {
@@ -318,7 +318,7 @@ void UIPrizeMashine::Reveal(const PrizeCellInfo& info) {
     if (!image) image = item->GetComponentInChildren<engine::Image>();
     if (image) image->SetSprite(info.prizeElementSO->icon);
     item->SetActive(true);
-    item->transform().localScale = engine::Vector3(0.0f);
+    item->transform().SetLocalScale(engine::Vector3(0.0f));
     Pop(*item, 0.55f, TweenType::Overshoot, [self = Self(), info] {
         if (self && self->OnPrizeTake) self->OnPrizeTake(info);
     });
@@ -328,7 +328,7 @@ std::int32_t UIPrizeMashine::Pop(engine::GameObject& target, float duration, Twe
                                  std::function<void()> done) {
     return Tween::TweenVector3(
         [object = engine::Ref<engine::GameObject>(&target)](engine::Vector3 scale) {
-            if (object) object->transform().localScale = scale;
+            if (object) object->transform().SetLocalScale(scale);
         },
         engine::Vector3(4.0f), engine::Vector3(1.0f), duration, 0.0f, std::move(done), false, type);
 }

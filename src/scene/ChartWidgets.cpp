@@ -36,7 +36,7 @@ constexpr Layout kSmallChart{{76, 26, 26, 14}, 3, 2, false, false, 13, 2.5f, 2.0
 engine::GameObject* At(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 pivot,
                        engine::Vector2 size, engine::Vector2 position) {
     engine::GameObject* object = Node(parent, std::move(name), {anchor, size, position});
-    object->transform().pivot = pivot;
+    object->transform().SetPivot(pivot);
     return object;
 }
 
@@ -80,7 +80,7 @@ kariera::HistoryChart* BuildHistoryChart(engine::GameObject& parent, std::string
         const float share = static_cast<float>(i) / static_cast<float>(layout.moneyLabels - 1);
         const std::string index = std::to_string(i);
         engine::GameObject* grid = At(*plot, "Grid" + index, {0, share}, {0, 0.5f}, {0, 1.5f}, {0, 0});
-        grid->transform().anchorMax = {1, share};  // across the plot's width
+        grid->transform().SetAnchorMax({1, share});  // across the plot's width
         engine::kit::Block(*grid, kGridColour)->raycastTarget = false;
         engine::GameObject* label =
             At(*plot, "Money" + index, {0, share}, {1, 0.5f}, {layout.plot.left - 8, 22}, {-6, 0});

@@ -54,7 +54,7 @@ engine::Button* RowButton(engine::GameObject& row, std::string name, float x, fl
     LabelledButton labelled = ButtonWithLabel(row, std::move(name), {kLeft, {width, 46}, {x, 0}}, color,
                                               Sounded(kSoundTap, std::move(action)), key, engine::KeyRole::None,
                                               {16, engine::Color::White(), true});
-    labelled.label->transform().sizeDelta = {-6.0f, -4.0f};
+    labelled.label->transform().SetSizeDelta({-6.0f, -4.0f});
     return labelled.button;
 }
 

@@ -40,7 +40,7 @@ void BuildFinanceWindow(engine::GameObject& parent, SceneObjects& objects) {
                                             Sounded(kSoundTap, [finance] { finance->OnBntGetMoneyForADS(); }), {},
                                             engine::KeyRole::None, kSmallButtonText);
     ImageBox(advert.button->gameObject(), "Icon", {kLeft, {36, 36}, {12, 0}}, "sprites/ui/play.svg");
-    advert.label->transform().anchoredPosition = {18.0f, 0.0f};
+    advert.label->transform().SetAnchoredPosition({18.0f, 0.0f});
     finance->AdsBtn = &advert.button->gameObject();
     finance->AdsBtnAnim = advert.button->gameObject().AddComponent<PulseEffect>();
     finance->LngBtnAd = advert.label;
@@ -48,7 +48,7 @@ void BuildFinanceWindow(engine::GameObject& parent, SceneObjects& objects) {
                                            Sounded(kSoundTap, [finance] { finance->OnButtonDrennick(); }), {},
                                            engine::KeyRole::None, kSmallButtonText);
     ImageBox(bonus.button->gameObject(), "Icon", {kLeft, {36, 36}, {12, 0}}, "sprites/ui/gift.svg");
-    bonus.label->transform().anchoredPosition = {18.0f, 0.0f};
+    bonus.label->transform().SetAnchoredPosition({18.0f, 0.0f});
     finance->LngBtnDrennick = bonus.label;
 
     // The annual report: a clear backdrop keeps the window out of reach while the question, the

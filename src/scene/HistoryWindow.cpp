@@ -34,7 +34,7 @@ kariera::HistoryChronicle* BuildChronicle(engine::GameObject& window) {
         engine::Text* row = Label(*card, "Row" + std::to_string(i),
                                   {{0, 1}, {436, kRowHeight}, {234, -8 - kRowHeight * static_cast<float>(i)}},
                                   {17, kText, false, engine::TextAnchor::MiddleLeft});
-        row->transform().pivot = {0.5f, 1};
+        row->transform().SetPivot({0.5f, 1});
         row->wrap = false;
         chronicle->rows.emplace_back(row);
     }
@@ -42,7 +42,7 @@ kariera::HistoryChronicle* BuildChronicle(engine::GameObject& window) {
                                          std::int32_t lines) {
         LabelledButton button = ButtonWithLabel(*card, name, {anchor, {48, 48}, {-10, y}}, kCardLight,
                                                 Sounded(kSoundTap, [chronicle, lines] { chronicle->Scroll(lines); }));
-        button.button->transform().pivot = {1, anchor.y};
+        button.button->transform().SetPivot({1, anchor.y});
         button.label->SetText(glyph);
         return button.button;
     };
@@ -64,8 +64,8 @@ void BuildHistoryWindow(engine::GameObject& parent, SceneObjects& objects) {
 
     // The exit button keeps the left of the foot; the export button takes the right.
     engine::RectTransform& exit = built.frame.exit->transform();
-    exit.sizeDelta.x = 250;
-    exit.anchoredPosition.x = -125;
+    exit.SetSizeDelta({250, exit.sizeDelta().y});
+    exit.SetAnchoredPosition({-125, exit.anchoredPosition().y});
     ButtonWithLabel(window, "ButtonExport", {kBottom, {220, 72}, {135, 24}}, kGreen,
                     Sounded(kSoundConfirm, [history] { history->OnButtonExport(); }), "History.Export");
 

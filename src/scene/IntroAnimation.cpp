@@ -31,7 +31,7 @@ float EaseOutBack(float x) {
 void IntroAnimation::Play() {
     popping_ = true;
     popT_ = 0.0f;
-    if (logo) logo->transform().localScale = {0.3f, 0.3f, 1.0f};
+    if (logo) logo->transform().SetLocalScale({0.3f, 0.3f, 1.0f});
 }
 
 void IntroAnimation::Update() {
@@ -39,7 +39,7 @@ void IntroAnimation::Update() {
     if (popping_) {
         popT_ = std::min(popT_ + dt, popSeconds);
         const float s = 0.3f + 0.7f * EaseOutBack(popSeconds > 0.0f ? popT_ / popSeconds : 1.0f);
-        if (logo) logo->transform().localScale = {s, s, 1.0f};
+        if (logo) logo->transform().SetLocalScale({s, s, 1.0f});
         if (popT_ >= popSeconds) popping_ = false;
     }
     const auto* intro = gameObject().GetComponent<kariera::IntroControl>();

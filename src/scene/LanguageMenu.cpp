@@ -43,8 +43,9 @@ void LanguageButtons(engine::GameObject& row, kariera::LocalizeCore* core, const
         // The flag on the left, the name beside it, in the room right of the flag (so that larger
         // text never runs over the flag).
         ImageBox(labelled.button->gameObject(), "Flag", {kLeft, {40, 28}, {14, 0}}, language.flag);
-        labelled.label->transform().anchoredPosition = {22.0f, 0.0f};
-        labelled.label->transform().sizeDelta.x -= 44.0f;
+        labelled.label->transform().SetAnchoredPosition({22.0f, 0.0f});
+        engine::RectTransform& label = labelled.label->transform();
+        label.SetSizeDelta({label.sizeDelta().x - 44.0f, label.sizeDelta().y});
         x += 236.0f;
     }
 }

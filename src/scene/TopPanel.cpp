@@ -43,12 +43,12 @@ void BuildTopPanel(engine::GameObject& parent, SceneObjects& objects) {
     engine::Image* bar = Panel(*panel, "YearBar", {{0, 1}, {468, 18}, {36, -88}}, kGold, 9);
     bar->type = engine::Image::Type::Filled;
     bar->SetFillAmount(0.0f);
-    bar->transform().pivot = {0.0f, 0.5f};
-    bar->transform().anchoredPosition = {36, -97};
+    bar->transform().SetPivot({0.0f, 0.5f});
+    bar->transform().SetAnchoredPosition({36, -97});
     gp.imgYearProgress = bar;
 
     engine::Image* star = ImageBox(bar->gameObject(), "Star", {kCentre, {40, 40}, {0, 0}}, "sprites/ui/star.svg");
-    star->transform().anchorMin = star->transform().anchorMax = {0.0f, 0.5f};
+    star->transform().SetAnchors({0.0f, 0.5f});
     star->gameObject().AddComponent<kariera::rotateOnce>();
     star->gameObject().SetActive(false);
     gp.imgYearProgressStar = &star->gameObject();

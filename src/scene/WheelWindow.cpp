@@ -47,7 +47,7 @@ void BuildCell(engine::GameObject& wheel, int k) {
     engine::GameObject* cell =
         Node(wheel, "Cell" + std::to_string(k),
              {kCentre, {kCellSize, kCellSize}, {kCellRadius * std::cos(theta), kCellRadius * std::sin(theta)}});
-    cell->transform().localRotation = engine::RotationZ(-40.0f * static_cast<float>(k));
+    cell->transform().SetLocalRotation(engine::RotationZ(-40.0f * static_cast<float>(k)));
     engine::GameObject* box = &ImageBox(*cell, "ImageBox", {kCentre, {92, 92}, {0, 0}}, {})->gameObject();
     engine::GameObject* item = &ImageBox(*cell, "ImageItem", {kCentre, {68, 68}, {0, 10}}, {})->gameObject();
     Label(*item, "CaptionText", {kBottom, {132, 44}, {0, -44}}, {15, kText, true});
@@ -67,7 +67,7 @@ void BuildCollectedItem(engine::GameObject& root) {
     }
     // Centred on its pivot, so that the pop grows from the middle.
     root.transform().Place(kLeft, {46, 46}, {31.0f + kCollectedStep * static_cast<float>(index), 0});
-    root.transform().pivot = {0.5f, 0.5f};
+    root.transform().SetPivot({0.5f, 0.5f});
     auto* icon = root.AddComponent<engine::Image>();
     icon->preserveAspect = true;
     icon->raycastTarget = false;
@@ -80,7 +80,7 @@ void BuildWheel(engine::GameObject& panel, kariera::UIPrizeMashine& wheel) {
     Panel(panel, "WheelHub", {kTop, {150, 150}, {0, kWheelTop - (kWheelSize - 150) / 2}}, kCard, 75);
     // The wheel turns about its centre.
     engine::GameObject* disc = Node(panel, "Wheel", {kTop, {kWheelSize, kWheelSize}, {0, kWheelTop - kWheelSize / 2}});
-    disc->transform().pivot = {0.5f, 0.5f};
+    disc->transform().SetPivot({0.5f, 0.5f});
     for (int k = 0; k < static_cast<int>(kariera::UIPrizeMashine::kCells); ++k) BuildCell(*disc, k);
     ImageBox(panel, "HubGem", {kTop, {70, 70}, {0, kWheelTop - (kWheelSize - 70) / 2}}, "sprites/prizes/gem.svg");
     Panel(panel, "Pointer", {kTop, {18, 40}, {0, kWheelTop + 18}}, kGold, 9);
@@ -107,8 +107,8 @@ void BuildStatePanels(engine::GameObject& panel, kariera::UIPrizeMashine& wheel)
     Label(*ads, "Text", {kTop, {456, 56}, {0, 0}}, {21, kText, true}, "Wheel.NoGems");
     LabelledButton advert = ButtonWithLabel(*ads, "ButtonAdvert", {kTop, {400, 78}, {0, -66}}, kGreen,
                                             Sounded(kSoundTap, [w] { w->OnButtonAddCoins(); }), "Wheel.Advert");
-    advert.label->transform().sizeDelta = {-84.0f, -8.0f};
-    advert.label->transform().anchoredPosition = {30.0f, 0.0f};
+    advert.label->transform().SetSizeDelta({-84.0f, -8.0f});
+    advert.label->transform().SetAnchoredPosition({30.0f, 0.0f});
     ImageBox(advert.button->gameObject(), "Icon", {kLeft, {48, 48}, {22, 0}}, "sprites/prizes/gem.svg");
     ads->SetActive(false);
     wheel.button_addcoint = advert.button;

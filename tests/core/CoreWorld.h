@@ -98,7 +98,7 @@ public:
             textGems = scene.CreateObject("Gems", panelTop)->AddComponent<engine::Text>();
             textYear = scene.CreateObject("Year", panelTop)->AddComponent<engine::Text>();
             engine::GameObject* bar = scene.CreateObject("YearBar", panelTop);
-            bar->transform().sizeDelta = {400.0f, 20.0f};
+            bar->transform().SetSizeDelta({400.0f, 20.0f});
             yearBar = bar->AddComponent<engine::Image>();
             yearBar->type = engine::Image::Type::Filled;
             star = scene.CreateObject("Star", bar);

@@ -20,12 +20,12 @@ TEST(RotateOnce, StopsOnTheFirstFrameThatTakesItPastRotTimeEvenAtALowFrameRate) 
         EXPECT_TRUE(spin->rot) << frame;
         world.Frame(0.7f);
         expected += turns[frame];
-        EXPECT_NEAR(engine::AngleZ(object->transform().localRotation), expected, 0.01f);
+        EXPECT_NEAR(engine::AngleZ(object->transform().localRotation()), expected, 0.01f);
     }
     EXPECT_FALSE(spin->rot);
     EXPECT_EQ(spin->t, 0.0f);
     world.Frame(0.7f);
-    EXPECT_NEAR(engine::AngleZ(object->transform().localRotation), expected, 0.01f);
+    EXPECT_NEAR(engine::AngleZ(object->transform().localRotation()), expected, 0.01f);
 }
 
 TEST(RotateOnce, ASpinAtTheDefaultsTurnsAboutNinetyTimesLnFive) {
@@ -37,7 +37,7 @@ TEST(RotateOnce, ASpinAtTheDefaultsTurnsAboutNinetyTimesLnFive) {
     for (int i = 0; i < 200 && spin->rot; ++i) world.Frame(0.001f * 5);
     for (int i = 0; i < 1000 && spin->rot; ++i) world.Frame(0.005f);
     EXPECT_FALSE(spin->rot);
-    EXPECT_NEAR(engine::AngleZ(object->transform().localRotation), 90.0f * std::log(5.0f), 1.0f);
+    EXPECT_NEAR(engine::AngleZ(object->transform().localRotation()), 90.0f * std::log(5.0f), 1.0f);
 }
 
 TEST(ButtonAnimation, AppliesTheLookOnTheNextFrameAndOnReEnable) {

@@ -39,9 +39,9 @@ TEST(Popups, TakeTheContainersPlaceAndStackThenCloseOneByOne) {
     engine::GameObject* first = world.popups->GetChild(0);
     engine::GameObject* second = world.popups->GetChild(1);
     EXPECT_EQ(second->GetSiblingIndex(), 1);  // drawn over the first
-    EXPECT_EQ(second->transform().sizeDelta, engine::Vector2(0.0f));
-    EXPECT_EQ(second->transform().anchoredPosition, engine::Vector2(0.0f));
-    EXPECT_EQ(second->transform().localScale, engine::Vector3(1.0f));
+    EXPECT_EQ(second->transform().sizeDelta(), engine::Vector2(0.0f));
+    EXPECT_EQ(second->transform().anchoredPosition(), engine::Vector2(0.0f));
+    EXPECT_EQ(second->transform().localScale(), engine::Vector3(1.0f));
 
     ASSERT_TRUE(second->Find("Ok")->GetComponent<engine::Button>()->Press());
     world.Frame();

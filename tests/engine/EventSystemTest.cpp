@@ -123,8 +123,8 @@ TEST_F(EventSystemTest, ReleaseElsewhereCancelsAndPressedFollowsThePointer) {
 TEST_F(EventSystemTest, HitTestFollowsRotationAndScale) {
     GameObject* parent = scene.CreateObject("Turned", &scene.canvas());
     parent->transform().Place({0.5f, 0.5f}, {10, 10}, {0, 0});
-    parent->transform().localRotation = engine::RotationZ(90);
-    parent->transform().localScale = {2, 2, 1};
+    parent->transform().SetLocalRotation(engine::RotationZ(90));
+    parent->transform().SetLocalScale({2, 2, 1});
     MakeButton(parent, "Bar", {100, 20}, {0, 0});  // 200 wide, 40 high before turning: now upright
     Click(kCentre + Vector2{0, 90});
     EXPECT_EQ(clicks, std::vector<std::string>{"Bar"});

@@ -51,11 +51,11 @@ TEST(Layout, AnchorsPivotSizeAndOffsetPlaceTheRectangle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RectTransform& t = scene.CreateObject(c.name, &scene.canvas())->transform();
-        t.anchorMin = c.anchorMin;
-        t.anchorMax = c.anchorMax;
-        t.pivot = c.pivot;
-        t.sizeDelta = c.sizeDelta;
-        t.anchoredPosition = c.anchoredPosition;
+        t.SetAnchorMin(c.anchorMin);
+        t.SetAnchorMax(c.anchorMax);
+        t.SetPivot(c.pivot);
+        t.SetSizeDelta(c.sizeDelta);
+        t.SetAnchoredPosition(c.anchoredPosition);
         ExpectRect(t.worldRect(), c.expected.x, c.expected.y, c.expected.width, c.expected.height);
     }
 }
@@ -63,11 +63,11 @@ TEST(Layout, AnchorsPivotSizeAndOffsetPlaceTheRectangle) {
 TEST(Layout, RotationAndScaleGoThroughTheParentChain) {
     Scene scene;
     RectTransform& parent = scene.CreateObject("P", &scene.canvas())->transform();
-    parent.localRotation = RotationZ(90);
-    parent.localScale = {2, 2, 1};
+    parent.SetLocalRotation(RotationZ(90));
+    parent.SetLocalScale({2, 2, 1});
     RectTransform& child = scene.CreateObject("C", &parent.gameObject())->transform();
-    child.anchoredPosition = {10, 0};
-    child.sizeDelta = {10, 20};
+    child.SetAnchoredPosition({10, 0});
+    child.SetSizeDelta({10, 20});
 
     ExpectNear(child.position(), Vector3(270, 500, 0));
     EXPECT_NEAR(AngleZ(child.rotation()), 90.0f, 1e-3f);
@@ -80,36 +80,36 @@ TEST(Layout, RotationAndScaleGoThroughTheParentChain) {
 
     child.SetPosition({300, 480, 0});
     ExpectNear(child.position(), Vector3(300, 480, 0));
-    ExpectNear(Vector3(child.anchoredPosition, 0), Vector3(0, -15, 0));
+    ExpectNear(Vector3(child.anchoredPosition(), 0), Vector3(0, -15, 0));
 }
 
 TEST(Layout, SetParentKeepsTheWorldPlacementOrTheLocalValues) {
     Scene scene;
     RectTransform& turned = scene.CreateObject("Turned", &scene.canvas())->transform();
-    turned.localRotation = RotationZ(90);
-    turned.localScale = {2, 2, 1};
-    turned.anchoredPosition = {-100, 0};
+    turned.SetLocalRotation(RotationZ(90));
+    turned.SetLocalScale({2, 2, 1});
+    turned.SetAnchoredPosition({-100, 0});
     RectTransform& plain = scene.CreateObject("Plain", &scene.canvas())->transform();
-    plain.anchoredPosition = {50, 50};
+    plain.SetAnchoredPosition({50, 50});
 
     RectTransform& o = scene.CreateObject("O", &turned.gameObject())->transform();
-    o.anchoredPosition = {10, 0};
+    o.SetAnchoredPosition({10, 0});
     const Vector3 world = o.position();
 
     o.SetParent(&plain, true);
     ExpectNear(o.position(), world);
     EXPECT_NEAR(AngleZ(o.rotation()), 90.0f, 1e-3f);
-    EXPECT_TRUE(Approximately(o.localScale, Vector3(2, 2, 1)));
+    EXPECT_TRUE(Approximately(o.localScale(), Vector3(2, 2, 1)));
 
-    const Vector2 local = o.anchoredPosition;
+    const Vector2 local = o.anchoredPosition();
     o.SetParent(&turned, false);
-    EXPECT_TRUE(Approximately(o.anchoredPosition, local));
+    EXPECT_TRUE(Approximately(o.anchoredPosition(), local));
     EXPECT_EQ(o.parent(), &turned);
 
     const Vector3 underTurned = o.position();
     o.SetParent(nullptr, true);  // a root: its anchored position is its world position
     ExpectNear(o.position(), underTurned);
-    ExpectNear(Vector3(o.anchoredPosition, 0), Vector3(Vector2(underTurned), 0));
+    ExpectNear(Vector3(o.anchoredPosition(), 0), Vector3(Vector2(underTurned), 0));
     EXPECT_EQ(scene.roots().back().get(), &o.gameObject());
 }
 

@@ -144,9 +144,9 @@ TEST_F(PrizeWheelTest, TheLastGemIsPaidAtOnceAndTheAdvertPanelFollowsTheLanding)
     w.Frame();
     w.Frame();
     EXPECT_EQ(w.gemsLabel->text(), "0");
-    EXPECT_GT(w.gemsLabel->transform().localScale.x, 3.0f) << "the label pops";
+    EXPECT_GT(w.gemsLabel->transform().localScale().x, 3.0f) << "the label pops";
     w.Run(1.0f);
-    EXPECT_FLOAT_EQ(w.gemsLabel->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(w.gemsLabel->transform().localScale().x, 1.0f);
 
     w.StopOn(2);
     EXPECT_TRUE(w.adsPanel->activeSelf());
@@ -173,10 +173,10 @@ TEST_F(PrizeWheelTest, BoxesRevealThePrizesInAwardOrderAndAwardThemAfterThePop) 
     engine::GameObject* item = w.wheel->collectedList[0].get();
     EXPECT_EQ(item->parent(), w.collected);
     EXPECT_EQ(item->GetComponent<engine::Image>()->sprite(), w.Prize("prizeMoney").icon);
-    EXPECT_GT(item->transform().localScale.x, 1.5f);
+    EXPECT_GT(item->transform().localScale().x, 1.5f);
     EXPECT_EQ(gp().money, 0) << "awarded once the pop has settled";
     w.Run(0.6f);
-    EXPECT_FLOAT_EQ(item->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(item->transform().localScale().x, 1.0f);
     EXPECT_EQ(gp().money, 300);  // worth 0: (1 x 500 + 100) / 2
     EXPECT_EQ(w.Caption(6), Localize("Prize.Money") + "\n$300");
 

@@ -150,11 +150,11 @@ private:
         panel->transform().Stretch();
 
         wheelObject = scene.CreateObject("Wheel", panel);
-        wheelObject->transform().sizeDelta = {440.0f, 440.0f};
+        wheelObject->transform().SetSizeDelta({440.0f, 440.0f});
         for (int k = 0; k < 9; ++k) {
             engine::GameObject* cell = scene.CreateObject("Cell" + std::to_string(k), wheelObject);
             const float theta = glm::radians(90.0f - 40.0f * static_cast<float>(k));
-            cell->transform().anchoredPosition = {kRadius * std::cos(theta), kRadius * std::sin(theta)};
+            cell->transform().SetAnchoredPosition({kRadius * std::cos(theta), kRadius * std::sin(theta)});
             cell->AddComponent<engine::Animator>();
             scene.CreateObject("ImageBox", cell)->AddComponent<engine::Image>();
             engine::GameObject* item = scene.CreateObject("ImageItem", cell);

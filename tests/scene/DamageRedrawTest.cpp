@@ -61,18 +61,18 @@ public:
         const std::string who = o.Path();
         switch (Pick(10)) {
             case 0:
-                t.anchoredPosition += engine::Vector2{Real(-40, 40), Real(-40, 40)};
+                t.SetAnchoredPosition(t.anchoredPosition() + engine::Vector2{Real(-40, 40), Real(-40, 40)});
                 return "moved " + who;
             case 1:
                 // What the game turns is wheel-sized (SDL 2.26's software triangles crash on a turned
                 // picture much larger than the screen, redrawn whole or not).
                 if (const engine::Rect r = t.worldRect(); r.width < 300 && r.height < 300) {
-                    t.localRotation = engine::RotationZ(Real(-180, 180));
+                    t.SetLocalRotation(engine::RotationZ(Real(-180, 180)));
                     return "turned " + who;
                 }
                 break;
             case 2:
-                t.localScale = {Real(0.3f, 1.3f), Real(0.3f, 1.3f), 1.0f};
+                t.SetLocalScale({Real(0.3f, 1.3f), Real(0.3f, 1.3f), 1.0f});
                 return "scaled " + who;
             case 3:
                 if (auto* g = o.GetComponent<engine::Graphic>()) {
@@ -109,7 +109,7 @@ public:
                 world_.Frames(1 + static_cast<int>(Pick(20)));
                 return "played frames";
             default:
-                t.sizeDelta += engine::Vector2{Real(-30, 30), Real(-30, 30)};
+                t.SetSizeDelta(t.sizeDelta() + engine::Vector2{Real(-30, 30), Real(-30, 30)});
                 return "resized " + who;
         }
         world_.Frames(1);

@@ -112,8 +112,8 @@ TEST(HistoryWindow, TheOfficeOpensTheChartAndTheChronicleOfTheStoredYears) {
     EXPECT_FALSE(world.Shown("Windows/History/Chart/Plot/Mark1"));
     EXPECT_EQ(TextAt(world, "Windows/History/Chart/Plot/Mark0/Label"), world.gp().StatusName(1));
     const auto& mark = world.Find("Windows/History/Chart/Plot/Mark0")->transform();
-    EXPECT_FLOAT_EQ(mark.anchorMin.x, 0.5f);              // the second of three years
-    EXPECT_FLOAT_EQ(mark.anchorMin.y, 25000.0f / 40000);  // its worth on the axis
+    EXPECT_FLOAT_EQ(mark.anchorMin().x, 0.5f);              // the second of three years
+    EXPECT_FLOAT_EQ(mark.anchorMin().y, 25000.0f / 40000);  // its worth on the axis
     const auto* worth = world.Find("Windows/History/Chart/Plot/Worth")->GetComponent<engine::Polyline>();
     ASSERT_EQ(worth->points().size(), 3u);
     EXPECT_FLOAT_EQ(worth->points()[2].x, 1.0f);

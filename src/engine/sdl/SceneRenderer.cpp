@@ -112,7 +112,7 @@ bool SceneRenderer::Prepare(Scene& scene, const CanvasViewport& viewport) {
 
 void SceneRenderer::Visit(GameObject& object) {
     if (!object.activeInHierarchy() || object.destroyPending()) return;
-    const glm::mat4 toWorld = object.transform().localToWorld();
+    const glm::mat4& toWorld = object.transform().localToWorld();
 
     if (const auto* selectable = object.GetComponent<Selectable>(); selectable && selectable->keyboardFocus) {
         focus_ = selectable;
@@ -153,7 +153,7 @@ void SceneRenderer::Visit(GameObject& object) {
 }
 
 void SceneRenderer::AddFocusRing(const GameObject& object) {
-    const glm::mat4 toWorld = object.transform().localToWorld();
+    const glm::mat4& toWorld = object.transform().localToWorld();
     const Rect r = object.transform().rect();
     const float x0 = r.x - FocusRing::kGap - FocusRing::kWidth;
     const float y0 = r.y - FocusRing::kGap - FocusRing::kWidth;

@@ -319,8 +319,8 @@ TEST_F(RenderTest, FillAmountRotationAndScaleShapeTheImage) {
     image->type = engine::Image::Type::Filled;
     image->SetFillAmount(0.25f);
     GameObject* turned = Block(scene, nullptr, "Turned", {200, 20}, {0, -200}, kLabelPink);
-    turned->transform().localRotation = engine::RotationZ(90);
-    turned->transform().localScale = {1.5f, 1.0f, 1.0f};
+    turned->transform().SetLocalRotation(engine::RotationZ(90));
+    turned->transform().SetLocalScale({1.5f, 1.0f, 1.0f});
 
     const Pixmap frame = Frame();
     const PixelProbe probe{frame};
@@ -523,7 +523,7 @@ TEST_F(RenderTest, ALineIsDrawnAlongItsPointsWithNoGapAtItsBends) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Polyline* line = Line(scene, c.points);
-        line->transform().localRotation = engine::RotationZ(c.turn);
+        line->transform().SetLocalRotation(engine::RotationZ(c.turn));
         const Pixmap frame = Frame();
         const PixelProbe probe{frame};
 
