@@ -153,10 +153,10 @@ std::optional<std::string> ScriptRunner::Type(const std::string& path, const std
     std::string why;
     auto* field = Operable<engine::InputField>(path, why);
     if (!field) return why.empty() ? Quote(path) + " is not an input field" : why;
-    field->focused = true;
+    field->SetFocused(true);
     field->SetText(std::string());
     field->Type(text);
-    field->focused = false;
+    field->SetFocused(false);
     field->onEndEdit.Emit(field->text());
     return std::nullopt;
 }

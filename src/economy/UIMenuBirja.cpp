@@ -78,8 +78,8 @@ void UIMenuBirja::Start() {
 }
 
 void UIMenuBirja::SetRowTradable(std::size_t row, bool tradable) {
-    if (RowButtonPlus[row]) RowButtonPlus[row]->interactable = tradable;
-    if (RowButtonMinus[row]) RowButtonMinus[row]->interactable = tradable;
+    if (RowButtonPlus[row]) RowButtonPlus[row]->SetInteractable(tradable);
+    if (RowButtonMinus[row]) RowButtonMinus[row]->SetInteractable(tradable);
 }
 
 void UIMenuBirja::ShowPopup(bool show) {

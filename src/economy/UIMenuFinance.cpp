@@ -96,7 +96,7 @@ bool UIMenuFinance::OpenGodovoyOtchet() {
     if (!gp) return false;
     SetLabel(CaptionText, "FinanceNewYearCaption");
     if (RowYear) RowYear->SetText(LocalizeFormat("FinanceNewYearStart", {std::to_string(gp->currentYear)}));
-    if (buttonExit) buttonExit->interactable = false;
+    if (buttonExit) buttonExit->SetInteractable(false);
     if (PopupNewYear) PopupNewYear->SetActive(true);
     ShowSettlement();
     const std::int32_t r = dohod - rashod;
@@ -147,7 +147,7 @@ void UIMenuFinance::OnButtonPopupOk() {
         bank->kredit_year = s.creditYearsAfterPaying;
         if (bank->kredit_year <= 0) bank->kredit_money = 0;
     }
-    if (buttonExit) buttonExit->interactable = true;
+    if (buttonExit) buttonExit->SetInteractable(true);
     RecalcNewYear();
     RefreshUI();
 }
@@ -160,7 +160,7 @@ void UIMenuFinance::OnButtonPopupCansel() {
     gp->money = s.cashAfterRefusing;
     gp->OpenWindowNewYearCansel(s.refusalNotice);
     gp->RecordEvent({.kind = "year_refused", .amount = s.refusalNotice});
-    if (buttonExit) buttonExit->interactable = true;
+    if (buttonExit) buttonExit->SetInteractable(true);
     RecalcNewYear();
     RefreshUI();
 }

@@ -64,7 +64,7 @@ void UIMenuObshestvo::RefreshUI() {
     if (RowValue[2]) RowValue[2]->SetText(std::to_string(p) + " %");
     viboriYest = gp->currentYear % 2 == 0;
     SetLabel(textUpButtonVibory, viboriYest ? "ObshViboryNarodnoe" : "ObshViboryNeProhodat");
-    if (ButtonVibory) ButtonVibory->interactable = viboriYest;
+    if (ButtonVibory) ButtonVibory->SetInteractable(viboriYest);
 }
 
 void UIMenuObshestvo::MarkCost() {
@@ -91,7 +91,7 @@ void UIMenuObshestvo::OnButtonUchastvovat() {
     gp->money -= k;
     std::int32_t r = engine::Random::Range(1, 101);
     if (gp->statusId >= gp->max_statusId) r = 101;  // nothing is left to win at the top
-    if (ButtonVibory) ButtonVibory->interactable = false;
+    if (ButtonVibory) ButtonVibory->SetInteractable(false);
     if (r > p) {
         gp->RecordEvent({.kind = "election_lost", .amount = k});
         gp->OpenViboryBadWindow();

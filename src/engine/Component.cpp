@@ -1,5 +1,6 @@
 #include "engine/Component.h"
 
+#include "engine/DrawSerial.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneInternals.h"
@@ -13,6 +14,7 @@ Scene& Component::scene() const noexcept { return owner_->scene(); }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    DrawSerial::Bump();
     if (!owner_ || !owner_->activeInHierarchy() || owner_->destroyPending()) return;
     Scene::Internals& in = scene().internals();
     if (enabled) {

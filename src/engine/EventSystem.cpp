@@ -53,7 +53,7 @@ bool Operate(Selectable& target) {
 }
 
 void SetPressed(Selectable* selectable, bool pressed) noexcept {
-    if (selectable) selectable->pressed = pressed;
+    if (selectable) selectable->SetPressed(pressed);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ Graphic* EventSystem::Raycast(Vector2 canvasPosition) const {
         Graphic* hitHere = nullptr;
         for (const auto& component : object.components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->enabled() && graphic->raycastTarget) {
+            if (graphic && graphic->enabled() && graphic->raycastTarget()) {
                 hitHere = graphic;
                 break;
             }
@@ -104,26 +104,26 @@ void EventSystem::PointerDown(Vector2 canvasPosition) {
 void EventSystem::EditField(InputField* field) {
     InputField* current = focused_.get();
     if (current && current != field) {
-        current->focused = false;
+        current->SetFocused(false);
         focused_.reset();
         current->onEndEdit.Emit(current->text());
     }
     if (field) {
-        field->focused = true;
+        field->SetFocused(true);
         focused_ = field;
     }
 }
 
 void EventSystem::PointerMove(Vector2 canvasPosition) {
     // A held widget looks pressed only while the pointer stays over it.
-    if (Selectable* held = pressed_.get()) held->pressed = SelectableAt(canvasPosition) == held;
+    if (Selectable* held = pressed_.get()) held->SetPressed(SelectableAt(canvasPosition) == held);
 }
 
 void EventSystem::PointerUp(Vector2 canvasPosition) {
     Selectable* held = pressed_.get();
     pressed_.reset();
     if (!held) return;
-    held->pressed = false;
+    held->SetPressed(false);
     if (SelectableAt(canvasPosition) == held) Operate(*held);
 }
 
@@ -160,7 +160,7 @@ bool EventSystem::KeyDown(Key key) {
     // the keyboard focus, or else either key presses the button of its role.
     bool acted = false;
     if (field) {
-        field->focused = false;
+        field->SetFocused(false);
         focused_.reset();
         field->onEndEdit.Emit(field->text());
         acted = true;
@@ -211,7 +211,7 @@ Selectable* EventSystem::keyboardFocus() const {
     WalkDrawn(scene_.canvas(), [&](const GameObject& object) {
         for (const auto& component : object.components()) {
             auto* widget = dynamic_cast<Selectable*>(component.get());
-            if (widget && widget->keyboardFocus) flagged = widget;
+            if (widget && widget->keyboardFocus()) flagged = widget;
         }
     });
     return flagged && Reachable(*flagged) ? flagged : nullptr;
@@ -225,12 +225,12 @@ void EventSystem::SetKeyboardFocus(Selectable* widget) {
     // Hidden widgets may still carry the flag from before they were hidden: clear it everywhere.
     const std::function<void(GameObject&)> clear = [&clear](GameObject& object) {
         for (const auto& component : object.components()) {
-            if (auto* selectable = dynamic_cast<Selectable*>(component.get())) selectable->keyboardFocus = false;
+            if (auto* selectable = dynamic_cast<Selectable*>(component.get())) selectable->SetKeyboardFocus(false);
         }
         for (const auto& child : object.children()) clear(*child);
     };
     clear(scene_.canvas());
-    if (widget) widget->keyboardFocus = true;
+    if (widget) widget->SetKeyboardFocus(true);
 }
 
 namespace {

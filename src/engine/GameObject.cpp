@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include "engine/Component.h"
+#include "engine/DrawSerial.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneInternals.h"
@@ -21,6 +22,7 @@ GameObject::~GameObject() {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    DrawSerial::Bump();
     if (parent_ && !parent_->activeInHierarchy_) return;
     Scene::Internals& in = scene_->internals();
     if (active) {
@@ -96,6 +98,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     parent_ = parent;
     (parent ? parent->children_ : scene_->roots_).push_back(std::move(owned));
     transform_.MarkDirty();  // the kept world placement came through the old parent
+    DrawSerial::Bump();
 
     if (worldPositionStays) {
         transform_.SetRotation(worldRotation);
@@ -133,6 +136,7 @@ void GameObject::SetSiblingIndex(int index) {
     if (from < 0) return;
     const int last = static_cast<int>(siblings.size()) - 1;
     const int to = std::clamp(index, 0, last);
+    if (to != from) DrawSerial::Bump();
     auto begin = siblings.begin();
     if (to < from) {
         std::rotate(begin + to, begin + from, begin + from + 1);
@@ -145,6 +149,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    DrawSerial::Bump();
     if (activeInHierarchy_ && !destroyPending_) scene_->internals().Enable(c);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Base of the drawn widgets (Text, Image, RawImage): a colour and whether it catches the pointer.
 // A raycast target on top takes a click even when it has no button (popup backdrops rely on it).
-// `version` grows on every change that alters the drawn look, so a backend can cache.
+// `version` grows on every change that alters the drawn look, so a backend can cache; each such
+// change also moves the DrawSerial on.
 
 #include "engine/Component.h"
+#include "engine/DrawSerial.h"
 #include "engine/Math.h"
 
 #include <cstdint>
@@ -16,18 +18,27 @@ public:
     void SetColor(const Color& color) noexcept {
         if (!(color == color_)) {
             color_ = color;
-            ++version_;
+            Touch();
         }
     }
-    bool raycastTarget = true;
+    [[nodiscard]] bool raycastTarget() const noexcept { return raycastTarget_; }
+    void SetRaycastTarget(bool on) noexcept {
+        if (on == raycastTarget_) return;
+        raycastTarget_ = on;
+        DrawSerial::Bump();  // the keyboard focus ring is drawn only on a widget the pointer reaches
+    }
 
     [[nodiscard]] std::uint64_t version() const noexcept { return version_; }
 
 protected:
-    void Touch() noexcept { ++version_; }
+    void Touch() noexcept {
+        ++version_;
+        DrawSerial::Bump();
+    }
 
 private:
     Color color_ = Color::White();
+    bool raycastTarget_ = true;
     std::uint64_t version_ = 1;
 };
 

@@ -27,12 +27,33 @@ public:
             Touch();
         }
     }
-    Type type = Type::Simple;
-    bool preserveAspect = false;
+    [[nodiscard]] Type type() const noexcept { return type_; }
+    void SetType(Type type) noexcept {
+        if (type != type_) {
+            type_ = type;
+            Touch();
+        }
+    }
+    [[nodiscard]] bool preserveAspect() const noexcept { return preserveAspect_; }
+    void SetPreserveAspect(bool on) noexcept {
+        if (on != preserveAspect_) {
+            preserveAspect_ = on;
+            Touch();
+        }
+    }
     /// Corner radius in canvas units for a plain colour block (0: square corners).
-    float cornerRadius = 0.0f;
+    [[nodiscard]] float cornerRadius() const noexcept { return cornerRadius_; }
+    void SetCornerRadius(float radius) noexcept {
+        if (radius != cornerRadius_) {
+            cornerRadius_ = radius;
+            Touch();
+        }
+    }
 
 private:
+    Type type_ = Type::Simple;
+    bool preserveAspect_ = false;
+    float cornerRadius_ = 0.0f;
     Sprite sprite_;
     float fillAmount_ = 1.0f;
 };

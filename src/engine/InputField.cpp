@@ -107,7 +107,7 @@ bool InputField::Accepts(char32_t c) const noexcept {
 void InputField::Start() { RefreshLabels(); }
 
 void InputField::RefreshLabels() {
-    if (textComponent) textComponent->SetText(text_);
+    if (textComponent_) textComponent_->SetText(text_);
     if (placeholder && &placeholder->gameObject() != &gameObject()) {
         placeholder->gameObject().SetActive(text_.empty());
     }

@@ -19,8 +19,14 @@ public:
 
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;
-    Text* textComponent = nullptr;  // shows the text (owned by the scene, a child object)
-    Text* placeholder = nullptr;    // shows when the text is empty
+    /// Shows the text (owned by the scene, a child object); the caret follows it.
+    [[nodiscard]] Text* textComponent() const noexcept { return textComponent_; }
+    void SetTextComponent(Text* text) noexcept {
+        if (text == textComponent_) return;
+        textComponent_ = text;
+        DrawSerial::Bump();
+    }
+    Text* placeholder = nullptr;  // shows when the text is empty
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onEndEdit;
 
@@ -35,7 +41,9 @@ public:
     /// Whether `c` may be appended to the current text under the content type.
     [[nodiscard]] bool Accepts(char32_t c) const noexcept;
 
-    bool focused = false;
+    /// Being edited: the caret shows.
+    [[nodiscard]] bool focused() const noexcept { return focused_; }
+    void SetFocused(bool on) noexcept { Assign(focused_, on); }
 
 protected:
     void Start() override;
@@ -43,6 +51,8 @@ protected:
 private:
     void RefreshLabels();
     std::string text_;
+    Text* textComponent_ = nullptr;
+    bool focused_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/RectTransform.h"
 
+#include "engine/DrawSerial.h"
 #include "engine/GameObject.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -30,7 +31,10 @@ void RectTransform::MarkDirty() noexcept {
     for (const auto& child : owner_->children()) child->transform().MarkDirty();
 }
 
-void RectTransform::Changed() noexcept { MarkDirty(); }
+void RectTransform::Changed() noexcept {
+    MarkDirty();
+    DrawSerial::Bump();
+}
 
 void RectTransform::Refresh() const noexcept {
     if (!dirty_) return;

@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include "engine/Application.h"
+#include "engine/DrawSerial.h"
 #include "engine/Log.h"
 #include "engine/SceneInternals.h"
 
@@ -63,6 +64,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     o->parent_ = parent;
     o->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
     (parent ? parent->children_ : roots_).push_back(std::move(owned));
+    DrawSerial::Bump();
     if (parent ? parent->destroyPending_ : internals_->tearingDown) internals_->QueueDestroy(*o);
     return o;
 }

@@ -1,5 +1,6 @@
 #include "engine/SceneInternals.h"
 
+#include "engine/DrawSerial.h"
 #include "engine/Log.h"
 
 #include <fmt/format.h>
@@ -331,6 +332,7 @@ void Scene::Internals::MarkDestroyed(GameObject& o) {
 
 void Scene::Internals::QueueDestroy(GameObject& o) {
     MarkDestroyed(o);
+    DrawSerial::Bump();
     destroyQueue.emplace_back(&o);
 }
 
@@ -344,6 +346,7 @@ void Scene::Internals::Free(GameObject& o) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     owned.reset();
+    DrawSerial::Bump();
 }
 
 void Scene::Internals::SendDestroy(GameObject& o) {

@@ -3,6 +3,7 @@
 // pressed and keyboard-focus states the backend draws, and the keyboard role of a button in its popup or window.
 
 #include "engine/Component.h"
+#include "engine/DrawSerial.h"
 
 namespace engine {
 
@@ -16,15 +17,31 @@ enum class KeyRole {
 
 class Selectable : public Component {
 public:
-    bool interactable = true;
+    [[nodiscard]] bool interactable() const noexcept { return interactable_; }
+    void SetInteractable(bool on) noexcept { Assign(interactable_, on); }
     KeyRole keyRole = KeyRole::None;
 
     /// Interactable, and its object active in the hierarchy.
-    [[nodiscard]] bool IsInteractable() const noexcept { return interactable && isActiveAndEnabled(); }
+    [[nodiscard]] bool IsInteractable() const noexcept { return interactable_ && isActiveAndEnabled(); }
     /// Set by the pointer routing while the primary pointer is held down on this widget.
-    bool pressed = false;
+    [[nodiscard]] bool pressed() const noexcept { return pressed_; }
+    void SetPressed(bool on) noexcept { Assign(pressed_, on); }
     /// Set by the key routing on the one widget that has the keyboard focus.
-    bool keyboardFocus = false;
+    [[nodiscard]] bool keyboardFocus() const noexcept { return keyboardFocus_; }
+    void SetKeyboardFocus(bool on) noexcept { Assign(keyboardFocus_, on); }
+
+protected:
+    /// Sets a drawn flag; a real change moves the DrawSerial on.
+    static void Assign(bool& flag, bool on) noexcept {
+        if (flag == on) return;
+        flag = on;
+        DrawSerial::Bump();
+    }
+
+private:
+    bool interactable_ = true;
+    bool pressed_ = false;
+    bool keyboardFocus_ = false;
 };
 
 }  // namespace engine

@@ -23,7 +23,7 @@ enum class TextAnchor {
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() { SetRaycastTarget(false); }
 
     [[nodiscard]] const std::string& text() const noexcept { return text_; }
     void SetText(std::string text) {
@@ -53,14 +53,28 @@ public:
             Touch();
         }
     }
-    bool richText = true;
-    bool wrap = true;
+    [[nodiscard]] bool richText() const noexcept { return richText_; }
+    void SetRichText(bool on) noexcept {
+        if (on != richText_) {
+            richText_ = on;
+            Touch();
+        }
+    }
+    [[nodiscard]] bool wrap() const noexcept { return wrap_; }
+    void SetWrap(bool on) noexcept {
+        if (on != wrap_) {
+            wrap_ = on;
+            Touch();
+        }
+    }
 
 private:
     std::string text_;
     int fontSize_ = 24;
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
     bool bold_ = false;
+    bool richText_ = true;
+    bool wrap_ = true;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/TextScale.h"
 
+#include "engine/DrawSerial.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,11 @@ float g_scale = TextScale::kMin;
 
 float TextScale::Get() noexcept { return g_scale; }
 
-void TextScale::Set(float scale) noexcept { g_scale = std::isnan(scale) ? kMin : std::clamp(scale, kMin, kMax); }
+void TextScale::Set(float scale) noexcept {
+    const float kept = std::isnan(scale) ? kMin : std::clamp(scale, kMin, kMax);
+    if (kept == g_scale) return;
+    g_scale = kept;
+    DrawSerial::Bump();
+}
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/Toggle.h"
 
+#include "engine/DrawSerial.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -9,6 +11,7 @@ Toggle::~Toggle() { SetGroup(nullptr); }
 void Toggle::SetIsOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
+    DrawSerial::Bump();
     if (on && group_) {
         // The others switch off first (each emitting), then this one reports.
         std::vector<Toggle*> others = group_->toggles_;

@@ -2,6 +2,7 @@
 // A check box. Setting isOn to a new value emits onValueChanged(isOn); in a group, switching one on
 // switches the others of the group off (each emitting its own change).
 
+#include "engine/DrawSerial.h"
 #include "engine/Selectable.h"
 #include "engine/Signal.h"
 
@@ -23,7 +24,11 @@ public:
     [[nodiscard]] bool isOn() const noexcept { return isOn_; }
     void SetIsOn(bool on);
     /// Without emitting onValueChanged (for the scene's initial state).
-    void SetIsOnWithoutNotify(bool on) noexcept { isOn_ = on; }
+    void SetIsOnWithoutNotify(bool on) noexcept {
+        if (on == isOn_) return;
+        isOn_ = on;
+        DrawSerial::Bump();
+    }
     /// What a click does: flips isOn when interactable (a group's toggle that is on stays on unless
     /// the group allows all off). Returns whether it changed.
     bool Press();

@@ -28,7 +28,7 @@ GameObject* Fill(GameObject& parent, std::string name, const Insets& insets) {
 Image* Block(GameObject& object, Color color, float radius) {
     auto* image = object.AddComponent<Image>();
     image->SetColor(color);
-    image->cornerRadius = radius;
+    image->SetCornerRadius(radius);
     return image;
 }
 

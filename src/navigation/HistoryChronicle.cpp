@@ -113,8 +113,8 @@ void HistoryChronicle::Redraw() {
         if (rows[i]) rows[i]->SetText(line < lines_.size() ? lines_[line] : std::string());
     }
     const auto shown = static_cast<std::int32_t>(rows.size());
-    if (buttonNewer) buttonNewer->interactable = offset_ > 0;
-    if (buttonOlder) buttonOlder->interactable = offset_ + shown < static_cast<std::int32_t>(lines_.size());
+    if (buttonNewer) buttonNewer->SetInteractable(offset_ > 0);
+    if (buttonOlder) buttonOlder->SetInteractable(offset_ + shown < static_cast<std::int32_t>(lines_.size()));
 }
 
 void HistoryChronicle::Update() {

@@ -17,7 +17,7 @@ void UIMainMenu::Awake() {
     // Decided when the office is first shown, not at its start step a frame later: in that frame
     // the button would load an empty store.
     if (!services::SettingsStore::Instance().HasKey("gp_money") && BtnContinueGameObj) {
-        BtnContinueGameObj->interactable = false;
+        BtnContinueGameObj->SetInteractable(false);
     }
 }
 

@@ -24,8 +24,8 @@ void UIPrize::Awake() {
     LookUpChild(gameObject(), _bg, "ShadowBg");
     LookUpChild(gameObject(), _panelCloseButton, "PanelClose");
     if (!_anim) _anim = gameObject().GetComponent<engine::Animator>();
-    if (btn_open) btn_open->interactable = true;
-    if (btn_close) btn_close->interactable = true;
+    if (btn_open) btn_open->SetInteractable(true);
+    if (btn_close) btn_close->SetInteractable(true);
     inited = true;
 }
 

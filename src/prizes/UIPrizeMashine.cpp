@@ -51,7 +51,7 @@ void Vibrate() {
 }
 
 void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
-    if (button) button->interactable = interactable;
+    if (button) button->SetInteractable(interactable);
 }
 
 // A prize that goes to the collected row and is awarded; any other is only revealed in its cell.

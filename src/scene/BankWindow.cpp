@@ -44,7 +44,7 @@ void BuildOperations(engine::GameObject& window, kariera::UIMenuBank& bank) {
         LabelledButton button = ButtonWithLabel(*row, "Button", {kCentre, {460, 56}, {0, 0}}, op.color,
                                                 op.action ? Sounded(kSoundTap, op.action) : std::function<void()>{},
                                                 "BankNames" + std::to_string(i));
-        button.button->interactable = static_cast<bool>(op.action);
+        button.button->SetInteractable(static_cast<bool>(op.action));
         bank.textButton[i] = button.label;
     }
 }

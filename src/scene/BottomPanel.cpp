@@ -17,7 +17,7 @@ void BuildBottomPanel(engine::GameObject& parent, SceneObjects& objects) {
 
     engine::GameObject* avatar = Node(*panel, "Avatar", {kLeft, {50, 50}, {18, -2}});
     auto* picture = avatar->AddComponent<engine::RawImage>();
-    picture->raycastTarget = false;
+    picture->SetRaycastTarget(false);
     engine::Text* name =
         Label(*panel, "PlayerName", {kLeft, {250, 40}, {80, -2}}, {22, kText, true, engine::TextAnchor::MiddleLeft});
     engine::GameObject* connected =

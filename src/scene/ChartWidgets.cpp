@@ -42,7 +42,7 @@ engine::GameObject* At(engine::GameObject& parent, std::string name, engine::Vec
 
 engine::Text* AxisLabel(engine::GameObject& object, const Layout& layout, engine::TextAnchor align) {
     engine::Text* text = engine::kit::Label(object, TextStyle{layout.labelSize, kMuted, false, align});
-    text->wrap = false;
+    text->SetWrap(false);
     return text;
 }
 
@@ -51,7 +51,7 @@ engine::Polyline* Line(engine::GameObject& plot, std::string name, engine::Color
     auto* line = object->AddComponent<engine::Polyline>();
     line->SetColor(colour);
     line->SetThickness(thickness);
-    line->raycastTarget = false;
+    line->SetRaycastTarget(false);
     return line;
 }
 
@@ -60,7 +60,7 @@ void LegendEntry(engine::GameObject& card, std::string name, float x, engine::Co
     engine::GameObject* label = At(card, std::move(name), {0, 1}, {0, 1}, {170, 30}, {x + 32, -5});
     engine::Text* text =
         Label(*label, "Text", {kCentre, {170, 30}, {0, 0}}, {15, kText, false, engine::TextAnchor::MiddleLeft}, key);
-    text->wrap = false;
+    text->SetWrap(false);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ kariera::HistoryChart* BuildHistoryChart(engine::GameObject& parent, std::string
         const std::string index = std::to_string(i);
         engine::GameObject* grid = At(*plot, "Grid" + index, {0, share}, {0, 0.5f}, {0, 1.5f}, {0, 0});
         grid->transform().SetAnchorMax({1, share});  // across the plot's width
-        engine::kit::Block(*grid, kGridColour)->raycastTarget = false;
+        engine::kit::Block(*grid, kGridColour)->SetRaycastTarget(false);
         engine::GameObject* label =
             At(*plot, "Money" + index, {0, share}, {1, 0.5f}, {layout.plot.left - 8, 22}, {-6, 0});
         chart->moneyLabels.emplace_back(AxisLabel(*label, layout, engine::TextAnchor::MiddleRight));
@@ -98,7 +98,7 @@ kariera::HistoryChart* BuildHistoryChart(engine::GameObject& parent, std::string
     for (int i = 0; i < kMarks; ++i) {
         engine::GameObject* mark = Node(*plot, "Mark" + std::to_string(i), {kCentre, {11, 11}, {0, 0}});
         auto* dot = engine::kit::Block(*mark, kText, 5.5f);
-        dot->raycastTarget = false;
+        dot->SetRaycastTarget(false);
         if (layout.markNames) {
             // Names above and below the line by turns, so that marks close together stay readable.
             const bool above = i % 2 == 0;

@@ -35,7 +35,7 @@ kariera::HistoryChronicle* BuildChronicle(engine::GameObject& window) {
                                   {{0, 1}, {436, kRowHeight}, {234, -8 - kRowHeight * static_cast<float>(i)}},
                                   {17, kText, false, engine::TextAnchor::MiddleLeft});
         row->transform().SetPivot({0.5f, 1});
-        row->wrap = false;
+        row->SetWrap(false);
         chronicle->rows.emplace_back(row);
     }
     const auto arrow = [card, chronicle](const char* name, engine::Vector2 anchor, float y, const char* glyph,

@@ -59,7 +59,7 @@ void IntroAnimation::ApplyFade(float alpha) {
         engine::Color c = base;
         c.a *= alpha;
         graphic->SetColor(c);
-        graphic->raycastTarget = false;
+        graphic->SetRaycastTarget(false);
     }
 }
 

@@ -14,7 +14,7 @@ using namespace ui;
 void BuildSplash(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* splash = Window(parent, "Splash");
     FillPanel(*splash, "Sky", engine::Color::White())->SetSprite(engine::Sprite{"sprites/ui/background.svg"});
-    ImageBox(*splash, "Skyline", {kBottom, {540, 300}, {0, 0}}, "sprites/ui/skyline.svg")->preserveAspect = false;
+    ImageBox(*splash, "Skyline", {kBottom, {540, 300}, {0, 0}}, "sprites/ui/skyline.svg")->SetPreserveAspect(false);
     objects.splash = splash;
 }
 

@@ -22,7 +22,7 @@ engine::Text* Counter(engine::GameObject& panel, std::string name, float x, floa
     // One line: the widest amount, -2147483648, still fits the cash chip.
     engine::Text* value =
         Label(*chip, "Value", {kLeft, {width - 54, 44}, {48, 0}}, {25, color, true, engine::TextAnchor::MiddleLeft});
-    value->wrap = false;
+    value->SetWrap(false);
     return value;
 }
 
@@ -41,7 +41,7 @@ void BuildTopPanel(engine::GameObject& parent, SceneObjects& objects) {
     // The bar: its pivot on the left edge, where the marker's glide starts.
     Panel(*panel, "YearTrack", {{0, 1}, {468, 18}, {36, -88}}, kCardLight, 9);
     engine::Image* bar = Panel(*panel, "YearBar", {{0, 1}, {468, 18}, {36, -88}}, kGold, 9);
-    bar->type = engine::Image::Type::Filled;
+    bar->SetType(engine::Image::Type::Filled);
     bar->SetFillAmount(0.0f);
     bar->transform().SetPivot({0.0f, 0.5f});
     bar->transform().SetAnchoredPosition({36, -97});

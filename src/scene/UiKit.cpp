@@ -38,8 +38,8 @@ engine::Image* FillPanel(GameObject& parent, std::string name, engine::Color col
 engine::Image* ImageBox(GameObject& parent, std::string name, const Place& place, std::string sprite) {
     auto* image = Node(parent, std::move(name), place)->AddComponent<engine::Image>();
     image->SetSprite(engine::Sprite{std::move(sprite)});
-    image->preserveAspect = true;
-    image->raycastTarget = false;
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
     return image;
 }
 
@@ -84,7 +84,7 @@ LabelledInput InputBox(GameObject& parent, std::string name, const Place& place,
     auto* field = object->AddComponent<engine::InputField>();
     field->contentType = engine::InputField::ContentType::IntegerNumber;
     field->characterLimit = characterLimit;
-    field->textComponent = AddText(*Fill(*object, "Text", {18, 0, 18, 0}), {30, kInk, true}, {});
+    field->SetTextComponent(AddText(*Fill(*object, "Text", {18, 0, 18, 0}), {30, kInk, true}, {}));
     field->placeholder =
         AddText(*Fill(*object, "Placeholder", {18, 0, 18, 0}), {24, engine::Color::FromRgba8(0x8A, 0x93, 0xA1)}, {});
     return {field, field->placeholder};

@@ -69,8 +69,8 @@ void BuildCollectedItem(engine::GameObject& root) {
     root.transform().Place(kLeft, {46, 46}, {31.0f + kCollectedStep * static_cast<float>(index), 0});
     root.transform().SetPivot({0.5f, 0.5f});
     auto* icon = root.AddComponent<engine::Image>();
-    icon->preserveAspect = true;
-    icon->raycastTarget = false;
+    icon->SetPreserveAspect(true);
+    icon->SetRaycastTarget(false);
 }
 
 void BuildWheel(engine::GameObject& panel, kariera::UIPrizeMashine& wheel) {

@@ -196,7 +196,7 @@ TEST_F(ScriptRunnerTest, EachRefusalNamesItsLine) {
     extra->transform().Place({0.5f, 0.0f}, {100, 40}, {-200, 150});
     extra->AddComponent<engine::Image>();
     auto* toggle = extra->AddComponent<engine::Toggle>();
-    scene_.Find("Demo/ButtonPress")->GetComponent<engine::Button>()->interactable = false;
+    scene_.Find("Demo/ButtonPress")->GetComponent<engine::Button>()->SetInteractable(false);
     scene_.Find("Demo/ButtonPopup")->SetActive(false);
 
     struct Case {
@@ -221,7 +221,7 @@ TEST_F(ScriptRunnerTest, EachRefusalNamesItsLine) {
     EXPECT_TRUE(toggle->isOn());
     EXPECT_EQ(Run("press Extra"), "");  // a press flips a toggle
     EXPECT_FALSE(toggle->isOn());
-    toggle->interactable = false;
+    toggle->SetInteractable(false);
     EXPECT_EQ(Run("toggle Extra on"), "1: 'Extra' is not interactable");
 }
 

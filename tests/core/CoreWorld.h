@@ -100,7 +100,7 @@ public:
             engine::GameObject* bar = scene.CreateObject("YearBar", panelTop);
             bar->transform().SetSizeDelta({400.0f, 20.0f});
             yearBar = bar->AddComponent<engine::Image>();
-            yearBar->type = engine::Image::Type::Filled;
+            yearBar->SetType(engine::Image::Type::Filled);
             star = scene.CreateObject("Star", bar);
             star->AddComponent<rotateOnce>();
 

@@ -95,7 +95,7 @@ TEST(SocietyWindow, ElectionsAreHeldInEvenYears) {
         world.gp->currentYear = year;
         WinControl::OpenMenuObshestvo(world.mainWindow);
         EXPECT_EQ(world.obsh->viboriYest, year % 2 == 0) << year;
-        EXPECT_EQ(button->interactable, year % 2 == 0);
+        EXPECT_EQ(button->interactable(), year % 2 == 0);
         EXPECT_TRUE(world.obshWindow->activeSelf());
     }
 }

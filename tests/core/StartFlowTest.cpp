@@ -284,7 +284,7 @@ TEST(MainScreen, ThePanelSwitchesSavingOnByContinuingOrStartingOver) {
         WinControl::OpenMenuMain(nullptr);
         world.Frame();
         EXPECT_EQ(main.ui->Btn[11]->text(), Localize("OficeBtn12"));
-        EXPECT_EQ(main.ui->BtnContinueGameObj->interactable, stored);
+        EXPECT_EQ(main.ui->BtnContinueGameObj->interactable(), stored);
         world.gp->money = 1900;
         if (stored) {
             main.ui->GameContinue();

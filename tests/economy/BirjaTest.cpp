@@ -50,7 +50,7 @@ public:
     }
 
     [[nodiscard]] bool Tradable(std::size_t row) const {
-        return birja->RowButtonPlus[row]->interactable && birja->RowButtonMinus[row]->interactable;
+        return birja->RowButtonPlus[row]->interactable() && birja->RowButtonMinus[row]->interactable();
     }
 
     engine::GameObject* popup{};
@@ -137,8 +137,8 @@ TEST(Birja, ANewTradingYearUnlocksTheRowsAndSetsTheAllowanceOfTheStatus) {
         BirjaWorld world;
         world.gp->statusId = status;
         world.birja->max_buy_current = 77;
-        world.birja->RowButtonPlus[2]->interactable = false;
-        world.birja->RowButtonMinus[4]->interactable = false;
+        world.birja->RowButtonPlus[2]->SetInteractable(false);
+        world.birja->RowButtonMinus[4]->SetInteractable(false);
         world.birja->RefreshPrice();
         EXPECT_EQ(world.birja->max_buy_cnt, allowance) << "status " << status;
         EXPECT_EQ(world.birja->max_buy_current, 0);

@@ -197,11 +197,11 @@ TEST(FinanceTest, TheExitWaitsForTheSettlement) {
     for (const bool pay : {true, false}) {
         FinanceWorld world;
         (void)world.gp->GodovoyOtchet();
-        EXPECT_FALSE(world.exit->interactable);
+        EXPECT_FALSE(world.exit->interactable());
         EXPECT_EQ(world.finance->CaptionText->text(), CoreWorld::T("FinanceNewYearCaption"));
         EXPECT_EQ(world.finance->RowYear->text(), CoreWorld::T("FinanceNewYearStart", {"2030"}));
         pay ? world.finance->OnButtonPopupOk() : world.finance->OnButtonPopupCansel();
-        EXPECT_TRUE(world.exit->interactable);
+        EXPECT_TRUE(world.exit->interactable());
         // The window shows the new year once the settlement is done.
         EXPECT_EQ(world.finance->CaptionText->text(), CoreWorld::T("FinanceCaption"));
         EXPECT_EQ(world.finance->RowYear->text(), CoreWorld::T("FinanceYear", {"2030"}));

@@ -101,7 +101,7 @@ TEST(Obshestvo, TheLinesNameYearStatusAndStakeAndElectionsComeInEvenYears) {
         world.Open();
         const bool held = year % 2 == 0;
         EXPECT_EQ(world.obsh->viboriYest, held);
-        EXPECT_EQ(world.button->interactable, held);
+        EXPECT_EQ(world.button->interactable(), held);
         EXPECT_EQ(world.obsh->textUpButtonVibory->text(),
                   CoreWorld::T(held ? "ObshViboryNarodnoe" : "ObshViboryNeProhodat"));
         EXPECT_EQ(world.obsh->CaptionText->text(), CoreWorld::T("ObshCaption"));
@@ -147,7 +147,7 @@ TEST(Obshestvo, StandingPaysTheCostOrAFineOfHalfOfIt) {
         EXPECT_EQ(world.gp->money, c.moneyAfter);
         EXPECT_EQ(world.gp->statusId, c.statusAfter);
         EXPECT_EQ(random.calls, c.drew ? (Calls{{1, 101}}) : Calls{});
-        EXPECT_EQ(world.button->interactable, c.interactableAfter);
+        EXPECT_EQ(world.button->interactable(), c.interactableAfter);
         const std::vector<std::string> popups =
             c.notice == Notice::Won
                 ? std::vector<std::string>{CoreWorld::T("GpVibPobeda") + " " + CoreWorld::T("YouStatus2")}
@@ -180,7 +180,7 @@ TEST(Obshestvo, TheClimbToTheTopReportsItAndShowsVictoryThenTheTopAlwaysLoses) {
     world.victory->SetActive(false);
     world.gp->money = 9000;
     world.Open(world.obshWindow);
-    ASSERT_TRUE(world.button->interactable);
+    ASSERT_TRUE(world.button->interactable());
     const std::int32_t cost = world.obsh->k;
     ASSERT_GT(cost, 0);
     random.calls.clear();

@@ -86,14 +86,14 @@ TEST_F(EventSystemTest, TopmostWidgetDecidesAndBlocksWhenNotInteractable) {
     Click(kCentre);
     EXPECT_EQ(clicks, std::vector<std::string>{"Above"});
 
-    above->interactable = false;
+    above->SetInteractable(false);
     clicks.clear();
     Click(kCentre);
     EXPECT_TRUE(clicks.empty()) << "a disabled button still covers the one below it";
 
     // A label on the button (not a raycast target by default) does not get in the way; a child
     // image that is one passes the click up to the button it belongs to.
-    above->interactable = true;
+    above->SetInteractable(true);
     GameObject* icon = Block(&above->gameObject(), "Icon", {50, 50}, {0, 0});
     icon->AddComponent<engine::Text>();
     Click(kCentre);
@@ -103,13 +103,13 @@ TEST_F(EventSystemTest, TopmostWidgetDecidesAndBlocksWhenNotInteractable) {
 TEST_F(EventSystemTest, ReleaseElsewhereCancelsAndPressedFollowsThePointer) {
     Button* button = MakeButton(nullptr, "Button", {200, 80}, {0, 0});
     events.PointerDown(kCentre);
-    EXPECT_TRUE(button->pressed);
+    EXPECT_TRUE(button->pressed());
     events.PointerMove(kCentre + Vector2{0, 200});
-    EXPECT_FALSE(button->pressed);
+    EXPECT_FALSE(button->pressed());
     events.PointerMove(kCentre);
-    EXPECT_TRUE(button->pressed);
+    EXPECT_TRUE(button->pressed());
     events.PointerUp(kCentre + Vector2{0, 200});
-    EXPECT_FALSE(button->pressed);
+    EXPECT_FALSE(button->pressed());
     EXPECT_TRUE(clicks.empty());
 
     // Destroyed while held: the release finds nothing to press, and nothing dangles.
@@ -220,7 +220,7 @@ TEST_F(EventSystemTest, TypedTextGoesToTheFocusedFieldThroughItsFilter) {
 
     Click(kCentre);
     ASSERT_EQ(events.focused(), field);
-    EXPECT_TRUE(field->focused);
+    EXPECT_TRUE(field->focused());
     events.TextInput("-12a3b-4");
     EXPECT_EQ(field->text(), "-1234");
     EXPECT_TRUE(events.KeyDown(Key::Backspace));
@@ -228,7 +228,7 @@ TEST_F(EventSystemTest, TypedTextGoesToTheFocusedFieldThroughItsFilter) {
 
     Click(kCentre + Vector2{0, 300});  // elsewhere: editing ends
     EXPECT_EQ(events.focused(), nullptr);
-    EXPECT_FALSE(field->focused);
+    EXPECT_FALSE(field->focused());
     EXPECT_EQ(ended, std::vector<std::string>{"-123"});
     events.TextInput("9");
     EXPECT_FALSE(events.KeyDown(Key::Backspace));
@@ -255,7 +255,7 @@ protected:
     void SetUp() override {
         a = MakeButton(nullptr, "A", {100, 60}, {-150, 200});
         b = MakeButton(nullptr, "B", {100, 60}, {150, 200});
-        MakeButton(nullptr, "Off", {100, 60}, {0, 0})->interactable = false;
+        MakeButton(nullptr, "Off", {100, 60}, {0, 0})->SetInteractable(false);
         MakeButton(nullptr, "Hidden", {100, 60}, {0, -100})->gameObject().SetActive(false);
         check = Block(nullptr, "Check", {100, 60}, {-150, -200})->AddComponent<engine::Toggle>();
     }
@@ -282,8 +282,8 @@ TEST_F(KeyboardFocusTest, TabStepsThroughReachableWidgetsInDrawingOrderAndWraps)
         backward.push_back(FocusName());
     }
     EXPECT_EQ(backward, (std::vector<std::string>{"Check", "B", "A"}));
-    EXPECT_TRUE(a->keyboardFocus);
-    EXPECT_FALSE(b->keyboardFocus);
+    EXPECT_TRUE(a->keyboardFocus());
+    EXPECT_FALSE(b->keyboardFocus());
 }
 
 TEST_F(KeyboardFocusTest, EnterAndSpacePressTheFocusedWidget) {
@@ -297,15 +297,15 @@ TEST_F(KeyboardFocusTest, EnterAndSpacePressTheFocusedWidget) {
     EXPECT_TRUE(check->isOn());
 
     // A widget that stops being operable loses the focus: Enter then does what it does without one.
-    check->interactable = false;
+    check->SetInteractable(false);
     EXPECT_EQ(FocusName(), "none");
     EXPECT_FALSE(events.KeyDown(Key::Enter));
-    check->interactable = true;
+    check->SetInteractable(true);
     EXPECT_EQ(FocusName(), "Check");
 
     Click(kCentre + Vector2{0, 400});  // a click on nothing drops the keyboard focus
     EXPECT_EQ(FocusName(), "none");
-    EXPECT_FALSE(check->keyboardFocus);
+    EXPECT_FALSE(check->keyboardFocus());
 }
 
 TEST_F(KeyboardFocusTest, ArrowsMoveToTheNearestWidgetThatWay) {

@@ -22,7 +22,7 @@ TEST(WidgetKit, AButtonBlockIsAColouredButtonThatRunsItsAction) {
     const auto* face = button->gameObject().GetComponent<Image>();
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->color(), green);
-    EXPECT_EQ(face->cornerRadius, 12.0f);
+    EXPECT_EQ(face->cornerRadius(), 12.0f);
     EXPECT_EQ(button->keyRole, KeyRole::Cancel);
     scene.Step(1.0f / 60);
     EXPECT_TRUE(button->Press());

@@ -69,9 +69,9 @@ TEST_F(Widgets, ButtonClicksOnlyWhenInteractableAndShown) {
     int clicks = 0;
     button->onClick.AddListener([&] { ++clicks; });
     EXPECT_TRUE(button->Press());
-    button->interactable = false;
+    button->SetInteractable(false);
     EXPECT_FALSE(button->Press());
-    button->interactable = true;
+    button->SetInteractable(true);
     button->gameObject().SetActive(false);
     EXPECT_FALSE(button->Press());
     button->gameObject().SetActive(true);
@@ -148,7 +148,7 @@ TEST_F(Widgets, InputFieldFiltersTypedText) {
 TEST_F(Widgets, InputFieldRefreshesItsLabelsAndReportsEachChangeOnce) {
     GameObject* root = Make("Field");
     auto* field = root->AddComponent<InputField>();
-    field->textComponent = scene.CreateObject("Text", root)->AddComponent<Text>();
+    field->SetTextComponent(scene.CreateObject("Text", root)->AddComponent<Text>());
     field->placeholder = scene.CreateObject("Placeholder", root)->AddComponent<Text>();
     field->contentType = InputField::ContentType::IntegerNumber;
     std::vector<std::string> changes;
@@ -158,7 +158,7 @@ TEST_F(Widgets, InputFieldRefreshesItsLabelsAndReportsEachChangeOnce) {
     scene.Step(0.1f);  // Start shows the placeholder of the empty field
     EXPECT_TRUE(field->placeholder->gameObject().activeSelf());
     field->Type("4x2");
-    EXPECT_EQ(field->textComponent->text(), "42");
+    EXPECT_EQ(field->textComponent()->text(), "42");
     EXPECT_FALSE(field->placeholder->gameObject().activeSelf());
     field->Type("x");  // nothing accepted: no event
     field->Backspace();

@@ -31,7 +31,8 @@ protected:
         auto* popup = root->AddComponent<UIPrize>();
         popup->btn_open = scene.CreateObject("Open", root)->AddComponent<engine::Button>();
         popup->btn_close = scene.CreateObject("Close", root)->AddComponent<engine::Button>();
-        popup->btn_open->interactable = popup->btn_close->interactable = false;
+        popup->btn_open->SetInteractable(false);
+        popup->btn_close->SetInteractable(false);
         popup->image_gift = scene.CreateObject("Gift", root)->AddComponent<engine::Image>();
         popup->skin = &gift;
         return popup;
@@ -52,8 +53,8 @@ TEST_F(UIPrizeTest, StartsWhenFirstShownAndItsButtonsOpenTakeAndClose) {
     EXPECT_FALSE(popup->inited);
     popup->gameObject().SetActive(true);
     EXPECT_TRUE(popup->inited);
-    EXPECT_TRUE(popup->btn_open->interactable);
-    EXPECT_TRUE(popup->btn_close->interactable);
+    EXPECT_TRUE(popup->btn_open->interactable());
+    EXPECT_TRUE(popup->btn_close->interactable());
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_EQ(popup->_panelCloseButton.get(), popup->gameObject().Find("PanelClose"));
 

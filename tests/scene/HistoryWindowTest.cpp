@@ -58,7 +58,7 @@ std::string TextAt(const GameWorld& world, const std::string& path) {
 
 bool Interactable(const GameWorld& world, const std::string& path) {
     const engine::GameObject* object = world.Find(path);
-    return object && object->GetComponent<engine::Button>()->interactable;
+    return object && object->GetComponent<engine::Button>()->interactable();
 }
 
 std::string FileText(const std::filesystem::path& file) {

@@ -72,7 +72,7 @@ DemoScene::DemoScene(engine::Scene& scene) : popupPrefab_{"Popup", BuildPopup} {
     auto* input = inputObject->AddComponent<engine::InputField>();
     input->contentType = engine::InputField::ContentType::IntegerNumber;
     input->characterLimit = 9;
-    input->textComponent = Label(*Fill(*inputObject, "Text"), {30, kDarkText});
+    input->SetTextComponent(Label(*Fill(*inputObject, "Text"), {30, kDarkText}));
     input->placeholder = Label(*Fill(*inputObject, "Placeholder"), {26, kPlaceholder});
     input->onValueChanged.AddListener([this](const std::string&) { RefreshAmount(); });
     input_ = input;

@@ -228,7 +228,10 @@ void GameWindow::ToggleFullscreen() {
 }
 
 void GameWindow::SaveScreenshot() {
-    if (!screenshots_) screenshots_ = std::make_unique<OffscreenRenderer>(options_.assetsDir);
+    if (!screenshots_) {
+        screenshots_ = std::make_unique<OffscreenRenderer>(options_.assetsDir);
+        screenshots_->AbortOnUncountedChange(false);  // the player's game goes on
+    }
     const auto file = options_.dataDir / "screenshot" / (Timestamp() + ".png");
     std::string error;
     screenshots_->Render(scene_, true);
@@ -352,7 +355,10 @@ int GameWindow::Run(const std::function<void()>& beforeFrame) {
         int pw = 0;
         int ph = 0;
         SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-        const bool changed = sceneRenderer_->Prepare(scene_, CanvasViewport::Fit(pw, ph));
+        // Nothing the drawing reads moved since the last prepared frame: its list stays, unwalked.
+        const CanvasViewport viewport = CanvasViewport::Fit(pw, ph);
+        const bool changed =
+            !prepared_.Unchanged(scene_, viewport) && prepared_.Prepare(*sceneRenderer_, scene_, viewport);
         if (redraw_ || (changed && !software_)) {
             // A whole frame: after the window changed, and always on a GPU, whose back buffer does
             // not keep the last frame.

@@ -8,6 +8,7 @@
 // still run. Alt+Enter (or F11) switches fullscreen, Ctrl+S saves a screenshot.
 
 #include "engine/EventSystem.h"
+#include "engine/sdl/PreparedFrame.h"
 #include "engine/sdl/SdlBackend.h"
 
 #include <SDL.h>
@@ -56,6 +57,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> sceneRenderer_;
+    PreparedFrame prepared_;  // what the last Prepare saw, to skip it on an idle frame
     std::unique_ptr<OffscreenRenderer> screenshots_;
     std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<MixerAudioDevice> audio_;

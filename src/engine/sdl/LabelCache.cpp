@@ -62,9 +62,9 @@ const LabelCache::Label& LabelCache::Get(SDL_Renderer* renderer, const Text& tex
     style.fontSize = text.fontSize();
     style.pixelsPerUnit = pixelsPerUnit;
     style.bold = text.bold();
-    style.richText = text.richText;
+    style.richText = text.richText();
     style.color = SDL_Color{Channel(text.color().r), Channel(text.color().g), Channel(text.color().b), 255};
-    style.wrapWidth = text.wrap ? wrapWidth : 0;
+    style.wrapWidth = text.wrap() ? wrapWidth : 0;
     style.horizontalAlign = HorizontalAlign(text.alignment());
 
     // A label at its laid-out size is drawn as it is, whatever its rectangle.

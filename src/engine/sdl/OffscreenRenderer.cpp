@@ -1,8 +1,10 @@
 #include "engine/sdl/OffscreenRenderer.h"
 
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/WholeFile.h"
 #include "engine/sdl/CanvasViewport.h"
+#include "engine/sdl/PreparedFrame.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SdlRuntime.h"
 #include "engine/sdl/Texture.h"
@@ -10,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -63,6 +66,7 @@ struct OffscreenRenderer::State {
     SurfacePtr surface;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SceneRenderer> scene;
+    PreparedFrame prepared;
 
     ~State() {
         scene.reset();  // its textures go before the renderer
@@ -87,7 +91,16 @@ bool OffscreenRenderer::ok() const noexcept { return state_->scene != nullptr; }
 
 bool OffscreenRenderer::Render(Scene& scene, bool force) {
     if (!ok()) return false;
-    const bool changed = state_->scene->Prepare(scene, CanvasViewport::Fit(kWidth, kHeight));
+    const CanvasViewport viewport = CanvasViewport::Fit(kWidth, kHeight);
+    // The window keeps its last list while the DrawSerial stays. Here the scene is walked anyway,
+    // and a list that comes out different names an input of the drawing whose change was not
+    // counted: the window would have kept showing the frame before.
+    const bool unchanged = state_->prepared.Unchanged(scene, viewport);
+    const bool changed = state_->prepared.Prepare(*state_->scene, scene, viewport);
+    if (unchanged && changed) {
+        Log::Error("the drawn frame changed, but the DrawSerial did not: a change to what is drawn goes uncounted");
+        if (abortOnUncounted_) std::abort();
+    }
     if (!changed && !force) return false;
     // The surface keeps the last frame: only what changed is drawn again, unless a whole frame is asked for.
     if (force) {

@@ -40,8 +40,14 @@ public:
     [[nodiscard]] const std::string& error() const noexcept { return error_; }
 
     /// Prepares the scene's current frame and draws what differs from the last one drawn, or the
-    /// whole frame when `force`. Returns whether it drew.
+    /// whole frame when `force`. Returns whether it drew. The scene is walked even when the
+    /// DrawSerial says nothing changed since the last frame (a window would skip that walk); a frame
+    /// that comes out different then is an uncounted change: logged, and the program stops, so that
+    /// no screen test passes over it (see AbortOnUncountedChange).
     bool Render(Scene& scene, bool force = false);
+    /// Whether an uncounted change stops the program (the default) or is only logged, as for the
+    /// player's own screenshots.
+    void AbortOnUncountedChange(bool abort) noexcept { abortOnUncounted_ = abort; }
     /// The last drawn frame.
     [[nodiscard]] Pixmap Pixels() const;
     /// Writes the last drawn frame as PNG. Returns false with `error` set on failure.
@@ -59,6 +65,7 @@ private:
     struct State;
     std::unique_ptr<State> state_;
     std::string error_;
+    bool abortOnUncounted_ = true;
 };
 
 }  // namespace engine::sdl

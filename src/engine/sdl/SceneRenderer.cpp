@@ -33,7 +33,7 @@ Color WidgetTint(const GameObject& object) noexcept {
     const auto* selectable = object.GetComponent<Selectable>();
     if (!selectable || !selectable->enabled()) return Color::White();
     if (!selectable->IsInteractable()) return kDisabledTint;
-    return selectable->pressed ? kPressedTint : Color::White();
+    return selectable->pressed() ? kPressedTint : Color::White();
 }
 
 int Pixels(float units, float scale) noexcept { return std::max(1, static_cast<int>(std::lround(units * scale))); }
@@ -114,14 +114,14 @@ void SceneRenderer::Visit(GameObject& object) {
     if (!object.activeInHierarchy() || object.destroyPending()) return;
     const glm::mat4& toWorld = object.transform().localToWorld();
 
-    if (const auto* selectable = object.GetComponent<Selectable>(); selectable && selectable->keyboardFocus) {
+    if (const auto* selectable = object.GetComponent<Selectable>(); selectable && selectable->keyboardFocus()) {
         focus_ = selectable;
     }
     const auto* field = object.GetComponent<InputField>();
-    const bool editing = field && field->focused && field->isActiveAndEnabled();
+    const bool editing = field && field->focused() && field->isActiveAndEnabled();
     const Text* outerCaret = caretLabel_;
     if (editing) {
-        caretLabel_ = field->textComponent;
+        caretLabel_ = field->textComponent();
         caretDrawn_ = false;
     }
 
@@ -208,7 +208,7 @@ bool SceneRenderer::ToScreen(const glm::mat4& toWorld, const glm::vec2 (&local)[
 void SceneRenderer::AddImage(const GameObject& object, const Image& image, const glm::mat4& toWorld) {
     const Color color = Multiply(image.color(), WidgetTint(object));
     const Rect r = object.transform().rect();
-    const float fill = image.type == Image::Type::Filled ? image.fillAmount() : 1.0f;
+    const float fill = image.type() == Image::Type::Filled ? image.fillAmount() : 1.0f;
     if (color.a <= 0.0f || fill <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return;
     const float scale = viewport_.scale;
     const int pw = Pixels(r.width, scale);
@@ -221,7 +221,7 @@ void SceneRenderer::AddImage(const GameObject& object, const Image& image, const
     const Texture* texture = nullptr;
     if (!image.sprite().empty()) {
         texture = &sprites_.Get(renderer_, image.sprite().path, pw, ph);
-        if (image.preserveAspect && *texture) {
+        if (image.preserveAspect() && *texture) {
             // Fit the picture's own proportions inside the rectangle, centred.
             const float aspect = static_cast<float>(texture->width()) / static_cast<float>(texture->height());
             if (w / h > aspect) {
@@ -232,8 +232,8 @@ void SceneRenderer::AddImage(const GameObject& object, const Image& image, const
                 h = w / aspect;
             }
         }
-    } else if (image.cornerRadius > 0.0f) {
-        const int radius = std::min(Pixels(image.cornerRadius, scale), std::min(pw, ph) / 2);
+    } else if (image.cornerRadius() > 0.0f) {
+        const int radius = std::min(Pixels(image.cornerRadius(), scale), std::min(pw, ph) / 2);
         texture = &sprites_.GetShape(renderer_, SpriteCache::Shape::RoundedBlock, pw, ph, radius);
     }
     AddQuad(texture, toWorld, x0, y0, x0 + w * fill, y0 + h, ToSdl(color), fill);

@@ -262,7 +262,7 @@ TEST_F(RenderTest, TheTextSizeEnlargesLabelsAndShrinksThoseThatWouldNotFit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         auto* label = Label(scene, nullptr, c.text, c.size, {0, 0}, c.text, kLabelPink, 24);
-        label->wrap = c.wrap;
+        label->SetWrap(c.wrap);
         const engine::Rect rect = label->transform().worldRect();
         engine::TextScale::Set(1.0f);
         const Pixmap before = Frame();
@@ -316,7 +316,7 @@ TEST_F(RenderTest, FillAmountRotationAndScaleShapeTheImage) {
     Background(scene);
     GameObject* bar = Block(scene, nullptr, "Bar", {400, 40}, {0, 300}, kGreen);
     auto* image = bar->GetComponent<engine::Image>();
-    image->type = engine::Image::Type::Filled;
+    image->SetType(engine::Image::Type::Filled);
     image->SetFillAmount(0.25f);
     GameObject* turned = Block(scene, nullptr, "Turned", {200, 20}, {0, -200}, kLabelPink);
     turned->transform().SetLocalRotation(engine::RotationZ(90));
@@ -375,14 +375,14 @@ TEST_F(RenderTest, WidgetLooksFollowTheirState) {
     auto* field = fieldObject->AddComponent<engine::InputField>();
     auto* fieldText = Label(scene, fieldObject, "Text", {300, 60}, {0, 0}, "", Color::Black(), 28);
     fieldText->SetAlignment(engine::TextAnchor::MiddleLeft);
-    field->textComponent = fieldText;
+    field->SetTextComponent(fieldText);
 
     const Vector2 onButton{270, 680};
     const Pixmap normal = Frame();
-    button->pressed = true;
+    button->SetPressed(true);
     const Pixmap pressed = Frame();
-    button->pressed = false;
-    button->interactable = false;
+    button->SetPressed(false);
+    button->SetInteractable(false);
     const Pixmap disabled = Frame();
     EXPECT_EQ(PixelProbe{normal}.At(onButton), Color::White());
     EXPECT_LT(PixelProbe{pressed}.At(onButton).r, 0.9f);
@@ -394,7 +394,7 @@ TEST_F(RenderTest, WidgetLooksFollowTheirState) {
     toggle->SetIsOnWithoutNotify(true);
     field->SetText("42");
     const Pixmap unfocused = Frame();
-    field->focused = true;
+    field->SetFocused(true);
     const Pixmap focused = Frame();
     EXPECT_GT(offInk, 500) << "an empty check box";
     EXPECT_LT(PixelProbe{unfocused}.Count(Color::White(), toggleRect), offInk) << "the mark covers part of the box";
