@@ -20,7 +20,11 @@ if(KARIERA_SANITIZE)
 endif()
 if(KARIERA_FUZZ)
   # Undefined behaviour aborts, so that libFuzzer reports it as a finding rather than a log line.
-  target_compile_options(kariera_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+  # The test command fuzzes with both sanitizers; a long run of a slow target (the saved game, which
+  # builds the whole scene for every input) may leave out ASan for speed with
+  # -DKARIERA_FUZZ_SANITIZERS=undefined.
+  set(KARIERA_FUZZ_SANITIZERS "address,undefined" CACHE STRING "Sanitizers of the fuzz build")
+  target_compile_options(kariera_flags INTERFACE -fsanitize=fuzzer-no-link,${KARIERA_FUZZ_SANITIZERS}
                                                  -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_link_options(kariera_flags INTERFACE -fsanitize=address,undefined)
+  target_link_options(kariera_flags INTERFACE -fsanitize=${KARIERA_FUZZ_SANITIZERS})
 endif()

@@ -169,18 +169,19 @@ public:
         sqlite3_finalize(statement);
         return result == SQLITE_DONE;
     }
-    /// The key's value as the settings store reads it (the low 32 bits of its integer value), or
-    /// nothing when the key is missing.
-    std::optional<std::int32_t> Read(const std::string& key) {
+    /// Every stored key's value as the settings store reads it (the low 32 bits of its integer
+    /// value), read in one statement; a missing key is absent from the map.
+    std::map<std::string, std::int32_t> ReadAll() {
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT value FROM settings WHERE key = ?1", -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        std::optional<std::int32_t> value;
-        if (sqlite3_step(statement) == SQLITE_ROW) {
-            value = static_cast<std::int32_t>(static_cast<std::uint32_t>(sqlite3_column_int64(statement, 0)));
+        sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &statement, nullptr);
+        std::map<std::string, std::int32_t> values;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            values[key ? key : ""] =
+                static_cast<std::int32_t>(static_cast<std::uint32_t>(sqlite3_column_int64(statement, 1)));
         }
         sqlite3_finalize(statement);
-        return value;
+        return values;
     }
 
 private:
@@ -346,6 +347,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::create_directories(dir, ec);
     const std::filesystem::path file = dir / "settings.sqlite";
     const std::vector<std::string>& keys = kariera::GamePlay::SaveKeys();
+    std::map<std::string, std::optional<std::int32_t>> stored;
     {
         Connection db(file);
         db.Execute(looseTable ? "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value)"
@@ -356,11 +358,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (value.kind != Stored::Kind::Missing) (void)db.Write(key, value);
         }
         db.Execute("COMMIT");
-    }
-    std::map<std::string, std::optional<std::int32_t>> stored;
-    {
-        Connection db(file);
-        for (const std::string& key : keys) stored[key] = db.Read(key);
+        const std::map<std::string, std::int32_t> all = db.ReadAll();
+        for (const std::string& key : keys) {
+            const auto found = all.find(key);
+            stored[key] = found != all.end() ? std::optional<std::int32_t>(found->second) : std::nullopt;
+        }
     }
 
     World world(dir, language);
@@ -393,9 +395,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The year-end save wrote every key, each as the number the game holds. (A table without types
     // may keep a real that equals it: the store leaves a value that compares equal untouched.)
     const std::map<std::string, std::int32_t> played = GameValues(world.gp());
-    Connection db(file);
+    const std::map<std::string, std::int32_t> saved = Connection(file).ReadAll();
     for (const std::string& key : keys) {
-        Check(db.Read(key) == played.at(key), key + " does not hold the game's value after the year-end save");
+        const auto found = saved.find(key);
+        Check(found != saved.end() && found->second == played.at(key),
+              key + " does not hold the game's value after the year-end save");
     }
     return 0;
 }
