@@ -42,9 +42,9 @@ void OursRound(engine::Scene& scene, std::vector<float>& values) {
     benchmark::ClobberMemory();
 }
 
-// The same round with tweeny. Its durations are integer milliseconds, so the frame is stepped as a
-// fraction of the whole tween instead, which keeps the 1/60 s frame exact.
-void TweenyRound(std::vector<TweenyFloat>& tweens, std::vector<float>& values) {
+// tweeny's 1000 tweens of the same round. Its durations are integer milliseconds, so a frame is
+// stepped as a fraction of the whole tween instead, which keeps the 1/60 s frame exact.
+void MakeTweenyTweens(std::vector<TweenyFloat>& tweens) {
     tweens.clear();
     for (int i = 0; i < kTweens; ++i) {
         tweens.push_back(tweeny::from(0.0f)
@@ -52,6 +52,11 @@ void TweenyRound(std::vector<TweenyFloat>& tweens, std::vector<float>& values) {
                              .during(static_cast<std::uint16_t>(kDurationSeconds * 1000.0f))
                              .via(tweeny::easing::quinticOut));
     }
+}
+
+// The same round with tweeny.
+void TweenyRound(std::vector<TweenyFloat>& tweens, std::vector<float>& values) {
+    MakeTweenyTweens(tweens);
     const float progressPerFrame = kFrame / kDurationSeconds;
     for (int frame = 0; frame < kFrames; ++frame) {
         for (int i = 0; i < kTweens; ++i) {
@@ -136,13 +141,7 @@ void BM_CompareOursToTweeny(benchmark::State& state) {
         oursSteps += static_cast<double>(oursCalls - callsBefore);
 
         t0 = now();
-        tweens.clear();
-        for (int i = 0; i < kTweens; ++i) {
-            tweens.push_back(tweeny::from(0.0f)
-                                 .to(1.0f)
-                                 .during(static_cast<std::uint16_t>(kDurationSeconds * 1000.0f))
-                                 .via(tweeny::easing::quinticOut));
-        }
+        MakeTweenyTweens(tweens);
         t1 = now();
         const float progressPerFrame = kFrame / kDurationSeconds;
         std::int64_t made = 0;

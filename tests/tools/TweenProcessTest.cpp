@@ -1,5 +1,6 @@
 // One tween's life as the runner drives it: values, delay, clocks, stopping and errors.
 #include "TweenFixture.h"
+#include "tools/tween/BaseTween.h"
 
 #include <stdexcept>
 #include <vector>
@@ -22,6 +23,31 @@ TEST_F(TweenProcess, LinearFloatHandsOutEasedValuesThenTheTargetThenTheCallback)
     EXPECT_EQ(values, (std::vector<float>{2.5f, 5.0f, 7.5f, 10.0f}));
     EXPECT_EQ(calledBackAfter, 4u);
     EXPECT_FALSE(Tween::TweenIsActive(id));
+}
+
+// The step is compiled once per easing kind; each must hand out, bit for bit, what Estimate gives
+// for the same elapsed time, up to the frame before the end. The duration is no multiple of the
+// frame, so the values fall between the exact quarters.
+TEST_F(TweenProcess, EveryEasingKindHandsOutWhatEstimateGives) {
+    constexpr float kStart = 3.0f;
+    constexpr float kTarget = -5.0f;
+    constexpr float kDuration = 0.7f;
+    constexpr float kStep = 0.0625f;  // frames whose sums stay exact
+    for (int kind = 1; kind < 16; ++kind) {
+        const auto type = static_cast<TweenType>(kind);
+        SCOPED_TRACE(::testing::Message() << "easing kind " << kind);
+        WarmUp();
+        std::vector<float> values;
+        (void)Tween::TweenFloat([&](float v) { values.push_back(v); }, kStart, kTarget, kDuration, 0.0f, {}, false,
+                                type);
+        Frames(12, kStep);
+        std::vector<float> expected;
+        for (int frame = 1; frame * kStep < kDuration; ++frame) {
+            expected.push_back(BaseTween::Estimate(type, kStart, kTarget, frame * kStep, kDuration));
+        }
+        expected.push_back(kTarget);
+        EXPECT_EQ(values, expected);
+    }
 }
 
 TEST_F(TweenProcess, IntRoundsHalvesToEvenAndEndsOnTheTarget) {

@@ -30,44 +30,38 @@ constexpr float Pow7(float x) noexcept {
     return x2 * x2 * x2 * x;
 }
 
-// Time clamped into [0, duration]. With BelowEnd the caller knows that time < duration (so neither
-// is NaN), as a running tween's step does: only a negative time is then lifted to 0, which is the
-// same value in one instruction.
-template <bool BelowEnd>
-inline float ClampTime(float time, float duration) noexcept {
-    if constexpr (BelowEnd) {
-        return std::max(time, 0.0f);
-    } else {
-        return std::clamp(time, 0.0f, duration);
-    }
-}
-
-// Whether the clamped time over the duration (or its half) is 0, where the easing hands out the
-// start value. Below the end that fraction is never negative (a positive time has a larger
-// duration), so the ordered t <= 0 says the same without the test for NaN.
-template <bool BelowEnd>
-inline bool AtStart(float t) noexcept {
-    if constexpr (BelowEnd) {
-        return t <= 0.0f;
-    } else {
-        return t == 0.0f;
-    }
-}
+// With BelowEnd the caller knows that time < duration, as a running tween's step does. A time that
+// is not positive then hands out the start value, as its clamp to 0 does for every duration but 0
+// (where the easing is not defined). A positive time has a larger duration, and the float quotient
+// of a positive number over a larger one rounds below 1, so t needs no test against the end; that
+// takes the division off the path to both tests.
 
 // Easings on t = time / duration in [0, 1]: startValue + (endValue - startValue) * factor(t).
 template <float (*Factor)(float) noexcept, bool BelowEnd = false>
 inline float OnUnit(float startValue, float endValue, float time, float duration) noexcept {
-    const float t = ClampTime<BelowEnd>(time, duration) / duration;
-    if (AtStart<BelowEnd>(t)) return startValue;
-    if (t >= 1.0f) return endValue;
-    return startValue + (endValue - startValue) * Factor(t);
+    if constexpr (BelowEnd) {
+        if (time <= 0.0f) return startValue;
+        return startValue + (endValue - startValue) * Factor(time / duration);
+    } else {
+        const float t = std::clamp(time, 0.0f, duration) / duration;
+        if (t == 0.0f) return startValue;
+        if (t >= 1.0f) return endValue;
+        return startValue + (endValue - startValue) * Factor(t);
+    }
 }
 
 // Easings on u = time / (duration / 2) in [0, 2]: startValue + (endValue - startValue) / 2 * factor(u).
+// Half a subnormal duration may round down, so below the end u is still tested against 2.
 template <float (*Factor)(float) noexcept, bool BelowEnd = false>
 inline float OnHalves(float startValue, float endValue, float time, float duration) noexcept {
-    const float u = ClampTime<BelowEnd>(time, duration) / (duration * 0.5f);
-    if (AtStart<BelowEnd>(u)) return startValue;
+    float u = 0.0f;
+    if constexpr (BelowEnd) {
+        if (time <= 0.0f) return startValue;
+        u = time / (duration * 0.5f);
+    } else {
+        u = std::clamp(time, 0.0f, duration) / (duration * 0.5f);
+        if (u == 0.0f) return startValue;
+    }
     if (u >= 2.0f) return endValue;
     const float half = (endValue - startValue) * 0.5f;
     return startValue + half * Factor(u);
@@ -187,7 +181,7 @@ inline float Estimate(TweenType type, float startValue, float endValue, float ti
     return 0.0f;
 }
 
-/// Estimate with the easing kind fixed at compile time; BelowEnd as for ClampTime.
+/// Estimate with the easing kind fixed at compile time; BelowEnd as for OnUnit.
 template <TweenType Type, bool BelowEnd = false>
 inline float EstimateAs(float startValue, float endValue, float time, float duration,
                         const engine::AnimationCurve* curve) {
