@@ -9,18 +9,14 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 
 class Graphic : public Component {
 public:
     [[nodiscard]] const Color& color() const noexcept { return color_; }
-    void SetColor(const Color& color) noexcept {
-        if (!(color == color_)) {
-            color_ = color;
-            Touch();
-        }
-    }
+    void SetColor(const Color& color) noexcept { SetDrawn(color_, color); }
     [[nodiscard]] bool raycastTarget() const noexcept { return raycastTarget_; }
     void SetRaycastTarget(bool on) noexcept {
         if (on == raycastTarget_) return;
@@ -34,6 +30,15 @@ protected:
     void Touch() noexcept {
         ++version_;
         DrawSerial::Bump();
+    }
+    /// Sets one drawn value of the widget: a different value is stored and touches it, an equal
+    /// one changes nothing (no redraw).
+    template <typename T>
+    void SetDrawn(T& field, T value) {
+        if (!(value == field)) {
+            field = std::move(value);
+            Touch();
+        }
     }
 
 private:

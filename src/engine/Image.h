@@ -12,43 +12,19 @@ public:
     enum class Type { Simple, Filled };
 
     [[nodiscard]] const Sprite& sprite() const noexcept { return sprite_; }
-    void SetSprite(Sprite sprite) {
-        if (!(sprite == sprite_)) {
-            sprite_ = std::move(sprite);
-            Touch();
-        }
-    }
+    void SetSprite(Sprite sprite) { SetDrawn(sprite_, std::move(sprite)); }
     [[nodiscard]] float fillAmount() const noexcept { return fillAmount_; }
     /// Clamped to [0, 1].
     void SetFillAmount(float amount) noexcept {
-        amount = amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount);
-        if (amount != fillAmount_) {
-            fillAmount_ = amount;
-            Touch();
-        }
+        SetDrawn(fillAmount_, amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount));
     }
     [[nodiscard]] Type type() const noexcept { return type_; }
-    void SetType(Type type) noexcept {
-        if (type != type_) {
-            type_ = type;
-            Touch();
-        }
-    }
+    void SetType(Type type) noexcept { SetDrawn(type_, type); }
     [[nodiscard]] bool preserveAspect() const noexcept { return preserveAspect_; }
-    void SetPreserveAspect(bool on) noexcept {
-        if (on != preserveAspect_) {
-            preserveAspect_ = on;
-            Touch();
-        }
-    }
+    void SetPreserveAspect(bool on) noexcept { SetDrawn(preserveAspect_, on); }
     /// Corner radius in canvas units for a plain colour block (0: square corners).
     [[nodiscard]] float cornerRadius() const noexcept { return cornerRadius_; }
-    void SetCornerRadius(float radius) noexcept {
-        if (radius != cornerRadius_) {
-            cornerRadius_ = radius;
-            Touch();
-        }
-    }
+    void SetCornerRadius(float radius) noexcept { SetDrawn(cornerRadius_, radius); }
 
 private:
     Type type_ = Type::Simple;

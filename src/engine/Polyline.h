@@ -19,12 +19,7 @@ public:
         Touch();
     }
     [[nodiscard]] float thickness() const noexcept { return thickness_; }
-    void SetThickness(float thickness) noexcept {
-        if (thickness != thickness_) {
-            thickness_ = thickness;
-            Touch();
-        }
-    }
+    void SetThickness(float thickness) noexcept { SetDrawn(thickness_, thickness); }
 
 private:
     std::vector<Vector2> points_;

@@ -26,47 +26,17 @@ public:
     Text() { SetRaycastTarget(false); }
 
     [[nodiscard]] const std::string& text() const noexcept { return text_; }
-    void SetText(std::string text) {
-        if (text != text_) {
-            text_ = std::move(text);
-            Touch();
-        }
-    }
+    void SetText(std::string text) { SetDrawn(text_, std::move(text)); }
     [[nodiscard]] int fontSize() const noexcept { return fontSize_; }
-    void SetFontSize(int size) noexcept {
-        if (size != fontSize_) {
-            fontSize_ = size;
-            Touch();
-        }
-    }
+    void SetFontSize(int size) noexcept { SetDrawn(fontSize_, size); }
     [[nodiscard]] TextAnchor alignment() const noexcept { return alignment_; }
-    void SetAlignment(TextAnchor a) noexcept {
-        if (a != alignment_) {
-            alignment_ = a;
-            Touch();
-        }
-    }
+    void SetAlignment(TextAnchor a) noexcept { SetDrawn(alignment_, a); }
     [[nodiscard]] bool bold() const noexcept { return bold_; }
-    void SetBold(bool b) noexcept {
-        if (b != bold_) {
-            bold_ = b;
-            Touch();
-        }
-    }
+    void SetBold(bool b) noexcept { SetDrawn(bold_, b); }
     [[nodiscard]] bool richText() const noexcept { return richText_; }
-    void SetRichText(bool on) noexcept {
-        if (on != richText_) {
-            richText_ = on;
-            Touch();
-        }
-    }
+    void SetRichText(bool on) noexcept { SetDrawn(richText_, on); }
     [[nodiscard]] bool wrap() const noexcept { return wrap_; }
-    void SetWrap(bool on) noexcept {
-        if (on != wrap_) {
-            wrap_ = on;
-            Touch();
-        }
-    }
+    void SetWrap(bool on) noexcept { SetDrawn(wrap_, on); }
 
 private:
     std::string text_;
