@@ -47,7 +47,7 @@ void SetFlags(Flags& flags, std::int64_t round) {
 void ChangeGame(const scene::SceneObjects& objects, std::int64_t round) {
     const std::int32_t odd = round % 2 == 0 ? 0 : 1;
     kariera::GamePlay& gp = *objects.gamePlay;
-    gp.money = 100000000 + odd * 1000;
+    kariera::Wallet::Set(gp.money, 100000000 + odd * 1000);
     gp.gems = odd;  // the year adds 1 or 3: an even round stores 1 or 3, an odd one 2 or 4
     gp.statusId = odd;
     gp.startVozrast = 30 + odd;
@@ -56,10 +56,10 @@ void ChangeGame(const scene::SceneObjects& objects, std::int64_t round) {
     SetFlags(objects.imush->checks, round);
     SetFlags(objects.podch->checks, round);
     SetFlags(objects.buisnes->checks, round);
-    for (auto& count : objects.birja->kolvo) count = 10 + odd;
+    for (auto& count : objects.birja->kolvo) kariera::Wallet::Set(count, 10 + odd);
     kariera::UIMenuBank& bank = *objects.bank;
-    bank.vklad = 10000 + odd * 100;
-    bank.kredit_money = 50000 + odd;
+    kariera::Wallet::Set(bank.vklad, 10000 + odd * 100);
+    kariera::Wallet::Set(bank.kredit_money, 50000 + odd);
     bank.kredit_year = 5 + odd;
     bank.kredit_proc = 10 + odd;
     bank.kredit_money_in_year = 5000 + odd;

@@ -79,7 +79,7 @@ void GamePlay::InitNewGame() {
     currentYear = year;
     old_currentYear = year;
     if (textYear) textYear->SetText(std::to_string(year));
-    money = 1800 + engine::Random::Range(0, 200);
+    Wallet::Set(money, 1800 + engine::Random::Range(0, 200));
     gems = 3;
     yearEvents.clear();
     unsavedRecords_.clear();

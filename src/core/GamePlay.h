@@ -4,8 +4,10 @@
 // which the rest of the game reaches the windows, the popup template and the sounds; it draws the
 // top panel's counters and year bar every frame, takes the year steps, rolls the misfortunes, saves
 // and loads the game and opens the message popups. Every other component reads and writes its
-// public fields directly through Instance(); there are no setters and no change events.
+// public fields directly through Instance(); there are no setters and no change events, except
+// for the player's money, which changes only through Wallet (core/Wallet.h).
 
+#include "core/Wallet.h"
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -96,7 +98,8 @@ public:
     std::int32_t currentVozrast = 0;
     std::int32_t startYear = 0;
     std::int32_t currentYear = 0;
-    std::int32_t money = 0;
+    /// Cash in dollars; may be negative. Changed only through Wallet.
+    Holding money;
     std::int32_t gems = 3;
     std::int32_t difficulty = 2;
 
@@ -133,6 +136,11 @@ public:
     [[nodiscard]] std::int32_t CalcAllDohod() const;
     [[nodiscard]] std::int32_t CalcAllRashod() const;
     void Pipec();
+    /// What a misfortune takes from the cash: (cash / cashDivisor + worth / 5) / divisor, with the
+    /// divisions truncating (cashDivisor is 5 - difficulty; divisor 4 - difficulty for the lighter
+    /// misfortunes, else 1). Negative when a debt outweighs the worth.
+    [[nodiscard]] static std::int32_t MisfortuneLoss(std::int32_t cash, std::int32_t worth, std::int32_t cashDivisor,
+                                                     std::int32_t divisor) noexcept;
 
     // --- saved game ---
     void GameSave();

@@ -90,22 +90,29 @@ const PropertyMisfortune* PropertyMisfortuneFor(std::int32_t status, const UIMen
 // lost and their value.
 std::pair<std::int32_t, std::int32_t> StealShares(UIMenuBirja* birja) {
     std::int32_t lost = 0;
-    std::int32_t value = 0;
-    if (!birja) return {lost, value};
+    std::int64_t value = 0;
+    if (!birja) return {lost, 0};
     for (std::size_t i = 0; i < birja->rowCount(); ++i) {
         if (birja->kolvo[i] > 30) {
             const std::int32_t q = engine::Random::Range(0, 30);
-            birja->kolvo[i] -= q;
+            Wallet::Add(birja->kolvo[i], -q);
             lost += q;
-            value += q * birja->prices[i];
+            value += UIMenuBirja::TradeValue(q, birja->prices[i]);
         }
     }
-    return {lost, value};
+    return {lost, Wallet::Saturate(value)};
 }
 
 }  // namespace
 
 std::int32_t GamePlay::EffectiveDifficulty() const noexcept { return std::clamp(difficulty, 1, 3); }
+
+std::int32_t GamePlay::MisfortuneLoss(std::int32_t cash, std::int32_t worth, std::int32_t cashDivisor,
+                                      std::int32_t divisor) noexcept {
+    // Taken in 64 bits; a divisor below 1 counts as 1.
+    const std::int64_t loss = (std::int64_t{cash} / std::max(cashDivisor, 1) + worth / 5) / std::max(divisor, 1);
+    return Wallet::Saturate(loss);
+}
 
 void GamePlay::Pipec() {
     const std::int32_t years = currentYear - startYear;
@@ -121,8 +128,8 @@ void GamePlay::Pipec() {
             OpenWindowPipec(services::FormatPattern(Localize(key), {std::to_string(lost), std::to_string(value)}));
             return;
         }
-        const std::int32_t loss = (money / moneyDivisor + CalcAllPrice() / 5) / (kind == Loss::DividedByA ? a : 1);
-        money -= loss;
+        const std::int32_t loss = MisfortuneLoss(money, CalcAllPrice(), moneyDivisor, kind == Loss::DividedByA ? a : 1);
+        Wallet::Add(money, -loss);
         RecordEvent({.kind = "misfortune", .detail = key, .amount = loss});
         OpenWindowPipec(services::FormatPattern(Localize(key), {std::to_string(loss)}));
     };

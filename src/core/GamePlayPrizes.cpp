@@ -97,8 +97,8 @@ void GamePlay::OnPrizeTake(const PrizeCellInfo& prize) {
         const std::int32_t worth = CalcAllPrice();
         const std::int32_t position = prizeMashine ? prizeMashine->GetOpenedCells() : 0;
         const std::int32_t base = worth > 0 ? worth / 20 : 500;
-        const std::int32_t amount = (std::max(position, 1) * base + 100) / 2;
-        money += amount;
+        const std::int32_t amount = Wallet::Saturate((std::max(position, 1) * std::int64_t{base} + 100) / 2);
+        Wallet::Add(money, amount);
         RecordEvent({.kind = "prize_money", .amount = amount});
         suffix = "$" + std::to_string(amount);
     } else if (is(prizeAction)) {
@@ -106,7 +106,7 @@ void GamePlay::OnPrizeTake(const PrizeCellInfo& prize) {
         std::int32_t count = engine::Random::Range(0, 20) + CalcAllPrice() / 600;
         if (count <= 24) count = 25 + engine::Random::Range(0, 20);
         if (part_Birja) {
-            part_Birja->kolvo[static_cast<std::size_t>(company)] += count;
+            Wallet::Add(part_Birja->kolvo[static_cast<std::size_t>(company)], count);
             RecordEvent({.kind = "prize_shares", .item = company, .count = count});
         } else {
             engine::Log::Error("GamePlay: биржа не задана, акции приза не начислены");

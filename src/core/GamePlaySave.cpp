@@ -17,24 +17,33 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace kariera {
 
 namespace {
 
-// One stored field: where it lives and whether it is a flag (stored as 1 or 0).
+// One stored field: where it lives and whether it is a flag (stored as 1 or 0) or one of the
+// wallet's holdings (read back through Wallet).
 struct SavedField {
     std::string key;
     std::int32_t* number = nullptr;
     bool* flag = nullptr;
+    Holding* holding = nullptr;
 };
 
 std::vector<SavedField> SavedFields(GamePlay& gp) {
     std::vector<SavedField> fields;
     fields.reserve(41);
-    const auto number = [&](std::string key, std::int32_t* field) {
-        fields.push_back({std::move(key), field, nullptr});
+    const auto number = [&](std::string key, auto* field) {
+        SavedField f{std::move(key)};
+        if constexpr (std::is_same_v<std::remove_pointer_t<decltype(field)>, Holding>) {
+            f.holding = field;
+        } else {
+            f.number = field;
+        }
+        fields.push_back(std::move(f));
     };
     const auto flag = [&](std::string key, bool* field) { fields.push_back({std::move(key), nullptr, field}); };
     number("gp_money", &gp.money);
@@ -60,8 +69,8 @@ std::vector<SavedField> SavedFields(GamePlay& gp) {
     numbers("bi_prices", birja ? &birja->prices : nullptr);
     numbers("bi_kolvo", birja ? &birja->kolvo : nullptr);
     UIMenuBank* bank = gp.part_Bank.get();
-    number("ba_vklad", bank ? &bank->vklad : nullptr);
-    number("ba_kredit_money", bank ? &bank->kredit_money : nullptr);
+    number("ba_vklad", bank ? &bank->vklad : static_cast<Holding*>(nullptr));
+    number("ba_kredit_money", bank ? &bank->kredit_money : static_cast<Holding*>(nullptr));
     number("ba_kredit_year", bank ? &bank->kredit_year : nullptr);
     number("ba_kredit_proc", bank ? &bank->kredit_proc : nullptr);
     number("ba_kredit_money_in_year", bank ? &bank->kredit_money_in_year : nullptr);
@@ -87,6 +96,8 @@ void GamePlay::GameSave() {
     for (const SavedField& f : SavedFields(*this)) {
         if (f.number) {
             store.SetInt(f.key, *f.number);
+        } else if (f.holding) {
+            store.SetInt(f.key, *f.holding);
         } else if (f.flag) {
             store.SetInt(f.key, *f.flag ? 1 : 0);
         } else {
@@ -101,6 +112,8 @@ void GamePlay::GameLoad() {
         for (const SavedField& f : SavedFields(*this)) {
             if (f.number) {
                 *f.number = store.GetInt(f.key);
+            } else if (f.holding) {
+                Wallet::Set(*f.holding, store.GetInt(f.key));
             } else if (f.flag) {
                 *f.flag = store.GetInt(f.key) != 0;
             }

@@ -19,28 +19,29 @@
 namespace kariera {
 
 std::int32_t GamePlay::CalcAllPrice() const {
-    std::int32_t total = money;
+    // The totals are summed in 64 bits and held to the 32-bit range: a fortune never reads as a debt.
+    std::int64_t total = money;
     if (part_Imushestvo) total += part_Imushestvo->kapitall();
     if (part_Buisnes) total += part_Buisnes->kapitall();
     if (part_Birja) total += part_Birja->kapitall();
-    if (part_Bank) total += part_Bank->vklad - part_Bank->kredit_money;
-    return total;
+    if (part_Bank) total += std::int64_t{part_Bank->vklad} - part_Bank->kredit_money;
+    return Wallet::Saturate(total);
 }
 
 std::int32_t GamePlay::CalcAllDohod() const {
-    std::int32_t total = 0;
+    std::int64_t total = 0;
     if (part_Buisnes) total += part_Buisnes->allDohod();
     if (part_Birja) total += part_Birja->allDohod();
     if (part_Bank) total += part_Bank->allDohod();
-    return total;
+    return Wallet::Saturate(total);
 }
 
 std::int32_t GamePlay::CalcAllRashod() const {
-    std::int32_t total = 0;
+    std::int64_t total = 0;
     if (part_Imushestvo) total += part_Imushestvo->AllRashod();
     if (part_Podchinennie) total += part_Podchinennie->AllRashod();
     if (part_Bank) total += part_Bank->AllRashod();
-    return -total;
+    return Wallet::Saturate(-total);
 }
 
 bool GamePlay::GodovoyOtchet() {

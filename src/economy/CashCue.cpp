@@ -12,14 +12,15 @@ void Mark(engine::Text* label, std::int32_t cost, std::int32_t cash) {
     if (label) label->SetColor(cost > cash ? kBeyondCash : kCovered);
 }
 
-std::string AfterPaying(std::int32_t cash, std::int32_t cost) {
+std::string AfterPaying(std::int32_t cash, std::int64_t cost) {
     if (cost <= cash) return CashAfter(cash - cost);
-    const std::string missing = std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(cost - cash);
+    const std::string missing =
+        std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(Wallet::Saturate(cost - cash));
     return "<color=#D05A5AFF>" + services::FormatPattern(Localize("Deal.CashShort"), {missing}) + "</color>";
 }
 
-std::string CashAfter(std::int32_t cashAfter) {
-    const std::string cash = std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(cashAfter);
+std::string CashAfter(std::int64_t cashAfter) {
+    const std::string cash = std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(Wallet::Saturate(cashAfter));
     return services::FormatPattern(Localize("Deal.CashAfter"), {cash});
 }
 

@@ -24,9 +24,10 @@ void Mark(engine::Text* label, std::int32_t cost, std::int32_t cash);
 
 /// The last line of a purchase's question: the cash left after paying `cost`, or, beyond the cash,
 /// how much is missing, in the warning colour.
-[[nodiscard]] std::string AfterPaying(std::int32_t cash, std::int32_t cost);
+[[nodiscard]] std::string AfterPaying(std::int32_t cash, std::int64_t cost);
 
-/// The last line of a sale's question (or of a payment made whatever the cash): the cash afterwards.
-[[nodiscard]] std::string CashAfter(std::int32_t cashAfter);
+/// The last line of a sale's question (or of a payment made whatever the cash): the cash afterwards,
+/// held to the 32-bit range as the wallet holds it. Callers pass the 64-bit sum.
+[[nodiscard]] std::string CashAfter(std::int64_t cashAfter);
 
 }  // namespace kariera::CashCue

@@ -18,8 +18,9 @@ namespace kariera {
 
 namespace {
 // Credit arithmetic: the instalment is the yearly share plus the surcharge on its whole hundreds.
+// Taken in 64 bits and held to the 32-bit range, as a term typed while the popup is open may be huge.
 std::int32_t Instalment(std::int32_t share, std::int32_t surchargePercent) noexcept {
-    return share + (share / 100) * surchargePercent;
+    return Wallet::Saturate(std::int64_t{share} + std::int64_t{share / 100} * surchargePercent);
 }
 }  // namespace
 
@@ -104,26 +105,26 @@ void UIMenuBank::OnButtonPopupVkladOk() {
     if (popupType == 1) {
         if (asked > gp->money) {
             Show(PopupVkladWindow, false);
-            const auto fine = static_cast<std::int32_t>(popupCount / 2);  // at most INT32_MAX
-            gp->money -= fine;
+            const std::int32_t fine = DepositFine(popupCount);
+            Wallet::Add(gp->money, -fine);
             gp->RecordEvent({.kind = "fine", .amount = fine});
             gp->OpenNoMoneyWindow(fine);
             return;
         }
-        // Here the amount is at most the cash, so it fits an int32.
-        vklad += static_cast<std::int32_t>(popupCount);
-        gp->money -= static_cast<std::int32_t>(popupCount);
+        // Here the amount is at most the cash. A deposit already near the limit keeps only what fits.
+        Wallet::Add(vklad, asked);
+        Wallet::Add(gp->money, -asked);
     } else {
         if (asked > vklad) {
             Show(PopupVkladWindow, false);
-            const std::int32_t fine = vklad / 2;
-            gp->money -= fine;
+            const std::int32_t fine = WithdrawalFine(vklad);
+            Wallet::Add(gp->money, -fine);
             gp->RecordEvent({.kind = "fine", .amount = fine});
             gp->OpenNoMoneyWindow(fine);
             return;
         }
-        vklad -= static_cast<std::int32_t>(popupCount);
-        gp->money += static_cast<std::int32_t>(popupCount);
+        Wallet::Add(vklad, -asked);
+        Wallet::Add(gp->money, asked);  // cash already near the limit keeps only what fits
     }
     RefreshUI();
     Show(PopupVkladWindow, false);
@@ -136,7 +137,7 @@ void UIMenuBank::OnButtonKredit() {
     GamePlay* gp = GamePlay::Instance();
     if (!gp) return;
     if (kredit_money > 0) {
-        gp->OpenNewKredit(2 * kredit_money_in_year);
+        gp->OpenNewKredit(Wallet::Saturate(2 * std::int64_t{kredit_money_in_year}));
         return;
     }
     popupType = 4;
@@ -144,7 +145,7 @@ void UIMenuBank::OnButtonKredit() {
     const std::int32_t worth = gp->CalcAllPrice();
     SetText(PopupKreditTextCaption, LocalizeFormat("BankViStoite", {std::to_string(worth)}));
     // The suggestion: cash plus three times the worth at difficulty 1, once at 2, minus it at 3.
-    const std::int32_t suggested = gp->money + (5 - 2 * gp->difficulty) * worth;
+    const std::int32_t suggested = CreditSuggestion(gp->money, gp->difficulty, worth);
     SetText(PopupKreditTextContent, LocalizeFormat("BankMaxKredit", {std::to_string(suggested)}));
     SetText(PopupKreditTextBottom, LocalizeFormat("BankPodProc", {std::to_string(kredit_proc)}));
     if (gp->money > 2) SetInput(PopupKreditInput, std::to_string(suggested));
@@ -157,7 +158,7 @@ void UIMenuBank::OnChangeKreditValue() {
     popupCount = *amount;
     const std::optional<std::int32_t> term = AmountInput::ReadSigned(InputText(PopupKreditYear), 1);
     if (!term) return;
-    kredit_proc = 5 * *term;
+    kredit_proc = Wallet::Saturate(5 * std::int64_t{*term});
     if (popupCount == 0) return;
     // Divided in 64 bits, so neither a term of -1 nor an amount above INT32_MAX can trap; the share
     // is then kept as the game's 32-bit number. A term of 0 shows a share of 0.
@@ -171,7 +172,7 @@ void UIMenuBank::OnChangeKreditValue() {
 void UIMenuBank::OnButtonPopupKreditOk() {
     const std::optional<std::int32_t> amount = AmountInput::ReadSigned(InputText(PopupKreditInput), 0);
     if (!amount) return;
-    kredit_money = *amount;
+    Wallet::Set(kredit_money, *amount);
     if (kredit_money < 1) return;
     // From here until a valid term or the cancel button, kredit_money holds the typed amount although
     // nothing was paid out; the popup's backdrop keeps the player from leaving the window meanwhile.
@@ -181,13 +182,14 @@ void UIMenuBank::OnButtonPopupKreditOk() {
     if (kredit_year < 1 || kredit_year > 5) return;
     kredit_proc = 5 * kredit_year;
     kredit_money_in_year = Instalment(kredit_money / kredit_year, kredit_proc);
-    if (GamePlay* gp = GamePlay::Instance()) gp->money += kredit_money;  // wraps past INT32_MAX
+    // Cash already near the limit keeps only what fits; the whole credit is owed all the same.
+    if (GamePlay* gp = GamePlay::Instance()) Wallet::Add(gp->money, kredit_money);
     Show(PopupKreditWindow, false);
     RefreshUI();
 }
 
 void UIMenuBank::OnButtonPopupKreditCansel() {
-    kredit_money = 0;
+    Wallet::Set(kredit_money, 0);
     Show(PopupKreditWindow, false);
 }
 
@@ -196,14 +198,28 @@ void UIMenuBank::OnButtonCloseMenu() {
     WinControl::OpenMenuMain(&gameObject());
 }
 
+std::int64_t UIMenuBank::Interest(std::int32_t deposit, std::int32_t percent) noexcept {
+    return std::int64_t{percent} * (deposit / 100);
+}
+
+std::int32_t UIMenuBank::DepositFine(std::uint32_t asked) noexcept {
+    return static_cast<std::int32_t>(asked / 2);  // at most INT32_MAX
+}
+
+std::int32_t UIMenuBank::WithdrawalFine(std::int32_t deposit) noexcept { return deposit / 2; }
+
+std::int32_t UIMenuBank::CreditSuggestion(std::int32_t cash, std::int32_t difficulty, std::int32_t worth) noexcept {
+    return Wallet::Saturate(std::int64_t{cash} + (5 - 2 * std::int64_t{difficulty}) * worth);
+}
+
 std::int32_t UIMenuBank::allDohod() {
     if (!inited) Init();
-    return vklad_proc * (vklad / 100);
+    return Wallet::Saturate(Interest(vklad, vklad_proc));
 }
 
 void UIMenuBank::godDohodAdd() {
     if (!inited) Init();
-    vklad += vklad_proc * (vklad / 100);
+    Wallet::Add(vklad, Interest(vklad, vklad_proc));  // a deposit near the limit stays at the limit
 }
 
 std::int32_t UIMenuBank::AllRashod() {

@@ -6,6 +6,7 @@
 // The year-end totals read the bank before its window was ever opened, so every operation they use
 // fills the fixed texts first (Init).
 
+#include "core/Wallet.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -24,9 +25,9 @@ namespace kariera {
 class UIMenuBank : public engine::Component {
 public:
     std::array<std::string, 5> names{};
-    std::int32_t vklad = 0;
+    Holding vklad;  // changed only through Wallet, as is kredit_money
     std::int32_t vklad_proc = 12;
-    std::int32_t kredit_money = 0;
+    Holding kredit_money;
     std::int32_t kredit_year = 0;
     std::int32_t kredit_proc = 0;
     std::int32_t kredit_money_in_year = 0;
@@ -89,6 +90,17 @@ public:
     void OnButtonPopupKreditCansel();
     /// One game step passes, then the main screen returns.
     void OnButtonCloseMenu();
+
+    /// The interest `percent` pays on each whole hundred of `deposit`, in 64 bits.
+    [[nodiscard]] static std::int64_t Interest(std::int32_t deposit, std::int32_t percent) noexcept;
+    /// The fine for asking to deposit more than the cash: half the amount asked for.
+    [[nodiscard]] static std::int32_t DepositFine(std::uint32_t asked) noexcept;
+    /// The fine for asking to withdraw more than the deposit: half the deposit.
+    [[nodiscard]] static std::int32_t WithdrawalFine(std::int32_t deposit) noexcept;
+    /// The credit the popup suggests: the cash plus (5 - 2 x difficulty) times the worth, held to
+    /// the 32-bit range.
+    [[nodiscard]] static std::int32_t CreditSuggestion(std::int32_t cash, std::int32_t difficulty,
+                                                       std::int32_t worth) noexcept;
 
     /// This year's deposit interest: each whole hundred earns `vklad_proc`.
     [[nodiscard]] std::int32_t allDohod();

@@ -170,7 +170,7 @@ void UIMenuBirja::OnButtonMinus(int row) {
     const auto r = static_cast<std::size_t>(row);
     SetText(PopupBuyCaption, services::FormatPattern(Localize("BirjProdatAcii"), {names[r]}));
     SetLabel(PopupBuyText, "BirjAciiKolvo");
-    if (PopupBuyInput) PopupBuyInput->SetText(std::to_string(std::max(kolvo[r], 0)));
+    if (PopupBuyInput) PopupBuyInput->SetText(std::to_string(std::max<std::int32_t>(kolvo[r], 0)));
     OnInputChange();
 }
 
@@ -183,9 +183,10 @@ void UIMenuBirja::OnInputChange() {
     const std::int32_t p = prices[static_cast<std::size_t>(popupNRow)];
     const GamePlay* gp = GamePlay::Instance();
     const std::int32_t cash = gp ? gp->money : 0;
+    const std::int64_t cost = TradeValue(n, p);
     SetText(PopupBuyBottomText, kDollar + std::to_string(p) + " x " + std::to_string(n) + " = " + kDollar +
-                                    std::to_string(p * n) + "\n" +
-                                    (popupBuy ? CashCue::AfterPaying(cash, p * n) : CashCue::CashAfter(cash + p * n)));
+                                    std::to_string(cost) + "\n" +
+                                    (popupBuy ? CashCue::AfterPaying(cash, cost) : CashCue::CashAfter(cash + cost)));
 }
 
 void UIMenuBirja::OnButtonPopupOk() {
@@ -196,43 +197,40 @@ void UIMenuBirja::OnButtonPopupOk() {
     const auto row = static_cast<std::size_t>(popupNRow);
     const std::int32_t p = prices[row];
     const std::int32_t s = gp->statusId;
-    const std::int32_t cost = n * p;
+    // The whole product: a count the cash cannot pay for is never paid.
+    const std::int64_t cost = TradeValue(n, p);
     if (popupBuy) {
         if (cost > gp->money) {
-            // Half the cost, at most a third of the worth, at least 200.
             ShowPopup(false);
-            std::int32_t fine = cost / 2;
-            const std::int32_t worthThird = gp->CalcAllPrice() / 3;
-            if (fine > worthThird) fine = worthThird;
-            if (fine <= 200) fine = 200;
-            gp->money -= fine;
+            const std::int32_t fine = PurchaseFine(cost, gp->CalcAllPrice());
+            Wallet::Add(gp->money, -fine);
             gp->RecordEvent({.kind = "fine", .amount = fine});
             gp->OpenNoMoneyWindow(fine);
             return;
         }
         ShowPopup(false);
         // Shares asked for count against the allowance even when the allowance refuses them.
-        max_buy_current += n;
+        max_buy_current = Wallet::SaturatingAdd(max_buy_current, n);
         if (max_buy_current > max_buy_cnt) {
             if (trimPopup) trimPopup->SetActive(true);
             SetLabel(trimCaptionText, "BirjTrimCaption");
             SetLabel(trimBodyText, "BirjTrimBody");
             return;
         }
-        kolvo[row] += n;
-        gp->money -= cost;
-        gp->RecordEvent({.kind = "shares_bought", .item = popupNRow, .count = n, .amount = cost});
+        Wallet::Add(kolvo[row], n);
+        Wallet::Add(gp->money, -cost);
+        gp->RecordEvent({.kind = "shares_bought", .item = popupNRow, .count = n, .amount = Wallet::Saturate(cost)});
         if (n > BuyThresholdOf(s)) prices[row] -= Quot(prices[row], engine::Random::Range(3, 5));
     } else {
         if (kolvo[row] < n) {
             // The notice quotes half the value asked for; nothing is charged.
             ShowPopup(false);
-            gp->OpenNoAkciiWindow(cost / 2, n);
+            gp->OpenNoAkciiWindow(Wallet::Saturate(cost / 2), n);
             return;
         }
-        kolvo[row] -= n;
-        gp->money += cost;
-        gp->RecordEvent({.kind = "shares_sold", .item = popupNRow, .count = n, .amount = cost});
+        Wallet::Add(kolvo[row], -n);
+        Wallet::Add(gp->money, cost);  // cash near the limit keeps only what fits
+        gp->RecordEvent({.kind = "shares_sold", .item = popupNRow, .count = n, .amount = Wallet::Saturate(cost)});
         if (n > SellThresholdOf(s)) prices[row] += Quot(100 - prices[row], engine::Random::Range(3, 5));
     }
     RefreshUI();
@@ -247,16 +245,29 @@ void UIMenuBirja::OnButtonCloseMenu() {
     WinControl::OpenMenuMain(&gameObject());
 }
 
+std::int64_t UIMenuBirja::TradeValue(std::int32_t count, std::int32_t price) noexcept {
+    return std::int64_t{count} * price;
+}
+
+std::int32_t UIMenuBirja::PurchaseFine(std::int64_t cost, std::int32_t worth) noexcept {
+    // Half the cost, at most a third of the worth, at least 200.
+    std::int64_t fine = cost / 2;
+    if (fine > worth / 3) fine = worth / 3;
+    if (fine <= 200) fine = 200;
+    return static_cast<std::int32_t>(fine);  // at most a third of a 32-bit worth, or 200
+}
+
+// Each product and the sum are taken in 64 bits; the total is held to the 32-bit range.
 std::int32_t UIMenuBirja::kapitall() const noexcept {
-    std::int32_t total = 0;
-    for (std::size_t i = 0; i < rowCount(); ++i) total += prices[i] * kolvo[i];
-    return total;
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < rowCount(); ++i) total += TradeValue(kolvo[i], prices[i]);
+    return Wallet::Saturate(total);
 }
 
 std::int32_t UIMenuBirja::allDohod() const noexcept {
-    std::int32_t total = 0;
-    for (std::size_t i = 0; i < rowCount(); ++i) total += dohodes[i] * kolvo[i];
-    return total;
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < rowCount(); ++i) total += TradeValue(kolvo[i], dohodes[i]);
+    return Wallet::Saturate(total);
 }
 
 }  // namespace kariera

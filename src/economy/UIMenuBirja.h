@@ -4,8 +4,10 @@
 // a random step, draws the dividends and resets the status-dependent purchase allowance. One popup
 // buys or sells whole shares of a row; each row trades once a year, a large trade moves the price
 // against the player and a purchase beyond the cash costs a fine. The worth, the income, the saved
-// game, the prize wheel and the misfortune roll read and change `prices` and `kolvo` from outside.
+// game, the prize wheel and the misfortune roll read and change `prices` and `kolvo` from outside
+// (`kolvo` through Wallet).
 
+#include "core/Wallet.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -30,7 +32,7 @@ public:
     std::vector<std::string> names = std::vector<std::string>(5);
     std::array<std::int32_t, 5> prices{};
     std::array<std::int32_t, 5> dohodes{};
-    std::array<std::int32_t, 5> kolvo{};
+    std::array<Holding, 5> kolvo{};  // changed only through Wallet
 
     engine::Ref<engine::Text> CaptionText;
     engine::Ref<engine::Text> LngbuttonExit;
@@ -84,6 +86,11 @@ public:
 
     /// This year's purchase allowance at `status`.
     [[nodiscard]] static std::int32_t AllowanceOf(std::int32_t status) noexcept;
+    /// What `count` shares at `price` cost or pay, in 64 bits.
+    [[nodiscard]] static std::int64_t TradeValue(std::int32_t count, std::int32_t price) noexcept;
+    /// The fine for a purchase of `cost` beyond the cash: half the cost, at most a third of the
+    /// worth, at least 200.
+    [[nodiscard]] static std::int32_t PurchaseFine(std::int64_t cost, std::int32_t worth) noexcept;
     /// A purchase of more shares than this at `status` lowers the price.
     [[nodiscard]] static std::int32_t BuyThresholdOf(std::int32_t status) noexcept;
     /// A sale of more shares than this at `status` raises the price.

@@ -117,7 +117,7 @@ void UIMenuBuisnes::OnButtonSelectedRow(int row) {
     if (checks[r]) {
         message = r == 0 ? lng_buisenes_uvolitsa
                          : names[r] + "\n" + services::FormatPattern(lng_buisenes_prodat, {std::to_string(prices[r])}) +
-                               "\n" + CashCue::CashAfter(cash + prices[r]);
+                               "\n" + CashCue::CashAfter(std::int64_t{cash} + prices[r]);
     } else {
         popupAvance = prices[r];
         message = r == 0 ? lng_buisenes_rabotat
@@ -135,18 +135,18 @@ void UIMenuBuisnes::OnButtonPopupOk() {
     const auto row = static_cast<std::size_t>(popupNRow);
     if (checks[row]) {
         // Selling pays the full current price; quitting the job pays its price of 0.
-        gp->money += prices[row];
+        Wallet::Add(gp->money, prices[row]);
         checks[row] = false;
         gp->RecordEvent({.kind = "business_sold", .item = popupNRow, .amount = prices[row]});
     } else if (popupAvance > gp->money) {
         ShowPopup(false);
-        const std::int32_t fine = prices[row] > 1 ? prices[row] / 2 : 100;
-        gp->money -= fine;
+        const std::int32_t fine = PurchaseFine(prices[row]);
+        Wallet::Add(gp->money, -fine);
         gp->RecordEvent({.kind = "fine", .amount = fine});
         gp->OpenNoMoneyWindow(fine);
         return;
     } else {
-        gp->money -= popupAvance;
+        Wallet::Add(gp->money, -popupAvance);
         checks[row] = true;
         gp->RecordEvent({.kind = "business_bought", .item = popupNRow, .amount = popupAvance});
     }
@@ -160,6 +160,8 @@ void UIMenuBuisnes::OnButtonCloseMenu() {
     if (GamePlay* gp = GamePlay::Instance()) gp->NextProgress();
     WinControl::OpenMenuMain(&gameObject());
 }
+
+std::int32_t UIMenuBuisnes::PurchaseFine(std::int32_t price) noexcept { return price > 1 ? price / 2 : 100; }
 
 std::int32_t UIMenuBuisnes::kapitall() const noexcept {
     std::int32_t total = 0;

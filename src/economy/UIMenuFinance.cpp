@@ -54,6 +54,32 @@ void UIMenuFinance::RefreshUI() {
         RowStatus->SetText(
             LocalizeFormat("FinanceStatus", {gp->GetStatusNameCurrent(), std::to_string(gp->currentVozrast)}));
 
+    DrawBalance();
+    const std::int32_t worth = gp->CalcAllPrice();
+
+    // The advert reward. n is the income plus the size of the expenses (rashod is 0 or negative).
+    // Taken in 64 bits: neither n nor |n| + 200 can wrap.
+    const std::int64_t n = std::int64_t{dohod} - rashod;
+    std::int64_t a = 0;
+    if (n < 0) {
+        if (AdsBtnAnim) AdsBtnAnim->SetEnabled(true);
+        a = -n + 200;
+        if (a > worth / 15) a = worth / 15;
+    } else {
+        a = worth / 15;
+        if (AdsBtnAnim) AdsBtnAnim->SetEnabled(false);
+    }
+    std::int64_t c = 3 * a;  // a is at most a fifteenth of the worth here
+    if (c <= 0) c = worth / 5;
+    if (c < 100) c = 1000;
+    addMoney = static_cast<std::int32_t>(c / 2);
+    if (LngBtnAd) LngBtnAd->SetText("+$ " + GamePlay::DrawMoney(addMoney));
+}
+
+void UIMenuFinance::DrawBalance() {
+    const GamePlay* gp = GamePlay::Instance();
+    if (!gp) return;
+    const std::string gold = std::string(kGoldDollar) + " ";
     const std::int32_t values[6] = {gp->money,
                                     gp->part_Birja ? gp->part_Birja->kapitall() : 0,
                                     gp->part_Bank ? gp->part_Bank->vklad : 0,
@@ -63,31 +89,13 @@ void UIMenuFinance::RefreshUI() {
     for (std::size_t i = 0; i < 6; ++i) {
         if (RowValue[i]) RowValue[i]->SetText(gold + GamePlay::DrawMoney(values[i]));
     }
-    const std::int32_t worth = gp->CalcAllPrice();
-    std::string allKapital = LocalizeFormat("FinanceAllKapitall", {GamePlay::DrawMoney(worth)});
+    std::string allKapital = LocalizeFormat("FinanceAllKapitall", {GamePlay::DrawMoney(gp->CalcAllPrice())});
     if (gp->part_Bank && gp->part_Bank->kredit_money > 0) {
         allKapital +=
             "\n" + LocalizeFormat("FinanceKredit", {std::to_string(gp->part_Bank->kredit_year),
                                                     GamePlay::DrawMoney(gp->part_Bank->kredit_money_in_year)});
     }
     if (RowAllKapital) RowAllKapital->SetText(allKapital);
-
-    // The advert reward. n is the income plus the size of the expenses (rashod is 0 or negative).
-    const std::int32_t n = dohod - rashod;
-    std::int32_t a = 0;
-    if (n < 0) {
-        if (AdsBtnAnim) AdsBtnAnim->SetEnabled(true);
-        a = -n + 200;  // wraps for the most negative n, as the game's 32-bit arithmetic does
-        if (a > worth / 15) a = worth / 15;
-    } else {
-        a = worth / 15;
-        if (AdsBtnAnim) AdsBtnAnim->SetEnabled(false);
-    }
-    std::int32_t c = 3 * a;
-    if (c <= 0) c = worth / 5;
-    if (c < 100) c = 1000;
-    addMoney = c / 2;
-    if (LngBtnAd) LngBtnAd->SetText("+$ " + GamePlay::DrawMoney(addMoney));
 }
 
 bool UIMenuFinance::OpenGodovoyOtchet() {
@@ -99,7 +107,7 @@ bool UIMenuFinance::OpenGodovoyOtchet() {
     if (buttonExit) buttonExit->SetInteractable(false);
     if (PopupNewYear) PopupNewYear->SetActive(true);
     ShowSettlement();
-    const std::int32_t r = dohod - rashod;
+    const std::int32_t r = Wallet::Saturate(std::int64_t{dohod} - rashod);
     const bool good = r > 0;
     if (good && gp->GooglePlayAPI) gp->GooglePlayAPI->ChangeRating(r);
     if (gp->GooglePlayAPI) gp->GooglePlayAPI->ChangeRatingSpeed(gp->currentYear - gp->startYear);
@@ -114,9 +122,10 @@ UIMenuFinance::YearSettlement UIMenuFinance::Settlement() {
     // dohod and rashod are the snapshot taken when the report opened; rashod is 0 or negative. The
     // deposit interest is part of dohod but stays in the deposit.
     s.depositInterest = bank ? bank->allDohod() : 0;
-    s.cashAfterPaying = gp->money + dohod - s.depositInterest;
-    s.cashAfterPaying += rashod;
-    s.cashAfterRefusing = gp->money + rashod;
+    s.paying = std::int64_t{dohod} - s.depositInterest + rashod;
+    s.refusing = rashod;
+    s.cashAfterPaying = Wallet::SaturatingAdd(gp->money, s.paying);
+    s.cashAfterRefusing = Wallet::SaturatingAdd(gp->money, s.refusing);
     s.refusalNotice = -rashod / 2;
     s.creditRunning = bank && bank->kredit_money > 0;
     s.creditYearsAfterPaying = bank ? bank->kredit_year - 1 : 0;
@@ -129,7 +138,7 @@ void UIMenuFinance::OnButtonPopupOk() {
     UIMenuBank* bank = gp->part_Bank.get();
     if (PopupNewYear) PopupNewYear->SetActive(false);
     const YearSettlement s = Settlement();
-    gp->money = s.cashAfterPaying;
+    Wallet::Add(gp->money, s.paying);
     if (bank) bank->godDohodAdd();
     if (dohod + rashod > 0) {
         gp->OpenWindowNewYearGood();
@@ -145,7 +154,7 @@ void UIMenuFinance::OnButtonPopupOk() {
     }
     if (bank && s.creditRunning) {
         bank->kredit_year = s.creditYearsAfterPaying;
-        if (bank->kredit_year <= 0) bank->kredit_money = 0;
+        if (bank->kredit_year <= 0) Wallet::Set(bank->kredit_money, 0);
     }
     if (buttonExit) buttonExit->SetInteractable(true);
     RecalcNewYear();
@@ -157,7 +166,7 @@ void UIMenuFinance::OnButtonPopupCansel() {
     if (!gp) return;
     if (PopupNewYear) PopupNewYear->SetActive(false);
     const YearSettlement s = Settlement();
-    gp->money = s.cashAfterRefusing;
+    Wallet::Add(gp->money, s.refusing);
     gp->OpenWindowNewYearCansel(s.refusalNotice);
     gp->RecordEvent({.kind = "year_refused", .amount = s.refusalNotice});
     if (buttonExit) buttonExit->SetInteractable(true);
@@ -207,7 +216,7 @@ void UIMenuFinance::OnButtonCloseMenu() { WinControl::OpenMenuMain(&gameObject()
 void UIMenuFinance::OnButtonDrennick() {
     if (drennickClicked) return;
     engine::Application::OpenURL(deployment::kCompanionAppUrl);
-    if (GamePlay* gp = GamePlay::Instance()) gp->money += kDrennickBonus;
+    if (GamePlay* gp = GamePlay::Instance()) Wallet::Add(gp->money, kDrennickBonus);
     drennickClicked = true;
 }
 
@@ -231,7 +240,7 @@ void UIMenuFinance::OnBntGetMoneyForADS() {
 void UIMenuFinance::OnADSSucces() {
     GamePlay* gp = GamePlay::Instance();
     if (!gp) return;
-    gp->money += addMoney;
+    Wallet::Add(gp->money, addMoney);
     gp->RecordEvent({.kind = "advert", .detail = "money", .amount = addMoney});
     // The rows show the new cash at once. While a report is open its figures stay those it was
     // opened with, as the settlement uses them.

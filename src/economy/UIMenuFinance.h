@@ -58,6 +58,8 @@ public:
     /// What settling the year does, from the income and expenses the report opened with and the
     /// cash as it stands. The report shows it and paying and refusing apply it, so both agree.
     struct YearSettlement {
+        std::int64_t paying = 0;    // what paying moves into the cash (out of it when negative)
+        std::int64_t refusing = 0;  // what refusing moves: the expenses
         std::int32_t cashAfterPaying = 0;
         std::int32_t cashAfterRefusing = 0;
         std::int32_t depositInterest = 0;  // added to the deposit by paying only
@@ -98,6 +100,9 @@ protected:
 private:
     /// Fills the report's figures from Settlement().
     void ShowSettlement();
+    /// Draws the six rows' values and the worth line from the cash, the holdings and the income and
+    /// expenses of the last RefreshUI.
+    void DrawBalance();
 };
 
 }  // namespace kariera

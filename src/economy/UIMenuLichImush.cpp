@@ -76,7 +76,7 @@ void UIMenuLichImush::OnButtonBuySell(int row) {
     std::string message;
     if (checks[r]) {
         message = services::FormatPattern(Localize("ImushProdat"), {std::move(name), std::move(price)}) + "\n" +
-                  CashCue::CashAfter(cash + prices[r]);
+                  CashCue::CashAfter(std::int64_t{cash} + prices[r]);
     } else {
         message =
             services::FormatPattern(Localize("ImushKupit"), {std::move(name), std::move(price), std::to_string(cash)}) +
@@ -92,17 +92,17 @@ void UIMenuLichImush::OnButtonPopupOk() {
     const std::int32_t p = prices[row];
     if (checks[row]) {
         // A sale pays the full current price: buying and selling back in one run costs nothing.
-        gp->money += p;
+        Wallet::Add(gp->money, p);
         checks[row] = false;
         gp->RecordEvent({.kind = "property_sold", .item = popupNRow, .amount = p});
     } else if (gp->money >= p) {
-        gp->money -= p;
+        Wallet::Add(gp->money, -p);
         checks[row] = true;
         gp->RecordEvent({.kind = "property_bought", .item = popupNRow, .amount = p});
     } else {
         ShowPopup(false);
-        const std::int32_t fine = p / 2;
-        gp->money -= fine;
+        const std::int32_t fine = PurchaseFine(p);
+        Wallet::Add(gp->money, -fine);
         gp->RecordEvent({.kind = "fine", .amount = fine});
         gp->OpenNoMoneyWindow(fine);
         return;
@@ -117,6 +117,8 @@ void UIMenuLichImush::OnButtonCloseMenu() {
     if (GamePlay* gp = GamePlay::Instance()) gp->NextProgress();
     WinControl::OpenMenuMain(&gameObject());
 }
+
+std::int32_t UIMenuLichImush::PurchaseFine(std::int32_t price) noexcept { return price / 2; }
 
 std::int32_t UIMenuLichImush::kapitall() const noexcept {
     std::int32_t total = 0;

@@ -43,6 +43,8 @@ std::int32_t UIMenuObshestvo::CampaignCost(std::int32_t money, std::int32_t capi
     return std::max<std::int32_t>(0, a + capital / 3);
 }
 
+std::int32_t UIMenuObshestvo::CampaignFine(std::int32_t cost) noexcept { return cost / 2; }
+
 void UIMenuObshestvo::RefreshUI() {
     GamePlay* gp = GamePlay::Instance();
     if (!gp) return;
@@ -83,12 +85,13 @@ void UIMenuObshestvo::OnButtonUchastvovat() {
     if (!gp) return;
     if (gp->money < k) {
         // Short of the cost: a fine of half of it, and the button stays as it was.
-        gp->money -= k / 2;
-        gp->RecordEvent({.kind = "fine", .amount = k / 2});
-        gp->OpenNoMoneyWindow(k / 2);
+        const std::int32_t fine = CampaignFine(k);
+        Wallet::Add(gp->money, -fine);
+        gp->RecordEvent({.kind = "fine", .amount = fine});
+        gp->OpenNoMoneyWindow(fine);
         return;
     }
-    gp->money -= k;
+    Wallet::Add(gp->money, -k);
     std::int32_t r = engine::Random::Range(1, 101);
     if (gp->statusId >= gp->max_statusId) r = 101;  // nothing is left to win at the top
     if (ButtonVibory) ButtonVibory->SetInteractable(false);

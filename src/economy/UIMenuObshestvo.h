@@ -50,6 +50,8 @@ public:
     [[nodiscard]] static std::int32_t WinChance(std::int32_t statusId, std::int32_t capital);
     /// The campaign cost for cash `money` and capital `capital`.
     [[nodiscard]] static std::int32_t CampaignCost(std::int32_t money, std::int32_t capital) noexcept;
+    /// The fine for taking part without the campaign's cost in cash: half of it.
+    [[nodiscard]] static std::int32_t CampaignFine(std::int32_t cost) noexcept;
 
 protected:
     void Start() override;

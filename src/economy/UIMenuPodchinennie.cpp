@@ -75,8 +75,9 @@ void UIMenuPodchinennie::OnButtonNanyatUvolit(int row) {
     const std::int32_t cash = gp ? gp->money : 0;
     std::string message;
     if (checks[r]) {
-        message = services::FormatPattern(Localize("PodchProdat"), {std::move(name), std::to_string(prices[r] / 2)}) +
-                  "\n" + CashCue::CashAfter(cash - prices[r] / 2);
+        message =
+            services::FormatPattern(Localize("PodchProdat"), {std::move(name), std::to_string(Severance(prices[r]))}) +
+            "\n" + CashCue::CashAfter(std::int64_t{cash} - Severance(prices[r]));
     } else {
         popupAvance = prices[r] / kAdvanceDivisor;
         const auto* priceLabel = At(RowPrice, r);
@@ -96,18 +97,17 @@ void UIMenuPodchinennie::OnButtonPopupOk() {
     const std::int32_t s = prices[row];
     if (checks[row]) {
         // The severance is paid whatever the cash.
-        gp->money -= s / 2;
+        Wallet::Add(gp->money, -Severance(s));
         checks[row] = false;
-        gp->RecordEvent({.kind = "fired", .item = popupNRow, .amount = s / 2});
+        gp->RecordEvent({.kind = "fired", .item = popupNRow, .amount = Severance(s)});
     } else if (gp->money >= popupAvance) {
-        gp->money -= popupAvance;
+        Wallet::Add(gp->money, -popupAvance);
         checks[row] = true;
         gp->RecordEvent({.kind = "hired", .item = popupNRow, .amount = popupAvance});
     } else {
         ShowPopup(false);
-        // The fine is half the salary, not half the advance.
-        const std::int32_t fine = s / 2;
-        gp->money -= fine;
+        const std::int32_t fine = HireFine(s);
+        Wallet::Add(gp->money, -fine);
         gp->RecordEvent({.kind = "fine", .amount = fine});
         gp->OpenNoMoneyWindow(fine);
         return;
@@ -122,6 +122,11 @@ void UIMenuPodchinennie::OnButtonCloseMenu() {
     if (GamePlay* gp = GamePlay::Instance()) gp->NextProgress();
     WinControl::OpenMenuMain(&gameObject());
 }
+
+std::int32_t UIMenuPodchinennie::Severance(std::int32_t salary) noexcept { return salary / 2; }
+
+// Half the salary, not half the advance.
+std::int32_t UIMenuPodchinennie::HireFine(std::int32_t salary) noexcept { return salary / 2; }
 
 std::int32_t UIMenuPodchinennie::AllRashod() const noexcept {
     std::int32_t total = 0;

@@ -39,7 +39,7 @@ void UIStartMenuVozrast::OnButtonDiff() {
     for (const Level& level : levels) {
         if (*level.toggle && (*level.toggle)->isOn()) {
             gp->difficulty = level.difficulty;
-            gp->money = level.base + engine::Random::Range(0, 200);
+            Wallet::Set(gp->money, level.base + engine::Random::Range(0, 200));
         }
     }
 }

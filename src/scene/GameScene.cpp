@@ -143,7 +143,13 @@ void GameScene::Build(engine::Scene& scene, const kariera::PrizeCatalogue* prize
 
 void GameScene::RegisterState() {
     kariera::GamePlay& gp = *objects_.gamePlay;
-    state_.AddInt("money", gp.money);
+    // The player's money is read and put in place through the wallet.
+    const auto holding = [this](std::string name, kariera::Holding& held) {
+        state_.AddInt(
+            std::move(name), [&held] { return static_cast<std::int32_t>(held); },
+            [&held](std::int32_t value) { kariera::Wallet::Set(held, value); });
+    };
+    holding("money", gp.money);
     state_.AddInt("gems", gp.gems);
     state_.AddInt("statusId", gp.statusId);
     state_.AddInt("max_statusId", gp.max_statusId);
@@ -171,16 +177,19 @@ void GameScene::RegisterState() {
         });
 
     kariera::UIMenuBank& bank = *objects_.bank;
-    state_.AddInt("bank.vklad", bank.vklad);
+    holding("bank.vklad", bank.vklad);
     state_.AddInt("bank.vklad_proc", bank.vklad_proc);
-    state_.AddInt("bank.kredit_money", bank.kredit_money);
+    holding("bank.kredit_money", bank.kredit_money);
     state_.AddInt("bank.kredit_year", bank.kredit_year);
     state_.AddInt("bank.kredit_proc", bank.kredit_proc);
     state_.AddInt("bank.kredit_money_in_year", bank.kredit_money_in_year);
     kariera::UIMenuBirja& birja = *objects_.birja;
     state_.AddInts("birja.prices", birja.prices);
     state_.AddInts("birja.dohodes", birja.dohodes);
-    state_.AddInts("birja.kolvo", birja.kolvo);
+    state_.AddInts(
+        "birja.kolvo", birja.kolvo.size(),
+        [&birja](std::size_t i) { return static_cast<std::int32_t>(birja.kolvo[i]); },
+        [&birja](std::size_t i, std::int32_t value) { kariera::Wallet::Set(birja.kolvo[i], value); });
     kariera::UIMenuBuisnes& buisnes = *objects_.buisnes;
     state_.AddInts("buisnes.prices", buisnes.prices);
     state_.AddInts("buisnes.dohodes", buisnes.dohodes);

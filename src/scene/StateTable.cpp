@@ -9,15 +9,19 @@ bool FitsInt(std::int64_t value) {
     return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
 }
 
-std::function<bool(std::int64_t, std::string&)> IntWriter(std::string name, std::int32_t& field) {
-    return [name = std::move(name), &field](std::int64_t value, std::string& error) {
+std::function<bool(std::int64_t, std::string&)> IntWriter(std::string name, std::function<void(std::int32_t)> put) {
+    return [name = std::move(name), put = std::move(put)](std::int64_t value, std::string& error) {
         if (!FitsInt(value)) {
             error = "value " + std::to_string(value) + " does not fit '" + name + "' (a 32-bit number)";
             return false;
         }
-        field = static_cast<std::int32_t>(value);
+        put(static_cast<std::int32_t>(value));
         return true;
     };
+}
+
+std::function<void(std::int32_t)> Into(std::int32_t& field) {
+    return [&field](std::int32_t value) { field = value; };
 }
 
 std::function<bool(std::int64_t, std::string&)> BoolWriter(std::string name, bool& field) {
@@ -34,8 +38,27 @@ std::function<bool(std::int64_t, std::string&)> BoolWriter(std::string name, boo
 }  // namespace
 
 void StateTable::AddInt(std::string name, std::int32_t& field) {
-    auto write = IntWriter(name, field);
-    entries_[std::move(name)] = {[&field] { return nlohmann::json(field); }, std::move(write)};
+    AddInt(
+        std::move(name), [&field] { return field; }, Into(field));
+}
+
+void StateTable::AddInt(std::string name, std::function<std::int32_t()> read, std::function<void(std::int32_t)> put) {
+    auto write = IntWriter(name, std::move(put));
+    entries_[std::move(name)] = {[read = std::move(read)] { return nlohmann::json(read()); }, std::move(write)};
+}
+
+void StateTable::AddInts(std::string name, std::size_t count, std::function<std::int32_t(std::size_t)> read,
+                         std::function<void(std::size_t, std::int32_t)> put) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string element = name + "." + std::to_string(i);
+        elements_[element] = IntWriter(element, [put, i](std::int32_t value) { put(i, value); });
+    }
+    entries_[std::move(name)] = {[count, read = std::move(read)] {
+                                     std::vector<std::int32_t> values(count);
+                                     for (std::size_t i = 0; i < count; ++i) values[i] = read(i);
+                                     return nlohmann::json(values);
+                                 },
+                                 {}};
 }
 
 void StateTable::AddBool(std::string name, bool& field) {
@@ -44,12 +67,9 @@ void StateTable::AddBool(std::string name, bool& field) {
 }
 
 void StateTable::AddIntSpan(std::string name, std::span<std::int32_t> field) {
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const std::string element = name + "." + std::to_string(i);
-        elements_[element] = IntWriter(element, field[i]);
-    }
-    entries_[std::move(name)] = {
-        [field] { return nlohmann::json(std::vector<std::int32_t>(field.begin(), field.end())); }, {}};
+    AddInts(
+        std::move(name), field.size(), [field](std::size_t i) { return field[i]; },
+        [field](std::size_t i, std::int32_t value) { field[i] = value; });
 }
 
 void StateTable::AddBoolSpan(std::string name, std::span<bool> field) {

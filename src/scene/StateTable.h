@@ -21,6 +21,11 @@ class StateTable {
 public:
     /// A 32-bit number the game keeps (set takes any value that fits).
     void AddInt(std::string name, std::int32_t& field);
+    /// A 32-bit number read and put in place through functions (the wallet's holdings).
+    void AddInt(std::string name, std::function<std::int32_t()> read, std::function<void(std::int32_t)> put);
+    /// A list of `count` such numbers, dumped as an array and set one element at a time.
+    void AddInts(std::string name, std::size_t count, std::function<std::int32_t(std::size_t)> read,
+                 std::function<void(std::size_t, std::int32_t)> put);
     /// A flag (dumps true/false; set takes 0 or 1).
     void AddBool(std::string name, bool& field);
     template <std::size_t N>

@@ -64,7 +64,7 @@ TEST(FinanceWindow, TheAdvertRewardFollowsTheWorthAndTheYear) {
         world.buisnes->dohodes[0] = c.income;
         world.podch->checks[0] = true;
         world.podch->prices[0] = c.expenses;
-        world.gp->money = c.cash;
+        kariera::Wallet::Set(world.gp->money, c.cash);
         world.finance->RefreshUI();
         EXPECT_EQ(world.finance->addMoney, c.reward) << c.cash << " " << c.income << " " << c.expenses;
         EXPECT_EQ(attention->enabled(), c.attention);

@@ -83,7 +83,7 @@ TEST(TopPanel, RedrawsChangedValuesWithRedForDebtAndNoGems) {
         {1234567, -2, "1234567", "<color=red>-2</color>"},
     };
     for (const auto& c : cases) {
-        gp.money = c.money;
+        kariera::Wallet::Set(gp.money, c.money);
         gp.gems = c.gems;
         world.Frame();
         EXPECT_EQ(world.textMoney->text(), c.moneyText);
@@ -97,12 +97,12 @@ TEST(TopPanel, RedrawsChangedValuesWithRedForDebtAndNoGems) {
 TEST(TopPanel, AValueChangedAndChangedBackWithinAFrameIsNotRedrawn) {
     CoreWorld world;
     GamePlay& gp = *world.gp;
-    gp.money = 700;
+    kariera::Wallet::Set(gp.money, 700);
     world.Frame();
     world.textMoney->SetText("untouched");
     const auto version = world.textMoney->version();
-    gp.money = 800;
-    gp.money = 700;
+    kariera::Wallet::Set(gp.money, 800);
+    kariera::Wallet::Set(gp.money, 700);
     world.Frame();
     EXPECT_EQ(world.textMoney->text(), "untouched");
     EXPECT_EQ(world.textMoney->version(), version);

@@ -2,6 +2,7 @@
 // cool-down, and the shares event.
 
 #include "CoreWorld.h"
+#include "support/Holdings.h"
 
 namespace kariera::testing {
 namespace {
@@ -22,7 +23,7 @@ void Apply(CoreWorld& world, const Case& s) {
     gp.difficulty = s.difficulty;
     gp.startYear = 2030;
     gp.currentYear = 2030 + s.years;
-    gp.money = 10000;
+    kariera::Wallet::Set(gp.money, 10000);
     gp.waitPipec = 0;
     for (int i : s.owned) world.imush->checks[static_cast<std::size_t>(i)] = true;
     for (int i : s.hired) world.podch->checks[static_cast<std::size_t>(i)] = true;
@@ -123,7 +124,7 @@ TEST(Pipec, LossesReadTheStateLeftByTheEarlierEventsAndMayBeNegative) {
     ScriptedRandom random;
     Apply(world, {.status = 1, .difficulty = 3});
     GamePlay& gp = *world.gp;
-    gp.money = -900;
+    kariera::Wallet::Set(gp.money, -900);
     random.queue = {0, 0, 1, 0, 1};  // flat, papers and court
     gp.Pipec();
     // a = 1, 5 - d = 2; P = M while nothing else is owned.
@@ -146,13 +147,13 @@ TEST(Pipec, SharesEventTakesUpToTwentyNineFromEachHoldingAboveThirty) {
     CoreWorld world;
     ScriptedRandom random;
     Apply(world, {.status = 2, .owned = {2}});
-    world.birja->kolvo = {31, 30, 100, 0, 45};
+    testsupport::SetAmounts(world.birja->kolvo, {31, 30, 100, 0, 45});
     world.birja->prices = {40, 41, 50, 60, 10};
     random.queue = {1, 1, 1, 1, 0, 29, 7, 0};
     const std::int32_t money = world.gp->money;
     world.gp->Pipec();
     EXPECT_EQ(random.calls, (Draws{{0, 20}, {0, 20}, {0, 16}, {0, 20}, {0, 12}, {0, 30}, {0, 30}, {0, 30}}));
-    EXPECT_EQ(world.birja->kolvo, (std::array<std::int32_t, 5>{2, 30, 93, 0, 45}));
+    EXPECT_EQ(testsupport::Amounts(world.birja->kolvo), (std::array<std::int32_t, 5>{2, 30, 93, 0, 45}));
     EXPECT_EQ(world.gp->money, money);
     EXPECT_EQ(world.gp->waitPipec, 5);
     EXPECT_EQ(world.PopupTexts(),
@@ -174,7 +175,7 @@ TEST(Pipec, SharesEventShowsItsPopupEvenWhenNothingIsLost) {
         Apply(world, c.setup);
         world.imush->checks = {true, true, true, true, true, true};  // no property event
         world.podch->checks[0] = world.podch->checks[2] = true;      // no papers or court
-        world.birja->kolvo = {30, 12, 0, 30, 1};
+        testsupport::SetAmounts(world.birja->kolvo, {30, 12, 0, 30, 1});
         random.queue = {1, 1, 1, 1, 0};
         world.gp->Pipec();
         EXPECT_EQ(random.calls.size(), 5u);

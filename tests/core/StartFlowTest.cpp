@@ -102,7 +102,7 @@ TEST(AgeWindow, TogglesSetTheDifficultyAndItsStartingCash) {
         CoreWorld world;
         AgeWindow age(world);
         ScriptedRandom random;
-        world.gp->money = 1850;
+        kariera::Wallet::Set(world.gp->money, 1850);
         random.queue = {7, 7};
         age.ui->toggle1->SetIsOnWithoutNotify(c.on1);
         age.ui->toggle2->SetIsOnWithoutNotify(c.on2);
@@ -285,7 +285,7 @@ TEST(MainScreen, ThePanelSwitchesSavingOnByContinuingOrStartingOver) {
         world.Frame();
         EXPECT_EQ(main.ui->Btn[11]->text(), Localize("OficeBtn12"));
         EXPECT_EQ(main.ui->BtnContinueGameObj->interactable(), stored);
-        world.gp->money = 1900;
+        kariera::Wallet::Set(world.gp->money, 1900);
         if (stored) {
             main.ui->GameContinue();
             EXPECT_EQ(world.gp->money, 777);
@@ -304,7 +304,7 @@ TEST(WindowSwitching, HidesTheWindowLeftRefreshesTheTargetAndShowsIt) {
     MainWindow main(world);
     WinControl::OpenMenuMain(nullptr);
     EXPECT_TRUE(world.mainWindow->activeSelf());
-    world.bank->vklad = 500;
+    kariera::Wallet::Set(world.bank->vklad, 500);
     world.bank->textVklad = world.scene.CreateObject("Deposit", world.bankWindow)->AddComponent<engine::Text>();
     main.ui->OnButtonBank();
     EXPECT_FALSE(world.mainWindow->activeSelf());

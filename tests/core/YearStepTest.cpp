@@ -1,6 +1,7 @@
 // The year step: when years end, the gem award and its cap, the bar's targets, and the totals.
 
 #include "CoreWorld.h"
+#include "support/Holdings.h"
 
 namespace kariera::testing {
 namespace {
@@ -99,17 +100,17 @@ TEST(NextProgress, CountsTheMisfortuneCoolDownAndConsultsTheRollAtZero) {
 TEST(Totals, AddEveryWindowsShareWithTheirSigns) {
     CoreWorld world;
     GamePlay& gp = *world.gp;
-    gp.money = 1000;
+    kariera::Wallet::Set(gp.money, 1000);
     world.imush->checks[1] = true;
     world.imush->prices[1] = 550;  // upkeep 45 * 5
     world.buisnes->checks = {true, true, false, false, false, false};
     world.buisnes->prices = {999, 4000, 12000, 0, 0, 0};  // the job never counts
     world.buisnes->dohodes = {450, -300, 7000, 0, 0, 0};
     world.birja->prices = {40, 50, 0, 0, 0};
-    world.birja->kolvo = {10, 2, 0, 0, 0};
+    testsupport::SetAmounts(world.birja->kolvo, {10, 2, 0, 0, 0});
     world.birja->dohodes = {8, -10, 0, 0, 0};
-    world.bank->vklad = 10050;
-    world.bank->kredit_money = 3000;
+    kariera::Wallet::Set(world.bank->vklad, 10050);
+    kariera::Wallet::Set(world.bank->kredit_money, 3000);
     world.bank->kredit_money_in_year = 700;
     world.podch->checks[0] = true;
     world.podch->checks[5] = true;  // no row: never paid

@@ -59,7 +59,7 @@ TEST(BankTest, DepositPopupPrefillsHalfTheCashAboveTwoDollars) {
     } cases[] = {{3, "1"}, {2, ""}, {1, ""}, {0, ""}, {-5, ""}, {1001, "500"}};
     for (const auto& c : cases) {
         BankWorld world;
-        world.gp->money = c.cash;
+        kariera::Wallet::Set(world.gp->money, c.cash);
         world.vkladInput->SetText("77");  // a leftover from an earlier opening
         world.bank->OnButtonVklad();
         EXPECT_EQ(world.vkladInput->text(), c.prefill) << c.cash;
@@ -79,7 +79,7 @@ TEST(BankTest, WithdrawalPopupPrefillsTheWholeDeposit) {
     EXPECT_EQ(world.bank->PopupVkladTextBottom->text(), CoreWorld::T("BankPanelNoMoney"));
     EXPECT_EQ(world.bank->PopupVkladTextCaption->text(), CoreWorld::T("BankNames2"));
 
-    world.bank->vklad = 1250000;
+    kariera::Wallet::Set(world.bank->vklad, 1250000);
     world.bank->OnButtonSnjat();
     EXPECT_EQ(world.vkladInput->text(), "1250000");
     EXPECT_EQ(world.bank->PopupVkladTextBottom->text(), CoreWorld::T("BankNaShetu", {"1250000"}));  // not DrawMoney
@@ -112,8 +112,8 @@ TEST(BankTest, DepositAndWithdrawalMoveMoneyOrTakeAFine) {
     };
     for (const auto& c : cases) {
         BankWorld world;
-        world.gp->money = c.cash;
-        world.bank->vklad = c.deposit;
+        kariera::Wallet::Set(world.gp->money, c.cash);
+        kariera::Wallet::Set(world.bank->vklad, c.deposit);
         c.withdraw ? world.bank->OnButtonSnjat() : world.bank->OnButtonVklad();
         world.vkladInput->SetText(c.typed);
         world.bank->OnButtonPopupVkladOk();
@@ -128,7 +128,7 @@ TEST(BankTest, DepositAndWithdrawalMoveMoneyOrTakeAFine) {
 
 TEST(BankTest, ASuccessfulDepositRedrawsTheDepositLine) {
     BankWorld world;
-    world.gp->money = 5000;
+    kariera::Wallet::Set(world.gp->money, 5000);
     world.bank->RefreshUI();
     EXPECT_EQ(world.bank->textVklad->text(), CoreWorld::T("BankPanelNoMoney"));
     world.bank->OnButtonVklad();
@@ -139,7 +139,7 @@ TEST(BankTest, ASuccessfulDepositRedrawsTheDepositLine) {
 
 TEST(BankTest, UnreadableTextKeepsTheLastAmountReadAndOtherKindsDoNothing) {
     BankWorld world;
-    world.gp->money = 1000;
+    kariera::Wallet::Set(world.gp->money, 1000);
     world.bank->OnButtonVklad();
     world.vkladInput->SetText("0");
     world.bank->OnButtonPopupVkladOk();
@@ -166,7 +166,7 @@ TEST(BankTest, InterestIsEarnedOnWholeHundredsBeforeTheWindowWasOpened) {
     } cases[] = {{0, 0}, {99, 0}, {100, 12}, {10050, 1200}, {-250, -24}};
     for (const auto& c : cases) {
         BankWorld world;
-        world.bank->vklad = c.deposit;
+        kariera::Wallet::Set(world.bank->vklad, c.deposit);
         EXPECT_EQ(world.bank->allDohod(), c.interest) << c.deposit;
         EXPECT_TRUE(world.bank->inited);
         EXPECT_EQ(world.bank->names[3], CoreWorld::T("BankNames3"));
@@ -185,7 +185,7 @@ TEST(BankTest, CreditsPayOutAndSetTheInstalment) {
     };
     for (const auto& c : cases) {
         BankWorld world;
-        world.gp->money = 2;
+        kariera::Wallet::Set(world.gp->money, 2);
         world.TakeCredit(c.amount, c.term);
         SCOPED_TRACE(c.amount + " over \"" + c.term + "\"");
         const std::int32_t amount = std::stoi(c.amount);
@@ -213,10 +213,10 @@ TEST(BankTest, TheStatusShowsTheRunningCreditAndThisYearsInterest) {
     };
     for (const auto& c : cases) {
         BankWorld world;
-        world.bank->kredit_money = c.money;
+        kariera::Wallet::Set(world.bank->kredit_money, c.money);
         world.bank->kredit_year = c.years;
         world.bank->kredit_money_in_year = c.instalment;
-        world.bank->vklad = c.deposit;
+        kariera::Wallet::Set(world.bank->vklad, c.deposit);
         world.bank->RefreshUI();
         SCOPED_TRACE("credit " + std::to_string(c.money) + ", deposit " + std::to_string(c.deposit));
         const bool running = c.money > 0;
@@ -247,7 +247,7 @@ TEST(BankTest, ARejectedCreditPaysNothingAndLeavesThePopupOpen) {
     };
     for (const auto& c : cases) {
         BankWorld world;
-        world.gp->money = 100;
+        kariera::Wallet::Set(world.gp->money, 100);
         world.TakeCredit(c.amount, c.term);
         SCOPED_TRACE(c.amount + " over \"" + c.term + "\"");
         EXPECT_EQ(world.gp->money, 100);
@@ -274,8 +274,8 @@ TEST(BankTest, CreditPopupSuggestsCashPlusAMultipleOfTheWorth) {
     for (const auto& c : cases) {
         BankWorld world;
         world.gp->difficulty = c.difficulty;
-        world.gp->money = c.cash;
-        world.bank->vklad = 500;
+        kariera::Wallet::Set(world.gp->money, c.cash);
+        kariera::Wallet::Set(world.bank->vklad, 500);
         world.kreditInput->SetText("9");
         world.kreditYear->SetText("4");
         world.bank->kredit_proc = 15;  // a leftover of an earlier credit is quoted
@@ -346,7 +346,7 @@ TEST(BankTest, TypingTextThatIsNoNumberStopsAtTheRead) {
 
 TEST(BankTest, ASecondCreditOnlyShowsANotice) {
     BankWorld world;
-    world.gp->money = 0;
+    kariera::Wallet::Set(world.gp->money, 0);
     world.TakeCredit("10000", "3");
     world.bank->OnButtonKredit();
     EXPECT_EQ(world.gp->money, 10000);
@@ -354,13 +354,15 @@ TEST(BankTest, ASecondCreditOnlyShowsANotice) {
     EXPECT_EQ(world.PopupTexts(), (std::vector<std::string>{CoreWorld::FineNotice(2 * 3828, "GpSVasShtrafMosh2")}));
 }
 
-TEST(BankTest, AHugeCreditWrapsTheCash) {
+TEST(BankTest, AHugeCreditStopsTheCashAtTheLimit) {
     BankWorld world;
-    world.gp->money = 2000000000;
+    kariera::Wallet::Set(world.gp->money, 2000000000);
     world.TakeCredit("2000000000", "1");
-    EXPECT_EQ(world.gp->money, static_cast<std::int32_t>(4000000000u));
+    // What does not fit is lost; the whole credit is owed.
+    EXPECT_EQ(world.gp->money, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(world.bank->kredit_money, 2000000000);
     EXPECT_EQ(world.bank->kredit_money_in_year, 2100000000);
-    EXPECT_EQ(world.gp->CalcAllPrice(), 2000000000);
+    EXPECT_EQ(world.gp->CalcAllPrice(), std::numeric_limits<std::int32_t>::max() - 2000000000);
 }
 
 TEST(BankTest, LeavingTheBankPassesOneStep) {

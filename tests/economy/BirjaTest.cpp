@@ -2,6 +2,7 @@
 // the price moves after large trades, the popup's suggestion and count, the start step and the exit.
 
 #include "EconomyWorld.h"
+#include "support/Holdings.h"
 
 #include <array>
 #include <limits>
@@ -120,7 +121,7 @@ TEST(Birja, TheDividendIsAFifthOfThePriceOverTheDifficultyAndNegativeOnZero) {
         ScriptedRandom random;
         world.gp->difficulty = c.difficulty;
         world.birja->prices[0] = c.price;
-        world.birja->kolvo = {10, 0, 0, 0, 0};
+        testsupport::SetAmounts(world.birja->kolvo, {10, 0, 0, 0, 0});
         random.queue = {0, 0, c.sign};
         if (c.difficulty == 0) random.queue = {0, c.sign};
         world.birja->RefreshPrice();
@@ -154,7 +155,7 @@ TEST(Birja, TheAllowanceCountsEveryPurchaseThatPassedTheMoneyTest) {
         BirjaWorld world;
         world.birja->RefreshPrice();
         world.birja->prices = {40, 40, 40, 40, 40};
-        world.gp->money = 5000;
+        kariera::Wallet::Set(world.gp->money, 5000);
         world.Trade(true, 0, "25");
         EXPECT_EQ(world.birja->kolvo[0], 25);
         EXPECT_EQ(world.gp->money, 4000);
@@ -174,7 +175,7 @@ TEST(Birja, TheAllowanceCountsEveryPurchaseThatPassedTheMoneyTest) {
         BirjaWorld world;
         world.birja->RefreshPrice();
         world.birja->prices = {40, 40, 40, 40, 40};
-        world.gp->money = 5000;
+        kariera::Wallet::Set(world.gp->money, 5000);
         world.Trade(true, 0, "26");
         EXPECT_TRUE(world.trim->activeSelf());
         EXPECT_EQ(world.birja->kolvo[0], 0);
@@ -201,9 +202,9 @@ TEST(Birja, BuyingBeyondTheCashCostsHalfCappedAtAThirdOfTheWorthAndAtLeast200) {
         BirjaWorld world;
         world.birja->RefreshPrice();
         world.birja->prices[3] = c.price;
-        world.gp->money = c.cash;
-        world.bank->vklad = c.deposit;
-        world.bank->kredit_money = c.credit;
+        kariera::Wallet::Set(world.gp->money, c.cash);
+        kariera::Wallet::Set(world.bank->vklad, c.deposit);
+        kariera::Wallet::Set(world.bank->kredit_money, c.credit);
         world.Trade(true, 3, std::to_string(c.count));
         EXPECT_EQ(world.gp->money, c.cash - c.fine) << c.price * c.count << " with " << c.cash;
         EXPECT_EQ(world.PopupTexts(), std::vector<std::string>{CoreWorld::FineNotice(c.fine)});
@@ -219,8 +220,8 @@ TEST(Birja, SellingMoreThanHeldQuotesHalfTheValueAndChangesNothing) {
     BirjaWorld world;
     world.birja->RefreshPrice();
     world.birja->prices[2] = 40;
-    world.birja->kolvo[2] = 5;
-    world.gp->money = 70;
+    kariera::Wallet::Set(world.birja->kolvo[2], 5);
+    kariera::Wallet::Set(world.gp->money, 70);
     world.Trade(false, 2, "10");
     EXPECT_EQ(world.PopupTexts(),
               std::vector<std::string>{CoreWorld::FineNotice(200) + "\n" + CoreWorld::T("GpNepuAcii", {"10"})});
@@ -249,8 +250,8 @@ TEST(Birja, LargeTradesMoveThePriceAgainstThePlayerAfterTheTrade) {
         world.gp->statusId = 2;
         world.birja->RefreshPrice();
         world.birja->prices[1] = 40;
-        world.birja->kolvo[1] = 500;
-        world.gp->money = 20000;
+        kariera::Wallet::Set(world.birja->kolvo[1], 500);
+        kariera::Wallet::Set(world.gp->money, 20000);
         ScriptedRandom random;
         if (c.divisor != 0) random.queue = {c.divisor};
         world.Trade(c.buy, 1, std::to_string(c.count));
@@ -280,7 +281,7 @@ TEST(Birja, ThePurchasePopupSuggestsWhatTheCashAndTheAllowanceLeave) {
         world.birja->RefreshPrice();
         world.birja->prices[4] = c.price;
         world.birja->max_buy_current = c.used;
-        world.gp->money = c.cash;
+        kariera::Wallet::Set(world.gp->money, c.cash);
         world.birja->OnButtonPlus(4);
         EXPECT_TRUE(world.popup->activeSelf());
         EXPECT_TRUE(world.birja->popupBuy);
@@ -291,7 +292,7 @@ TEST(Birja, ThePurchasePopupSuggestsWhatTheCashAndTheAllowanceLeave) {
     }
 
     BirjaWorld world;
-    world.birja->kolvo[0] = -3;
+    kariera::Wallet::Set(world.birja->kolvo[0], -3);
     world.birja->OnButtonMinus(0);
     EXPECT_FALSE(world.birja->popupBuy);
     EXPECT_EQ(world.input->text(), "0");
@@ -307,6 +308,7 @@ TEST(Birja, TheCountReadsAsASignedNumberAndATextThatIsNotOneKeepsThePrevious) {
         std::string typed;
         std::int32_t count;
         std::string bottom;
+        std::string cashAfter = {};  // when not the proceeds themselves
     } cases[] = {
         {"12", 12, "40 x 12 = " + kGold + "480"},
         {"abc", 12, "40 x 12 = " + kGold + "480"},
@@ -316,14 +318,16 @@ TEST(Birja, TheCountReadsAsASignedNumberAndATextThatIsNotOneKeepsThePrevious) {
         {"99999999999999999999999", 3, "40 x 3 = " + kGold + "120"},
         {"1x", 3, "40 x 3 = " + kGold + "120"},
         {std::string(100000, '9'), 3, "40 x 3 = " + kGold + "120"},
-        {"2147483647", 2147483647, "40 x 2147483647 = " + kGold + "-40"},  // the product wraps
+        // The whole product; the cash after it stops at the limit.
+        {"2147483647", 2147483647, "40 x 2147483647 = " + kGold + "85899345880", "2147.48" + CoreWorld::T("Money.M")},
     };
     for (const auto& c : cases) {
         world.input->SetText(c.typed);
         world.birja->OnInputChange();
         EXPECT_EQ(world.birja->popupCount, c.count) << '"' << c.typed.substr(0, 30) << '"';
         // Selling with no cash leaves the proceeds as the cash.
-        const std::string proceeds = c.bottom.substr(c.bottom.rfind(kGold) + kGold.size());
+        const std::string proceeds =
+            c.cashAfter.empty() ? c.bottom.substr(c.bottom.rfind(kGold) + kGold.size()) : c.cashAfter;
         EXPECT_EQ(world.birja->PopupBuyBottomText->text(),
                   kGold + c.bottom + "\n" + CoreWorld::T("Deal.CashAfter", {kGold + proceeds}));
     }
@@ -332,7 +336,7 @@ TEST(Birja, TheCountReadsAsASignedNumberAndATextThatIsNotOneKeepsThePrevious) {
 TEST(Birja, ACountOfZeroLeavesThePopupOpenAndCancelChangesNothing) {
     BirjaWorld world;
     world.birja->RefreshPrice();
-    world.gp->money = 1000;
+    kariera::Wallet::Set(world.gp->money, 1000);
     world.Trade(true, 0, "0");
     EXPECT_TRUE(world.popup->activeSelf());
     EXPECT_EQ(world.gp->money, 1000);
@@ -343,24 +347,28 @@ TEST(Birja, ACountOfZeroLeavesThePopupOpenAndCancelChangesNothing) {
     EXPECT_TRUE(world.PopupTexts().empty());
 }
 
-TEST(Birja, HugeTradesWrapAndNeverTrap) {
+TEST(Birja, HugeTradesAreJudgedWholeAndStopAtTheLimits) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     BirjaWorld world;
     world.gp->statusId = 4;
     world.birja->RefreshPrice();
     world.birja->prices[0] = 99;
-    world.gp->money = std::numeric_limits<std::int32_t>::max();
-    world.birja->max_buy_cnt = std::numeric_limits<std::int32_t>::max();
+    kariera::Wallet::Set(world.gp->money, kMax);
+    world.birja->max_buy_cnt = kMax;
     ScriptedRandom random;
     random.queue = {3};
-    world.Trade(true, 0, "2147483647");  // 99 x (2^31 - 1) wraps to 2^31 - 99, which the cash covers
-    EXPECT_EQ(world.birja->kolvo[0], 2147483647);
-    EXPECT_EQ(world.gp->money, 98);
-    EXPECT_EQ(world.birja->prices[0], 66);
-    const std::int32_t worth = world.gp->CalcAllPrice();  // wraps as well
-    EXPECT_EQ(worth, static_cast<std::int32_t>(98U + 66U * 2147483647U));
+    // 99 x (2^31 - 1) is far beyond the cash: a fine of a third of the worth, no shares.
+    world.Trade(true, 0, "2147483647");
+    EXPECT_EQ(world.birja->kolvo[0], 0);
+    EXPECT_EQ(world.gp->money, kMax - kMax / 3);
+    EXPECT_EQ(world.birja->max_buy_current, 0);
+    EXPECT_TRUE(world.Tradable(0));
+    kariera::Wallet::Set(world.birja->kolvo[0], kMax);
+    EXPECT_EQ(world.gp->CalcAllPrice(), kMax);  // the worth stops at the limit too
     world.Trade(false, 0, "2147483647");
     EXPECT_EQ(world.birja->kolvo[0], 0);
-    EXPECT_EQ(world.gp->money, worth);
+    EXPECT_EQ(world.gp->money, kMax);
+    EXPECT_EQ(world.birja->prices[0], 99);  // 99 + (100 - 99) / 3
 }
 
 TEST(Birja, TheStartStepReplacesLoadedPricesWithTheStartPricesMovedOnce) {

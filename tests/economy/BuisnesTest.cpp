@@ -153,7 +153,7 @@ TEST(Buisnes, StartingWorkIsFreeUnlessTheCashIsNegative) {
         world.buisnes->RefreshPrice();
         world.buisnes->RefreshUI();
         EXPECT_EQ(world.captions[0]->text(), CoreWorld::T("BtnRabotat"));
-        world.gp->money = 0;
+        kariera::Wallet::Set(world.gp->money, 0);
         world.buisnes->OnButtonSelectedRow(0);
         EXPECT_TRUE(world.popup->activeSelf());
         EXPECT_EQ(world.buisnes->PopupBuyText->text(), CoreWorld::T("BuisRabZaimet"));
@@ -178,7 +178,7 @@ TEST(Buisnes, StartingWorkIsFreeUnlessTheCashIsNegative) {
     {
         BuisnesWorld world;
         world.buisnes->RefreshPrice();
-        world.gp->money = -10;
+        kariera::Wallet::Set(world.gp->money, -10);
         world.Choose(0);
         EXPECT_FALSE(world.buisnes->checks[0]);
         EXPECT_EQ(world.gp->money, -110);
@@ -199,7 +199,7 @@ TEST(Buisnes, BuyingAtExactlyTheCashSucceedsAndOneLessCostsHalfThePrice) {
     for (const auto& c : cases) {
         BuisnesWorld world;
         world.buisnes->prices[static_cast<std::size_t>(c.row)] = c.price;
-        world.gp->money = c.cash;
+        kariera::Wallet::Set(world.gp->money, c.cash);
         world.buisnes->OnButtonSelectedRow(c.row);
         // The question names the business and ends with the cash left, or with what is missing.
         const std::string last = c.price <= c.cash
@@ -227,7 +227,7 @@ TEST(Buisnes, ABusinessBoughtAndSoldReturnsTheMoneyPaid) {
     BuisnesWorld world;
     world.buisnes->RefreshPrice();
     const std::int32_t price = world.buisnes->prices[4];
-    world.gp->money = 200000;
+    kariera::Wallet::Set(world.gp->money, 200000);
     world.Choose(4);
     EXPECT_EQ(world.gp->money, 200000 - price);
     EXPECT_EQ(world.gp->CalcAllPrice(), 200000);

@@ -38,7 +38,7 @@ public:
     }
 
     void Year(std::int32_t cash, std::int32_t income, std::int32_t expenses) {
-        gp->money = cash;
+        kariera::Wallet::Set(gp->money, cash);
         buisnes->checks[0] = income != 0;
         buisnes->dohodes[0] = income;
         podch->checks[0] = expenses != 0;
@@ -65,14 +65,15 @@ TEST(FinanceTest, PayingSettlesTheYearAndShowsTheVerdict) {
         {300, -100, 300, 0, true, -100, 0, {kBad}},
         {100, 0, 0, 0, false, 100, 0, {kSoso}},
         {0, 0, 0, 0, false, 0, 0, {kBad}},
-        {-1000, 500, 100, 0, true, -600, 0, {kGood, kBad}},              // a good year that leaves no cash
-        {100, 0, 0, 10050, true, 100, 11250, {kGood}},                   // the interest stays in the deposit
-        {2147483647, 1, 0, 0, true, -2147483647 - 1, 0, {kGood, kBad}},  // the cash wraps
+        {-1000, 500, 100, 0, true, -600, 0, {kGood, kBad}},            // a good year that leaves no cash
+        {100, 0, 0, 10050, true, 100, 11250, {kGood}},                 // the interest stays in the deposit
+        {2147483647, 1, 0, 0, true, 2147483647, 0, {kGood}},           // the cash stops at the limit
+        {-2147483647 - 1, 0, 5, 0, true, -2147483647 - 1, 0, {kBad}},  // and a debt at its own
     };
     for (const auto& c : cases) {
         FinanceWorld world;
         world.Year(c.cash, c.income, c.expenses);
-        world.bank->vklad = c.deposit;
+        kariera::Wallet::Set(world.bank->vklad, c.deposit);
         SCOPED_TRACE("cash " + std::to_string(c.cash) + ", income " + std::to_string(c.income) + ", expenses " +
                      std::to_string(c.expenses) + ", deposit " + std::to_string(c.deposit));
         EXPECT_EQ(world.gp->GodovoyOtchet(), c.goodYear);
@@ -99,7 +100,7 @@ TEST(FinanceTest, RefusingPaysOnlyTheExpensesAndQuotesHalfOfThem) {
     for (const auto& c : cases) {
         FinanceWorld world;
         world.Year(c.cash, c.income, c.expenses);
-        world.bank->vklad = c.deposit;
+        kariera::Wallet::Set(world.bank->vklad, c.deposit);
         (void)world.gp->GodovoyOtchet();
         world.finance->OnButtonPopupCansel();
         EXPECT_FALSE(world.finance->PopupNewYear->activeSelf());
@@ -122,8 +123,8 @@ TEST(FinanceTest, ACreditCountsDownOnlyWhenTheYearIsPaid) {
     };
     for (const auto& c : cases) {
         FinanceWorld world;
-        world.gp->money = 5000;
-        world.bank->kredit_money = 1000;
+        kariera::Wallet::Set(world.gp->money, 5000);
+        kariera::Wallet::Set(world.bank->kredit_money, 1000);
         world.bank->kredit_year = c.yearsLeft;
         world.bank->kredit_proc = 5 * c.yearsLeft;
         world.bank->kredit_money_in_year = 1050;
@@ -151,18 +152,18 @@ TEST(FinanceTest, TheReportShowsWhatPayingAndRefusingThenDo) {
         const char* creditAfterPaying;  // the line the pay side shows for the credit, if any
     } cases[] = {
         {-1000, 500, 100, 0, 0, -600, -1100, 0, nullptr},
-        {5000, 0, 0, 10050, 3, 3950, 3950, 1200, "2"},                      // the interest stays in the deposit
-        {-200, 300, 50, 0, 1, -1000, -1300, 0, ""},                         // the last instalment repays the credit
-        {2147483647, 1, 0, 0, 0, -2147483647 - 1, 2147483647, 0, nullptr},  // the cash wraps
+        {5000, 0, 0, 10050, 3, 3950, 3950, 1200, "2"},                 // the interest stays in the deposit
+        {-200, 300, 50, 0, 1, -1000, -1300, 0, ""},                    // the last instalment repays the credit
+        {2147483647, 1, 0, 0, 0, 2147483647, 2147483647, 0, nullptr},  // the cash stops at the limit
     };
     auto money = [](std::int32_t value) { return kGold + " " + GamePlay::DrawMoney(value); };
     for (const bool pay : {true, false}) {
         for (const auto& c : cases) {
             FinanceWorld world;
             world.Year(c.cash, c.income, c.expenses);
-            world.bank->vklad = c.deposit;
+            kariera::Wallet::Set(world.bank->vklad, c.deposit);
             if (c.creditYears > 0) {
-                world.bank->kredit_money = 3000;
+                kariera::Wallet::Set(world.bank->kredit_money, 3000);
                 world.bank->kredit_year = c.creditYears;
                 world.bank->kredit_money_in_year = 1050;
             }
@@ -212,8 +213,8 @@ TEST(FinanceTest, TheSettlementStoresTheSettledYear) {
     FinanceWorld world;
     world.gp->save_enabled = true;
     world.Year(1000, 0, 0);
-    world.bank->vklad = 200;
-    world.bank->kredit_money = 300;
+    kariera::Wallet::Set(world.bank->vklad, 200);
+    kariera::Wallet::Set(world.bank->kredit_money, 300);
     world.bank->kredit_year = 2;
     world.bank->kredit_money_in_year = 157;
     (void)world.gp->GodovoyOtchet();
@@ -256,7 +257,7 @@ TEST(FinanceTest, LeavingTheWindowPassesNoStep) {
 
 TEST(FinanceTest, TheCompanionAppBonusIsPaidOncePerRun) {
     FinanceWorld world;
-    world.gp->money = 100;
+    kariera::Wallet::Set(world.gp->money, 100);
     const std::size_t opened = engine::Application::openedUrls().size();
     world.finance->OnButtonDrennick();
     world.finance->OnButtonDrennick();
@@ -274,7 +275,7 @@ protected:
         useService.emplace(*service);
         world.scene.CreateObject("Ads")->AddComponent<AdsHeader>();
         world.Frame();  // the facade's start step
-        world.gp->money = 30000;
+        kariera::Wallet::Set(world.gp->money, 30000);
         WinControl::OpenMenuFinance(world.mainWindow);  // reward 3000
         world.Frame();
     }

@@ -101,7 +101,7 @@ TEST(LichImush, BuyingNeedsTheWholePriceElseHalfOfItIsFined) {
         ScriptedRandom random;
         random.queue.assign(6, 0);
         world.Open();
-        world.gp->money = c.money;
+        kariera::Wallet::Set(world.gp->money, c.money);
         world.Confirm(c.row);
         EXPECT_EQ(world.gp->money, c.moneyAfter);
         EXPECT_EQ(world.imush->checks[static_cast<std::size_t>(c.row)], c.owned);
@@ -118,7 +118,7 @@ TEST(LichImush, SellingBackReturnsWhatWasPaidAndThePopupsQuoteTheRow) {
     ScriptedRandom random;
     random.queue = {0, 0, 123};  // the car costs 3123 at difficulty 2
     world.Open();
-    world.gp->money = 5000;
+    kariera::Wallet::Set(world.gp->money, 5000);
     const std::string price = kGold + "3123";
     ASSERT_EQ(world.imush->RowPrice[2]->text(), price);
 

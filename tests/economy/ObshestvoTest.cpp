@@ -41,8 +41,8 @@ public:
     /// Capital = cash + deposit, nothing else owned.
     void Set(std::int32_t status, std::int32_t money, std::int32_t deposit) {
         gp->statusId = status;
-        gp->money = money;
-        bank->vklad = deposit;
+        kariera::Wallet::Set(gp->money, money);
+        kariera::Wallet::Set(bank->vklad, deposit);
     }
 
     /// Opens the window from the main window (a refresh with its draws), then runs a frame.
@@ -142,7 +142,7 @@ TEST(Obshestvo, StandingPaysTheCostOrAFineOfHalfOfIt) {
         world.Open();
         random.calls.clear();
         random.queue = c.draw;
-        if (c.moneyAtPress) world.gp->money = *c.moneyAtPress;
+        if (c.moneyAtPress) kariera::Wallet::Set(world.gp->money, *c.moneyAtPress);
         ASSERT_TRUE(world.button->Press());
         EXPECT_EQ(world.gp->money, c.moneyAfter);
         EXPECT_EQ(world.gp->statusId, c.statusAfter);
@@ -178,7 +178,7 @@ TEST(Obshestvo, TheClimbToTheTopReportsItAndShowsVictoryThenTheTopAlwaysLoses) {
 
     // At the top the money is taken and the draw, even the best one, loses.
     world.victory->SetActive(false);
-    world.gp->money = 9000;
+    kariera::Wallet::Set(world.gp->money, 9000);
     world.Open(world.obshWindow);
     ASSERT_TRUE(world.button->interactable());
     const std::int32_t cost = world.obsh->k;

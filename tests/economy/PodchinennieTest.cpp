@@ -104,7 +104,7 @@ TEST(Podchinennie, HiringNeedsTheAdvanceElseHalfTheSalaryIsFined) {
         random.queue.assign(5, 0);
         world.podch->checks[static_cast<std::size_t>(c.row)] = c.employed;
         world.Open();
-        world.gp->money = c.money;
+        kariera::Wallet::Set(world.gp->money, c.money);
         world.Confirm(c.row);
         const auto row = static_cast<std::size_t>(c.row);
         EXPECT_EQ(world.gp->money, c.moneyAfter);
@@ -121,7 +121,7 @@ TEST(Podchinennie, ThePopupsQuoteTheRowTheAdvanceAndTheSeverance) {
     ScriptedRandom random;
     random.queue = {0, 0, 0, 0, 6999};  // the top manager earns 48999 at difficulty 2
     world.Open();
-    world.gp->money = 12345;
+    kariera::Wallet::Set(world.gp->money, 12345);
     const std::string salary = kGold + GamePlay::DrawMoney(48999);
     ASSERT_EQ(world.podch->RowPrice[4]->text(), salary);
 

@@ -1,6 +1,7 @@
 // GamePlay's prize operations: the nine prizes of a cycle and what a landed prize gives.
 
 #include "WheelWorld.h"
+#include "support/Holdings.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ class PrizeOperationsTest : public ::testing::Test {
 protected:
     /// Makes the net worth exactly `worth` by adjusting the cash.
     void SetWorth(std::int32_t worth) const {
-        w.core.gp->money += worth - w.core.gp->CalcAllPrice();
+        kariera::Wallet::Add(w.core.gp->money, worth - w.core.gp->CalcAllPrice());
         ASSERT_EQ(w.core.gp->CalcAllPrice(), worth);
     }
     /// Hands `prize` to GamePlay as if it had landed in cell 0.
@@ -112,7 +113,7 @@ TEST_F(PrizeOperationsTest, SharesPrizeGivesAtLeastTwentyFive) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "worth " << c.worth);
         SetWorth(c.worth);
-        const auto before = w.core.birja->kolvo;
+        const auto before = testsupport::Amounts(w.core.birja->kolvo);
         w.random.queue = c.draws;
         w.random.calls.clear();
         Take(gp.prizeAction);
@@ -164,12 +165,12 @@ TEST_F(PrizeOperationsTest, PropertyAndBusinessPrizesSetTheFlagAndRefreshTheWind
 TEST_F(PrizeOperationsTest, EmptyAndUnknownPrizesChangeNothing) {
     GamePlay& gp = *w.core.gp;
     PrizeElementSO stranger = w.Prize("prizeMoney");  // equal fields, but not the catalogue's money prize
-    gp.money = 5000;
-    const auto kolvo = w.core.birja->kolvo;
+    kariera::Wallet::Set(gp.money, 5000);
+    const auto kolvo = testsupport::Amounts(w.core.birja->kolvo);
     for (const PrizeElementSO* prize : {gp.prizeEmpty, static_cast<const PrizeElementSO*>(&stranger)}) {
         Take(prize);
         EXPECT_EQ(gp.money, 5000);
-        EXPECT_EQ(w.core.birja->kolvo, kolvo);
+        EXPECT_EQ(testsupport::Amounts(w.core.birja->kolvo), kolvo);
         EXPECT_EQ(w.Caption(0), prize->GetLocalizedName());
     }
     EXPECT_EQ(w.core.buisnes->checks, (std::array<bool, 6>{}));

@@ -47,12 +47,12 @@ TEST_P(CashCue, ACostAboveTheCashIsMarkedWhileShownAndOneItCoversIsNot) {
     ASSERT_GT(cost, 0);
     const std::string text = label->text();
 
-    world.gp().money = cost - 1;
+    kariera::Wallet::Set(world.gp().money, cost - 1);
     world.Frames(1);
     EXPECT_EQ(label->color(), kariera::CashCue::kBeyondCash) << "cost " << cost << ", cash " << cost - 1;
     EXPECT_EQ(label->text(), text) << "the cue is a colour, not markup";
 
-    world.gp().money = cost;
+    kariera::Wallet::Set(world.gp().money, cost);
     world.Frames(1);
     EXPECT_EQ(label->color(), kariera::CashCue::kCovered) << "cost " << cost << ", cash " << cost;
 }
@@ -67,14 +67,14 @@ TEST(CashCueOwned, WhatIsOwnedIsNeverMarkedAndADealMarksTheRestAgain) {
     const auto* first = world.Find("Windows/LichImush/Rows/Row0/Price")->GetComponent<engine::Text>();
     const auto* second = world.Find("Windows/LichImush/Rows/Row1/Price")->GetComponent<engine::Text>();
     // The second item is in reach before the first is bought, and is not after it.
-    world.gp().money = imush.prices[0] + imush.prices[1] - 1;
+    kariera::Wallet::Set(world.gp().money, imush.prices[0] + imush.prices[1] - 1);
     world.Frames(1);
     EXPECT_EQ(second->color(), kariera::CashCue::kCovered);
     world.Click("Windows/LichImush/Rows/Row0/Button");
     world.Click("Windows/LichImush/PopupBuy/ButtonOk");
     ASSERT_TRUE(imush.checks[0]);
     EXPECT_EQ(second->color(), kariera::CashCue::kBeyondCash);
-    world.gp().money = 0;
+    kariera::Wallet::Set(world.gp().money, 0);
     world.Frames(1);
     EXPECT_EQ(first->color(), kariera::CashCue::kCovered) << "an owned item's price is what it sells for";
 }

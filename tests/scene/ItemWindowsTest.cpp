@@ -65,7 +65,7 @@ TEST_P(ItemWindows, EachRowAsksAboutItsOwnItemAndADealTurnsTheRowOver) {
         EXPECT_TRUE(world.Shown(base));
         EXPECT_EQ(world.gp().currentYear, year);
 
-        world.gp().money = 2000000000;
+        kariera::Wallet::Set(world.gp().money, 2000000000);
         const std::int32_t cost = w.cost(world.objects(), i);
         world.Click(row + "/Button");
         world.Click(base + "/PopupBuy/ButtonOk");

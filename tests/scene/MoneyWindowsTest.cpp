@@ -36,7 +36,7 @@ TEST(BankWindow, EachButtonOpensItsOwnOperation) {
     GameWorld world;
     OpenFromOffice(world, "Btn02", "Windows/Bank");
     kariera::UIMenuBank& bank = *world.objects().bank;
-    world.gp().money = 1000;
+    kariera::Wallet::Set(world.gp().money, 1000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         bank.popupType = -1;
@@ -65,7 +65,7 @@ TEST(BankWindow, DepositAndCreditGoThroughTheirPopups) {
     GameWorld world;
     OpenFromOffice(world, "Btn02", "Windows/Bank");
     kariera::UIMenuBank& bank = *world.objects().bank;
-    world.gp().money = 1000;
+    kariera::Wallet::Set(world.gp().money, 1000);
 
     world.Click("Windows/Bank/Rows/Row1/Button");
     EXPECT_EQ(world.Find("Windows/Bank/PopupVklad/Input")->GetComponent<engine::InputField>()->text(), "500");
@@ -104,7 +104,7 @@ TEST(BirjaWindow, EveryRowTradesItsOwnShare) {
     GameWorld world;
     OpenFromOffice(world, "Btn03", "Windows/Birja");
     kariera::UIMenuBirja& birja = *world.objects().birja;
-    world.gp().money = 100000;
+    kariera::Wallet::Set(world.gp().money, 100000);
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         const std::string row = "Windows/Birja/Rows/Row" + std::to_string(i);
@@ -140,7 +140,7 @@ TEST(BirjaWindow, EveryRowTradesItsOwnShare) {
 TEST(BirjaWindow, TheAllowanceNoticeClosesWithItsOwnButtonOrEscape) {
     GameWorld world;
     OpenFromOffice(world, "Btn03", "Windows/Birja");
-    world.gp().money = 100000;
+    kariera::Wallet::Set(world.gp().money, 100000);
     world.Click("Windows/Birja/Rows/Row0/ButtonPlus");
     world.Type("Windows/Birja/PopupBuy/Input", "26");  // one over the allowance at the first status
     world.Click("Windows/Birja/PopupBuy/ButtonOk");
@@ -167,7 +167,7 @@ TEST(BuisnesWindow, TheJobAndEachBusinessTurnOverThroughThePopup) {
     GameWorld world;
     OpenFromOffice(world, "Btn04", "Windows/Buisnes");
     kariera::UIMenuBuisnes& buisnes = *world.objects().buisnes;
-    world.gp().money = 0;
+    kariera::Wallet::Set(world.gp().money, 0);
 
     EXPECT_EQ(world.TextOf("Windows/Buisnes/Rows/Row0/Button/Label"), Localize("BtnRabotat"));
     world.Click("Windows/Buisnes/Rows/Row0/Button");
@@ -182,7 +182,7 @@ TEST(BuisnesWindow, TheJobAndEachBusinessTurnOverThroughThePopup) {
         const std::string row = "Windows/Buisnes/Rows/Row" + std::to_string(i);
         const std::string price = std::to_string(buisnes.prices[i]);
         EXPECT_EQ(world.TextOf(row + "/Price"), kDollar + price);
-        world.gp().money = buisnes.prices[i];
+        kariera::Wallet::Set(world.gp().money, buisnes.prices[i]);
         world.Click(row + "/Button");
         EXPECT_EQ(world.TextOf("Windows/Buisnes/PopupBuy/Text"),
                   buisnes.names[i] + "\n" + FormatPattern(Localize("BuisStoimostPok"), {price, price}) + "\n" +

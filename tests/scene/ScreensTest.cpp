@@ -53,7 +53,7 @@ TEST(Popups, EscapeClosesANoticeButNeverAnswersTheAnnualReport) {
     const auto press = [&world](engine::Key key) { return PressKey(world, key); };
     world.StartNewGame();
     world.Click("Windows/Main/Grid/Btn02");
-    world.gp().money = 1000;
+    kariera::Wallet::Set(world.gp().money, 1000);
     world.Click("Windows/Bank/Rows/Row1/Button");
     world.Type("Windows/Bank/PopupVklad/Input", "5000");
     world.Click("Windows/Bank/PopupVklad/ButtonOk");  // more than the cash: a fine and its notice
@@ -155,7 +155,7 @@ TEST(Navigation, ClosingTheVictoryWindowShowsTheOffice) {
     world.StartNewGame();
     kariera::GamePlay& gp = world.gp();
     gp.statusId = gp.max_statusId - 1;
-    gp.money = 5000000;
+    kariera::Wallet::Set(gp.money, 5000000);
     world.Click("Windows/Main/Grid/Btn07");
     ASSERT_TRUE(world.Reachable("Windows/Obshestvo/ButtonVibory")) << "2030 is an election year";
     world.objects().obsh->p = 101;  // the win is certain

@@ -64,7 +64,7 @@ void StaffPopup(GameWorld& w) {
 // "Start over" pressed over a stored game: the question before it is deleted.
 void StartOverQuestion(GameWorld& w) {
     w.Frames(1);
-    w.gp().money = 48250;
+    kariera::Wallet::Set(w.gp().money, 48250);
     w.gp().currentYear = 2041;
     w.gp().statusId = 2;
     w.StoreGame();
@@ -194,7 +194,7 @@ const Screen kScreens[] = {
     {"stock_allowance",
      [](GameWorld& w) {
          OpenOfficeTile(w, "Btn03");
-         w.gp().money = 100000;
+         kariera::Wallet::Set(w.gp().money, 100000);
          w.Click("Windows/Birja/Rows/Row0/ButtonPlus");
          w.Type("Windows/Birja/PopupBuy/Input", "26");
          w.Click("Windows/Birja/PopupBuy/ButtonOk");

@@ -10,6 +10,7 @@
 #include "navigation/StringExtensions.h"
 #include "navigation/UIStartMenuVozrast.h"
 #include "services/SettingsStore.h"
+#include "support/Holdings.h"
 
 namespace scene::testing {
 namespace {
@@ -53,7 +54,7 @@ TEST(StartFlow, AFailedSignInStartsTheGameExactlyOnce) {
     EXPECT_FALSE(world.gp().googlePlayUserLogined);
     EXPECT_EQ(world.TextOf("PanelBottom/PlayerName"), "Logined Error");
     // A second InitNewGame would draw the cash anew and show the start menu again.
-    world.gp().money = 5;
+    kariera::Wallet::Set(world.gp().money, 5);
     world.objects().startMenuWindow->SetActive(false);
     world.Seconds(15.0f);
     EXPECT_EQ(world.gp().money, 5);
@@ -184,10 +185,10 @@ TEST(StartFlow, AContinuedGameKeepsItsSharePricesAndShowsItsBusinessesAtOnce) {
     GameWorld world;
     world.Frames(1);
     kariera::GamePlay& gp = world.gp();
-    gp.money = 12345;
+    kariera::Wallet::Set(gp.money, 12345);
     gp.difficulty = 3;
     world.objects().birja->prices = {111, 222, 333, 444, 555};
-    world.objects().birja->kolvo = {1, 0, 0, 0, 2};
+    testsupport::SetAmounts(world.objects().birja->kolvo, {1, 0, 0, 0, 2});
     world.objects().buisnes->checks[2] = true;
     gp.save_enabled = true;
     gp.GameSave();
@@ -216,7 +217,7 @@ TEST(StartFlow, AContinuedGameKeepsItsSharePricesAndShowsItsBusinessesAtOnce) {
     // The stock exchange's first opening keeps the stored prices.
     world.Click("Windows/Main/Grid/Btn03");
     EXPECT_EQ(world.objects().birja->prices, (std::array<std::int32_t, 5>{111, 222, 333, 444, 555}));
-    EXPECT_EQ(world.objects().birja->kolvo, (std::array<std::int32_t, 5>{1, 0, 0, 0, 2}));
+    EXPECT_EQ(testsupport::Amounts(world.objects().birja->kolvo), (std::array<std::int32_t, 5>{1, 0, 0, 0, 2}));
 }
 
 TEST(StartFlow, WithoutAStoredGameTheOfficeCannotContinueFromItsFirstFrame) {
