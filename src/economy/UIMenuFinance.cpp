@@ -216,8 +216,12 @@ void UIMenuFinance::OnButtonCloseMenu() { WinControl::OpenMenuMain(&gameObject()
 void UIMenuFinance::OnButtonDrennick() {
     if (drennickClicked) return;
     engine::Application::OpenURL(deployment::kCompanionAppUrl);
-    if (GamePlay* gp = GamePlay::Instance()) Wallet::Add(gp->money, kDrennickBonus);
     drennickClicked = true;
+    GamePlay* gp = GamePlay::Instance();
+    if (!gp) return;
+    Wallet::Add(gp->money, kDrennickBonus);
+    // The cash row and the worth show the bonus at once; the advert's reward stays the one shown.
+    if (gameObject().activeInHierarchy()) DrawBalance();
 }
 
 void UIMenuFinance::OnBntGetMoneyForADS() {

@@ -267,6 +267,20 @@ TEST(FinanceTest, TheCompanionAppBonusIsPaidOncePerRun) {
     EXPECT_TRUE(world.finance->drennickClicked);
 }
 
+TEST(FinanceTest, TheCompanionAppBonusShowsAtOnceInTheOpenWindow) {
+    FinanceWorld world;
+    kariera::Wallet::Set(world.gp->money, 30000);
+    WinControl::OpenMenuFinance(world.mainWindow);  // reward 3000
+    world.Frame();
+    const std::string reward = world.finance->LngBtnAd->text();
+    world.finance->OnButtonDrennick();
+    EXPECT_EQ(world.finance->RowValue[0]->text(), kGold + " 38000");
+    EXPECT_EQ(world.finance->RowAllKapital->text(), CoreWorld::T("FinanceAllKapitall", {"38000"}));
+    // The advert's reward stays the one the window was opened with, as it pays that.
+    EXPECT_EQ(world.finance->addMoney, 3000);
+    EXPECT_EQ(world.finance->LngBtnAd->text(), reward);
+}
+
 // The advert button over the real facade and the local advert service.
 class FinanceAdvertTest : public ::testing::Test {
 protected:
