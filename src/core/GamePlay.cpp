@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -153,10 +154,12 @@ std::string GamePlay::ReplaceChar(std::string val) {
     return val;
 }
 
-std::string GamePlay::DrawMoney(std::int32_t value) {
+std::string GamePlay::DrawMoney(std::int32_t value) { return DrawMoney(static_cast<std::int64_t>(value)); }
+
+std::string GamePlay::DrawMoney(std::int64_t value) {
     const std::string prefix = value < 0 ? "-" : "";
-    // Widened, so that the most negative amount has a magnitude too.
-    const std::int64_t m = value < 0 ? -static_cast<std::int64_t>(value) : value;
+    // Held below the most negative 64-bit amount, so that every amount has a magnitude.
+    const std::int64_t m = value < 0 ? -std::max(value, -std::numeric_limits<std::int64_t>::max()) : value;
     if (m <= 1000000) return prefix + std::to_string(m);
 
     // The single-precision quotient taken to 7 significant digits, then rounded to two decimals

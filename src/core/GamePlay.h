@@ -127,6 +127,8 @@ public:
     /// The money formatter: plain digits up to a million, above it millions with two decimals and
     /// the language's suffix; always a "." as the decimal separator.
     [[nodiscard]] static std::string DrawMoney(std::int32_t value);
+    /// The same for an amount beyond 32 bits that only a text quotes (what a deal is short of).
+    [[nodiscard]] static std::string DrawMoney(std::int64_t value);
     [[nodiscard]] static std::string ReplaceChar(std::string val);
 
     // --- year step and misfortunes ---

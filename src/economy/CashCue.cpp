@@ -14,8 +14,7 @@ void Mark(engine::Text* label, std::int32_t cost, std::int32_t cash) {
 
 std::string AfterPaying(std::int32_t cash, std::int64_t cost) {
     if (cost <= cash) return CashAfter(cash - cost);
-    const std::string missing =
-        std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(Wallet::Saturate(cost - cash));
+    const std::string missing = std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(cost - cash);
     return "<color=#D05A5AFF>" + services::FormatPattern(Localize("Deal.CashShort"), {missing}) + "</color>";
 }
 
