@@ -6,6 +6,8 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace kariera::testing {
 namespace {
@@ -30,6 +32,14 @@ TEST(DrawMoney, PlainUpToAMillionAndTwoDecimalsAbove) {
         {INT32_MIN, "-2147.48" + m},
     };
     for (const auto& c : cases) EXPECT_EQ(GamePlay::DrawMoney(c.value), c.expected) << c.value;
+    // An amount beyond 32 bits, as a deal's shortfall is quoted, keeps its whole size.
+    const std::pair<std::int64_t, std::string> wide[] = {
+        {2294966034, "2294.97" + m},
+        {-85899345880, "-85899.34" + m},  // the single-precision quotient is 85899.34375
+        {1000000, "1000000"},
+    };
+    for (const auto& [value, expected] : wide) EXPECT_EQ(GamePlay::DrawMoney(value), expected) << value;
+    EXPECT_EQ(GamePlay::DrawMoney(std::numeric_limits<std::int64_t>::min()).substr(0, 8), "-9223372");
 }
 
 }  // namespace
