@@ -9,11 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <initializer_list>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,11 @@ namespace {
 
 using nlohmann::json;
 
-// The game's money is 32-bit and wraps: sums are compared as 32-bit values.
-std::int32_t Wrap(std::int64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
+// The game's money is 32-bit and stops at the limits: sums are taken whole and held to that range.
+std::int32_t Held(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 std::int64_t Int(const json& state, std::initializer_list<const char*> path) {
     const json* node = &state;
@@ -143,23 +148,23 @@ void CheckDraws(Rules& rules, int year, const json& s) {
 void CheckYear(Rules& rules, int year, const json& report, const json& paid, const json* previous) {
     for (const json* s : {&report, &paid}) {
         rules.Check(
-            Int(*s, {"worth"}) == Wrap(Worth(*s)), year,
-            "worth " + std::to_string(Int(*s, {"worth"})) + ", its parts sum to " + std::to_string(Wrap(Worth(*s))));
+            Int(*s, {"worth"}) == Held(Worth(*s)), year,
+            "worth " + std::to_string(Int(*s, {"worth"})) + ", its parts sum to " + std::to_string(Held(Worth(*s))));
     }
     const std::int64_t income = Int(report, {"finance", "dohod"}), expenses = Int(report, {"finance", "rashod"});
     rules.Check(
-        income == Wrap(Income(report)), year,
+        income == Held(Income(report)), year,
         "the report's income " + std::to_string(income) + ", its parts sum to " + std::to_string(Income(report)));
     rules.Check(
-        expenses == Wrap(Expenses(report)), year,
+        expenses == Held(Expenses(report)), year,
         "the report's expenses " + std::to_string(expenses) + ", its parts sum to " + std::to_string(Expenses(report)));
 
     // Paying: income in without the deposit's interest, which goes to the deposit; expenses out.
     const std::int64_t interest = Interest(report);
-    const std::int64_t cash = Wrap(Int(report, {"money"}) + income - interest + expenses);
+    const std::int64_t cash = Held(Int(report, {"money"}) + income - interest + expenses);
     rules.Check(Int(paid, {"money"}) == cash, year,
                 "cash after paying " + std::to_string(Int(paid, {"money"})) + ", expected " + std::to_string(cash));
-    rules.Check(Int(paid, {"bank", "vklad"}) == Wrap(Int(report, {"bank", "vklad"}) + interest), year,
+    rules.Check(Int(paid, {"bank", "vklad"}) == Held(Int(report, {"bank", "vklad"}) + interest), year,
                 "the deposit did not earn exactly its interest");
     const std::int64_t credit = Int(report, {"bank", "kredit_money"}), left = Int(report, {"bank", "kredit_year"});
     if (credit > 0) {
