@@ -156,7 +156,8 @@ void UIMenuBirja::OnButtonPlus(int row) {
     // What the cash can buy, but no more than is left of this year's allowance.
     std::int32_t k = prices[r] == 0 ? 0 : Quot(money, prices[r]);
     k = std::max(k, 0);
-    k = std::max(std::min(k, max_buy_cnt - max_buy_current), 0);
+    const std::int64_t allowanceLeft = std::int64_t{max_buy_cnt} - max_buy_current;
+    k = static_cast<std::int32_t>(std::max<std::int64_t>(std::min<std::int64_t>(k, allowanceLeft), 0));
     if (PopupBuyInput) PopupBuyInput->SetText(std::to_string(k));
     OnInputChange();
 }

@@ -163,20 +163,13 @@ void UIMenuBuisnes::OnButtonCloseMenu() {
 
 std::int32_t UIMenuBuisnes::PurchaseFine(std::int32_t price) noexcept { return price > 1 ? price / 2 : 100; }
 
+// The job (row 0) has no price.
 std::int32_t UIMenuBuisnes::kapitall() const noexcept {
-    std::int32_t total = 0;
-    for (std::size_t i = 1; i < rowCount(); ++i) {
-        if (checks[i]) total += prices[i];
-    }
-    return total;
+    return OwnedTotal(checks, 1, rowCount(), [this](std::size_t i) { return prices[i]; });
 }
 
 std::int32_t UIMenuBuisnes::allDohod() const noexcept {
-    std::int32_t total = 0;
-    for (std::size_t i = 0; i < rowCount(); ++i) {
-        if (checks[i]) total += dohodes[i];
-    }
-    return total;
+    return OwnedTotal(checks, 0, rowCount(), [this](std::size_t i) { return dohodes[i]; });
 }
 
 }  // namespace kariera

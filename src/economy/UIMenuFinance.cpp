@@ -126,7 +126,7 @@ UIMenuFinance::YearSettlement UIMenuFinance::Settlement() {
     s.refusing = rashod;
     s.cashAfterPaying = Wallet::SaturatingAdd(gp->money, s.paying);
     s.cashAfterRefusing = Wallet::SaturatingAdd(gp->money, s.refusing);
-    s.refusalNotice = -rashod / 2;
+    s.refusalNotice = static_cast<std::int32_t>(-std::int64_t{rashod} / 2);
     s.creditRunning = bank && bank->kredit_money > 0;
     s.creditYearsAfterPaying = bank ? bank->kredit_year - 1 : 0;
     return s;

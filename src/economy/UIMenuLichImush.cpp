@@ -1,6 +1,7 @@
 #include "economy/UIMenuLichImush.h"
 
 #include "core/GamePlay.h"
+#include "economy/Arithmetic.h"
 #include "economy/CashCue.h"
 #include "economy/ItemRows.h"
 #include "economy/UIMenuFinance.h"
@@ -121,19 +122,12 @@ void UIMenuLichImush::OnButtonCloseMenu() {
 std::int32_t UIMenuLichImush::PurchaseFine(std::int32_t price) noexcept { return price / 2; }
 
 std::int32_t UIMenuLichImush::kapitall() const noexcept {
-    std::int32_t total = 0;
-    for (std::size_t i = 0; i < rowCount(); ++i) {
-        if (checks[i]) total += prices[i];
-    }
-    return total;
+    return OwnedTotal(checks, 0, rowCount(), [this](std::size_t i) { return prices[i]; });
 }
 
 std::int32_t UIMenuLichImush::AllRashod() const noexcept {
-    std::int32_t total = 0;
-    for (std::size_t i = 0; i < rowCount(); ++i) {
-        if (checks[i]) total += ProcObslujivanie * (prices[i] / 100);
-    }
-    return total;
+    return OwnedTotal(checks, 0, rowCount(),
+                      [this](std::size_t i) { return std::int64_t{ProcObslujivanie} * (prices[i] / 100); });
 }
 
 }  // namespace kariera

@@ -1,6 +1,7 @@
 #include "economy/UIMenuPodchinennie.h"
 
 #include "core/GamePlay.h"
+#include "economy/Arithmetic.h"
 #include "economy/CashCue.h"
 #include "economy/ItemRows.h"
 #include "economy/UIMenuFinance.h"
@@ -129,11 +130,7 @@ std::int32_t UIMenuPodchinennie::Severance(std::int32_t salary) noexcept { retur
 std::int32_t UIMenuPodchinennie::HireFine(std::int32_t salary) noexcept { return salary / 2; }
 
 std::int32_t UIMenuPodchinennie::AllRashod() const noexcept {
-    std::int32_t total = 0;
-    for (std::size_t i = 0; i < rowCount(); ++i) {
-        if (checks[i]) total += prices[i];
-    }
-    return total;
+    return OwnedTotal(checks, 0, rowCount(), [this](std::size_t i) { return prices[i]; });
 }
 
 }  // namespace kariera

@@ -3,6 +3,8 @@
 
 #include "CoreWorld.h"
 
+#include <limits>
+
 namespace kariera::testing {
 namespace {
 
@@ -41,6 +43,29 @@ TEST(AnnualReport, TheVerdictIsIncomePlusTheSizeOfTheExpenses) {
         EXPECT_EQ(rich, c.rich);
         EXPECT_EQ(speed, (std::vector<std::int64_t>{3}));  // posted every year
     }
+}
+
+TEST(Totals, StopAtTheLimitsInsteadOfWrapping) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    CoreWorld world;
+    // Two businesses and two items at the largest price, and two such salaries.
+    for (const std::size_t i : {1, 2}) {
+        world.buisnes->checks[i] = world.imush->checks[i] = world.podch->checks[i] = true;
+        world.buisnes->prices[i] = world.imush->prices[i] = world.podch->prices[i] = kMax;
+        world.buisnes->dohodes[i] = -kMax;
+    }
+    EXPECT_EQ(world.buisnes->kapitall(), kMax);
+    EXPECT_EQ(world.imush->kapitall(), kMax);
+    EXPECT_EQ(world.imush->AllRashod(), 2 * 45 * (kMax / 100));  // 45 per whole hundred of each price
+    EXPECT_EQ(world.podch->AllRashod(), kMax);
+    EXPECT_EQ(world.gp->CalcAllPrice(), kMax);
+    EXPECT_EQ(world.gp->CalcAllDohod(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(world.gp->CalcAllRashod(), std::numeric_limits<std::int32_t>::min());
+    // A credit larger than everything owned leaves the worth at the lowest amount, not a fortune.
+    kariera::Wallet::Set(world.bank->kredit_money, kMax);
+    kariera::Wallet::Set(world.gp->money, std::numeric_limits<std::int32_t>::min());
+    world.buisnes->checks = world.imush->checks = {};
+    EXPECT_EQ(world.gp->CalcAllPrice(), std::numeric_limits<std::int32_t>::min());
 }
 
 TEST(FinanceWindow, TheAdvertRewardFollowsTheWorthAndTheYear) {
