@@ -95,7 +95,7 @@ std::pair<std::int32_t, std::int32_t> StealShares(UIMenuBirja* birja) {
     for (std::size_t i = 0; i < birja->rowCount(); ++i) {
         if (birja->kolvo[i] > 30) {
             const std::int32_t q = engine::Random::Range(0, 30);
-            Wallet::Add(birja->kolvo[i], -q);
+            Wallet::Take(birja->kolvo[i], q);
             lost += q;
             value += UIMenuBirja::TradeValue(q, birja->prices[i]);
         }
@@ -129,7 +129,7 @@ void GamePlay::Pipec() {
             return;
         }
         const std::int32_t loss = MisfortuneLoss(money, CalcAllPrice(), moneyDivisor, kind == Loss::DividedByA ? a : 1);
-        Wallet::Add(money, -loss);
+        Wallet::Take(money, loss);
         RecordEvent({.kind = "misfortune", .detail = key, .amount = loss});
         OpenWindowPipec(services::FormatPattern(Localize(key), {std::to_string(loss)}));
     };

@@ -1,7 +1,8 @@
 #pragma once
 // The player's wallet. Cash, the deposit, the credit and the share counts are each a Holding: a
 // 32-bit amount that reads as a plain number anywhere but that only Wallet can change. Wallet::Add
-// is the one operation that moves an amount in or out of a holding: the sum is taken in 64 bits and
+// is the one operation that moves an amount in or out of a holding (Take is Add of the amount taken
+// out): the sum is taken in 64 bits and
 // stops at the 32-bit limits, so no deal, fine, loss or year end can wrap a debt into a fortune or a
 // fortune into a debt. Wallet::Set puts a whole 32-bit value in place where no amount is moved (a
 // new life's cash, a loaded game, a script's `set`). A cost or fine that grows with a count is
@@ -54,6 +55,12 @@ public:
     /// Moves `amount` into `holding` (out of it when negative), stopping at the 32-bit limits.
     static void Add(Holding& holding, std::int64_t amount) noexcept {
         holding.value_ = SaturatingAdd(holding.value_, amount);
+    }
+    /// Takes `amount` out of `holding` (a payment, a fine, a loss): Add of the negated amount, the
+    /// negation taken in 64 bits.
+    static void Take(Holding& holding, std::int64_t amount) noexcept {
+        Add(holding,
+            amount == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -amount);
     }
     /// Puts `value` in place.
     static void Set(Holding& holding, std::int32_t value) noexcept { holding.value_ = value; }

@@ -106,24 +106,24 @@ void UIMenuBank::OnButtonPopupVkladOk() {
         if (asked > gp->money) {
             Show(PopupVkladWindow, false);
             const std::int32_t fine = DepositFine(popupCount);
-            Wallet::Add(gp->money, -fine);
+            Wallet::Take(gp->money, fine);
             gp->RecordEvent({.kind = "fine", .amount = fine});
             gp->OpenNoMoneyWindow(fine);
             return;
         }
         // Here the amount is at most the cash. A deposit already near the limit keeps only what fits.
         Wallet::Add(vklad, asked);
-        Wallet::Add(gp->money, -asked);
+        Wallet::Take(gp->money, asked);
     } else {
         if (asked > vklad) {
             Show(PopupVkladWindow, false);
             const std::int32_t fine = WithdrawalFine(vklad);
-            Wallet::Add(gp->money, -fine);
+            Wallet::Take(gp->money, fine);
             gp->RecordEvent({.kind = "fine", .amount = fine});
             gp->OpenNoMoneyWindow(fine);
             return;
         }
-        Wallet::Add(vklad, -asked);
+        Wallet::Take(vklad, asked);
         Wallet::Add(gp->money, asked);  // cash already near the limit keeps only what fits
     }
     RefreshUI();

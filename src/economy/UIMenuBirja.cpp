@@ -204,7 +204,7 @@ void UIMenuBirja::OnButtonPopupOk() {
         if (cost > gp->money) {
             ShowPopup(false);
             const std::int32_t fine = PurchaseFine(cost, gp->CalcAllPrice());
-            Wallet::Add(gp->money, -fine);
+            Wallet::Take(gp->money, fine);
             gp->RecordEvent({.kind = "fine", .amount = fine});
             gp->OpenNoMoneyWindow(fine);
             return;
@@ -219,7 +219,7 @@ void UIMenuBirja::OnButtonPopupOk() {
             return;
         }
         Wallet::Add(kolvo[row], n);
-        Wallet::Add(gp->money, -cost);
+        Wallet::Take(gp->money, cost);
         gp->RecordEvent({.kind = "shares_bought", .item = popupNRow, .count = n, .amount = Wallet::Saturate(cost)});
         if (n > BuyThresholdOf(s)) prices[row] -= Quot(prices[row], engine::Random::Range(3, 5));
     } else {
@@ -229,7 +229,7 @@ void UIMenuBirja::OnButtonPopupOk() {
             gp->OpenNoAkciiWindow(Wallet::Saturate(cost / 2), n);
             return;
         }
-        Wallet::Add(kolvo[row], -n);
+        Wallet::Take(kolvo[row], n);
         Wallet::Add(gp->money, cost);  // cash near the limit keeps only what fits
         gp->RecordEvent({.kind = "shares_sold", .item = popupNRow, .count = n, .amount = Wallet::Saturate(cost)});
         if (n > SellThresholdOf(s)) prices[row] += Quot(100 - prices[row], engine::Random::Range(3, 5));

@@ -141,12 +141,12 @@ void UIMenuBuisnes::OnButtonPopupOk() {
     } else if (popupAvance > gp->money) {
         ShowPopup(false);
         const std::int32_t fine = PurchaseFine(prices[row]);
-        Wallet::Add(gp->money, -fine);
+        Wallet::Take(gp->money, fine);
         gp->RecordEvent({.kind = "fine", .amount = fine});
         gp->OpenNoMoneyWindow(fine);
         return;
     } else {
-        Wallet::Add(gp->money, -popupAvance);
+        Wallet::Take(gp->money, popupAvance);
         checks[row] = true;
         gp->RecordEvent({.kind = "business_bought", .item = popupNRow, .amount = popupAvance});
     }

@@ -97,13 +97,13 @@ void UIMenuLichImush::OnButtonPopupOk() {
         checks[row] = false;
         gp->RecordEvent({.kind = "property_sold", .item = popupNRow, .amount = p});
     } else if (gp->money >= p) {
-        Wallet::Add(gp->money, -p);
+        Wallet::Take(gp->money, p);
         checks[row] = true;
         gp->RecordEvent({.kind = "property_bought", .item = popupNRow, .amount = p});
     } else {
         ShowPopup(false);
         const std::int32_t fine = PurchaseFine(p);
-        Wallet::Add(gp->money, -fine);
+        Wallet::Take(gp->money, fine);
         gp->RecordEvent({.kind = "fine", .amount = fine});
         gp->OpenNoMoneyWindow(fine);
         return;

@@ -86,12 +86,12 @@ void UIMenuObshestvo::OnButtonUchastvovat() {
     if (gp->money < k) {
         // Short of the cost: a fine of half of it, and the button stays as it was.
         const std::int32_t fine = CampaignFine(k);
-        Wallet::Add(gp->money, -fine);
+        Wallet::Take(gp->money, fine);
         gp->RecordEvent({.kind = "fine", .amount = fine});
         gp->OpenNoMoneyWindow(fine);
         return;
     }
-    Wallet::Add(gp->money, -k);
+    Wallet::Take(gp->money, k);
     std::int32_t r = engine::Random::Range(1, 101);
     if (gp->statusId >= gp->max_statusId) r = 101;  // nothing is left to win at the top
     if (ButtonVibory) ButtonVibory->SetInteractable(false);

@@ -98,17 +98,17 @@ void UIMenuPodchinennie::OnButtonPopupOk() {
     const std::int32_t s = prices[row];
     if (checks[row]) {
         // The severance is paid whatever the cash.
-        Wallet::Add(gp->money, -Severance(s));
+        Wallet::Take(gp->money, Severance(s));
         checks[row] = false;
         gp->RecordEvent({.kind = "fired", .item = popupNRow, .amount = Severance(s)});
     } else if (gp->money >= popupAvance) {
-        Wallet::Add(gp->money, -popupAvance);
+        Wallet::Take(gp->money, popupAvance);
         checks[row] = true;
         gp->RecordEvent({.kind = "hired", .item = popupNRow, .amount = popupAvance});
     } else {
         ShowPopup(false);
         const std::int32_t fine = HireFine(s);
-        Wallet::Add(gp->money, -fine);
+        Wallet::Take(gp->money, fine);
         gp->RecordEvent({.kind = "fine", .amount = fine});
         gp->OpenNoMoneyWindow(fine);
         return;

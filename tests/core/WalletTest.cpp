@@ -38,7 +38,16 @@ TEST(Wallet, AddStopsAtTheLimitsInBothDirections) {
         Wallet::Add(holding, c.amount);
         EXPECT_EQ(holding, c.after) << c.start << " + " << c.amount;
         EXPECT_EQ(Wallet::SaturatingAdd(c.start, c.amount), c.after);
+        if (c.amount != std::numeric_limits<std::int64_t>::min()) {
+            Holding taken;
+            Wallet::Set(taken, c.start);
+            Wallet::Take(taken, -c.amount);  // taking out the negated amount is the same move
+            EXPECT_EQ(taken, c.after) << c.start << " - " << -c.amount;
+        }
     }
+    Holding holding;
+    Wallet::Take(holding, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(holding, kMax);
 }
 
 TEST(Wallet, AHoldingReadsAsItsAmount) {
