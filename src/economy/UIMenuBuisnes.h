@@ -76,9 +76,9 @@ public:
     void OnButtonCloseMenu();
 
     [[nodiscard]] std::size_t rowCount() const noexcept;
-    /// Total price of the owned businesses (rows 1 to 5; the job never counts).
     /// The fine for buying a business beyond the cash: half its price, 100 for a price of 0 or 1.
     [[nodiscard]] static std::int32_t PurchaseFine(std::int32_t price) noexcept;
+    /// Total price of the owned businesses (rows 1 to 5; the job never counts).
     [[nodiscard]] std::int32_t kapitall() const noexcept;
     /// This year's income of all owned rows, the salary included (may be negative).
     [[nodiscard]] std::int32_t allDohod() const noexcept;

@@ -68,9 +68,9 @@ public:
     void OnButtonCloseMenu();
 
     [[nodiscard]] std::size_t rowCount() const noexcept;
-    /// Total current price of the owned items.
     /// The fine for buying an item beyond the cash: half its price.
     [[nodiscard]] static std::int32_t PurchaseFine(std::int32_t price) noexcept;
+    /// Total current price of the owned items.
     [[nodiscard]] std::int32_t kapitall() const noexcept;
     /// Yearly upkeep of the owned items: `ProcObslujivanie` per whole hundred of each price.
     [[nodiscard]] std::int32_t AllRashod() const noexcept;

@@ -74,11 +74,11 @@ public:
     void OnButtonCloseMenu();
 
     [[nodiscard]] std::size_t rowCount() const noexcept;
-    /// Sum of the salaries of the employed subordinates (flag 5 never counts).
     /// What firing costs, whatever the cash: half the salary.
     [[nodiscard]] static std::int32_t Severance(std::int32_t salary) noexcept;
     /// The fine for hiring without the advance in cash: half the salary.
     [[nodiscard]] static std::int32_t HireFine(std::int32_t salary) noexcept;
+    /// Sum of the salaries of the employed subordinates (flag 5 never counts).
     [[nodiscard]] std::int32_t AllRashod() const noexcept;
 
 protected:
