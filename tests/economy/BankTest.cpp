@@ -109,6 +109,10 @@ TEST(BankTest, DepositAndWithdrawalMoveMoneyOrTakeAFine) {
         {true, 100, 500, "500", 600, 0, false, -1},
         {true, 100, 0, "1", 100, 0, false, 0},
         {true, 100, 500, "", 100, 500, true, -1},
+        // At the limits a move keeps only what fits, and a fine stops a debt at its limit.
+        {false, -2147483647, 0, "971212", -2147483647 - 1, 0, false, 485606},
+        {false, 2000000000, 2000000000, "2000000000", 0, 2147483647, false, -1},
+        {true, 2000000000, 2000000000, "2000000000", 2147483647, 0, false, -1},
     };
     for (const auto& c : cases) {
         BankWorld world;
