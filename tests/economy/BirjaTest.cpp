@@ -369,6 +369,15 @@ TEST(Birja, HugeTradesAreJudgedWholeAndStopAtTheLimits) {
     EXPECT_EQ(world.birja->kolvo[0], 0);
     EXPECT_EQ(world.gp->money, kMax);
     EXPECT_EQ(world.birja->prices[0], 99);  // 99 + (100 - 99) / 3
+
+    // Refused purchases fill the allowance up to the limit and no further: it never comes round.
+    world.birja->RefreshPrice();
+    world.birja->max_buy_cnt = 25;
+    world.birja->max_buy_current = kMax - 5;
+    world.Trade(true, 1, "10");
+    EXPECT_EQ(world.birja->max_buy_current, kMax);
+    EXPECT_TRUE(world.trim->activeSelf());
+    EXPECT_EQ(world.birja->kolvo[1], 0);
 }
 
 TEST(Birja, TheStartStepReplacesLoadedPricesWithTheStartPricesMovedOnce) {
