@@ -184,7 +184,7 @@ bool EventSystem::PressRole(Key key) {
     Button* chosen = nullptr;
     WalkDrawn(scene_.canvas(), [&](const GameObject& object) {
         auto* button = object.GetComponent<Button>();
-        if (button && button->IsInteractable() && wanted(button->keyRole)) chosen = button;
+        if (button && button->IsInteractable() && wanted(button->keyRole())) chosen = button;
     });
     // `chosen` is the last in drawing order; if something covers it, no other button is tried.
     return chosen && SelectableAt(WorldCenter(chosen->gameObject())) == chosen && chosen->Press();

@@ -35,7 +35,7 @@ protected:
     Button* MakeButton(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
                        KeyRole role = KeyRole::None) {
         auto* button = Block(parent, name, size, position)->AddComponent<Button>();
-        button->keyRole = role;
+        button->SetKeyRole(role);
         button->onClick.Connect([this, name] { clicks.push_back(name); });
         return button;
     }
