@@ -11,6 +11,13 @@
 #include "navigation/UIStartMenuVozrast.h"
 #include "services/SettingsStore.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
 namespace scene::testing {
 namespace {
 
@@ -228,6 +235,59 @@ TEST(StartFlow, WithoutAStoredGameTheOfficeCannotContinueFromItsFirstFrame) {
     ASSERT_TRUE(world.Shown("Windows/Main/NewGamePanel"));
     EXPECT_FALSE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
     EXPECT_TRUE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonNew"));
+}
+
+// The labels drawn straight on the night sky of the start and age menus (no card, button or panel
+// under them) keep clear of the sky's stars, which would otherwise show as a stray mark among the
+// letters of one language or another.
+TEST(StartFlow, NoStarOfTheSkyLiesUnderALabelOfTheStartScreens) {
+    std::ifstream file(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/sprites/ui/background.svg");
+    const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::regex circle(R"re(<circle cx="([0-9.]+)" cy="([0-9.]+)" r="([0-9.]+)"/>)re");
+    struct Star {
+        float x, y, r;
+    };
+    std::vector<Star> stars;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), circle); it != std::sregex_iterator(); ++it) {
+        stars.push_back({std::stof((*it)[1]), std::stof((*it)[2]), std::stof((*it)[3])});
+    }
+    ASSERT_GT(stars.size(), 5u);
+
+    GameWorld world;
+    world.ReachStartMenu();
+    // The sky is drawn over the whole canvas from a 540 x 960 picture whose y runs downwards.
+    const engine::Rect sky = world.Find("Splash/Sky")->transform().worldRect();
+    const auto onSky = [](const engine::GameObject& label) {
+        for (const engine::GameObject* o = label.parent(); o && o->parent(); o = o->parent()) {
+            if (o->GetComponent<engine::Image>()) return false;
+        }
+        return true;
+    };
+    const auto check = [&](const std::string& window) {
+        std::vector<const engine::GameObject*> open{world.Find(window)};
+        int labels = 0;
+        while (!open.empty()) {
+            const engine::GameObject* o = open.back();
+            open.pop_back();
+            if (!o->activeInHierarchy()) continue;
+            for (const auto& child : o->children()) open.push_back(child.get());
+            if (!o->GetComponent<engine::Text>() || !onSky(*o)) continue;
+            ++labels;
+            const engine::Rect r = o->transform().worldRect();
+            for (const Star& star : stars) {
+                const float x = sky.x + star.x * sky.width / 540.0f;
+                const float y = sky.y + sky.height - star.y * sky.height / 960.0f;
+                const bool under =
+                    x + star.r > r.x && x - star.r < r.x + r.width && y + star.r > r.y && y - star.r < r.y + r.height;
+                EXPECT_FALSE(under) << window << ": the star at (" << star.x << ", " << star.y << ") lies under "
+                                    << o->name();
+            }
+        }
+        EXPECT_GT(labels, 0) << window;
+    };
+    check("StartMenu");
+    world.Click("StartMenu/PanelNewGame/ButtonGo");
+    check("AgeMenu");
 }
 
 }  // namespace
