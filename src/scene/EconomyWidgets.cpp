@@ -29,15 +29,18 @@ engine::GameObject* Card(engine::GameObject& window, std::string name, engine::V
 
 PopupCard BuildPopupCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,
                          std::function<void()> onYes, std::function<void()> onNo, std::string_view yesKey,
-                         std::string_view noKey) {
+                         std::string_view noKey, YesKind kind) {
+    const bool destructive = kind == YesKind::Destructive;
     PopupCard card;
     card.popup = Card(window, std::move(name), size, offsetY);
-    card.yesLabel = ButtonWithLabel(*card.popup, "ButtonOk", {kBottom, {196, 64}, {-106, 24}}, kGreen,
-                                    Sounded(kSoundConfirm, std::move(onYes)), yesKey, engine::KeyRole::Confirm)
-                        .label;
-    card.noLabel = ButtonWithLabel(*card.popup, "ButtonCancel", {kBottom, {196, 64}, {106, 24}}, kRed,
-                                   Sounded(kSoundBack, std::move(onNo)), noKey, engine::KeyRole::Cancel)
-                       .label;
+    card.yesLabel =
+        ButtonWithLabel(*card.popup, "ButtonOk", {kBottom, {196, 64}, {-106, 24}}, destructive ? kRed : kGreen,
+                        Sounded(kSoundConfirm, std::move(onYes)), yesKey, engine::KeyRole::Confirm)
+            .label;
+    card.noLabel =
+        ButtonWithLabel(*card.popup, "ButtonCancel", {kBottom, {196, 64}, {106, 24}}, destructive ? kCardLight : kRed,
+                        Sounded(kSoundBack, std::move(onNo)), noKey, engine::KeyRole::Cancel)
+            .label;
     return card;
 }
 

@@ -7,8 +7,10 @@
 #include "economy/UIMenuBirja.h"
 #include "economy/UIMenuBuisnes.h"
 #include "economy/UIMenuFinance.h"
+#include "engine/Image.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/UIStartMenuVozrast.h"
+#include "scene/UiKit.h"
 #include "services/SettingsStore.h"
 
 #include <filesystem>
@@ -120,10 +122,14 @@ TEST(StartFlow, ANewGameTakesAgeAndDifficultyAndSwitchesSavingOn) {
     EXPECT_LT(world.gp().money, 1100);
     EXPECT_EQ(world.gp().currentVozrast, 30);
 
-    // The office waits for the continue-or-new answer; with no stored game only "new" works.
+    // The office waits for the continue-or-new answer; with no stored game the new life is offered
+    // alone, in the place of the continue button.
     EXPECT_TRUE(world.Shown("Windows/Main/NewGamePanel"));
     EXPECT_FALSE(world.Reachable("Windows/Main/ButtonNext"));
-    EXPECT_FALSE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
+    EXPECT_FALSE(world.Shown("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
+    EXPECT_EQ(world.TextOf("Windows/Main/NewGamePanel/Panel/ButtonNew/Label"), "Begin your career");
+    EXPECT_EQ(world.Find("Windows/Main/NewGamePanel/Panel/ButtonNew")->transform().worldRect().center().y,
+              world.Find("Windows/Main/NewGamePanel/Panel/ButtonContinue")->transform().worldRect().center().y);
     EXPECT_FALSE(world.gp().save_enabled);
     world.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
     EXPECT_FALSE(world.Shown("Windows/Main/NewGamePanel"));
@@ -165,9 +171,19 @@ TEST(StartFlow, StartingOverFromAStoredGameAsksOnceNamingWhatIsLost) {
     const std::string popup = "Windows/Main/NewGamePanel/ConfirmNew";
     EXPECT_FALSE(world.Shown(popup));
 
-    // "Cancel" keeps the store and the panel.
+    // Both choices are offered, with their own captions.
+    EXPECT_TRUE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
+    EXPECT_EQ(world.TextOf("Windows/Main/NewGamePanel/Panel/ButtonNew/Label"), "Start over");
+
+    // "Cancel" keeps the store and the panel. The choice that deletes is drawn red, the way back not.
     world.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
     ASSERT_TRUE(world.Shown(popup));
+    const auto colour = [&](const std::string& button) {
+        return world.Find(popup + "/" + button)->GetComponent<engine::Image>()->color();
+    };
+    EXPECT_EQ(colour("ButtonOk"), ui::kRed);
+    EXPECT_NE(colour("ButtonCancel"), ui::kRed);
+    EXPECT_NE(colour("ButtonCancel"), colour("ButtonOk"));
     const std::string message = world.TextOf(popup + "/Text");
     EXPECT_NE(message.find("2041"), std::string::npos) << message;
     EXPECT_NE(message.find(gp.StatusName(2)), std::string::npos) << message;
@@ -233,7 +249,7 @@ TEST(StartFlow, WithoutAStoredGameTheOfficeCannotContinueFromItsFirstFrame) {
     world.Type("AgeMenu/Card/Input", "30");
     world.Find("AgeMenu/Card/ButtonGo")->GetComponent<engine::Button>()->Press();  // no frame after it
     ASSERT_TRUE(world.Shown("Windows/Main/NewGamePanel"));
-    EXPECT_FALSE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
+    EXPECT_FALSE(world.Shown("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
     EXPECT_TRUE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonNew"));
 }
 
