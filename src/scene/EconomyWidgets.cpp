@@ -1,6 +1,7 @@
 #include "scene/EconomyWidgets.h"
 
 #include "engine/Button.h"
+#include "engine/FocusFieldOnShow.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "navigation/LocalizedText.h"
@@ -42,6 +43,13 @@ PopupCard BuildPopupCard(engine::GameObject& window, std::string name, engine::V
                         Sounded(kSoundBack, std::move(onNo)), noKey, engine::KeyRole::Cancel)
             .label;
     return card;
+}
+
+void TypedAnswerFirst(const PopupCard& card) {
+    for (const engine::Text* label : {card.yesLabel, card.noLabel}) {
+        if (label) label->gameObject().parent()->transform().SetAsLastSibling();
+    }
+    card.popup->AddComponent<engine::FocusFieldOnShow>();
 }
 
 engine::GameObject* BuildNoticeCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,

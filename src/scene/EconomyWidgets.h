@@ -31,6 +31,11 @@ struct PopupCard {
 /// for good (yes red, the way back a neutral one).
 enum class YesKind { Ordinary, Destructive };
 
+/// Makes the popup's input fields, built after its two buttons, come before them in the Tab order
+/// (which follows the drawing order), and lets the first field take the focus and the typing each
+/// time the popup opens.
+void TypedAnswerFirst(const PopupCard& card);
+
 /// A popup named `name` under `window`, centred `offsetY` above the middle, with "ButtonOk" (Enter)
 /// and "ButtonCancel" (Escape) captioned by `yesKey` and `noKey`.
 PopupCard BuildPopupCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,
