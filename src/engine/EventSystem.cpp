@@ -161,6 +161,9 @@ bool EventSystem::KeyDown(Key key) {
             if (field && field->IsInteractable()) return false;
             if (Selectable* target = keyboardFocus()) return Operate(*target);
             return PressRole(key);
+        case Key::Home:
+        case Key::End:
+            return PressRole(key);
         case Key::Enter:
         case Key::Escape:
             break;
@@ -188,6 +191,8 @@ bool EventSystem::KeyDown(Key key) {
 bool EventSystem::PressRole(Key key) {
     const auto wanted = [key](KeyRole role) {
         if (key == Key::Space) return role == KeyRole::Advance;
+        if (key == Key::Home) return role == KeyRole::Home;
+        if (key == Key::End) return role == KeyRole::End;
         return role == (key == Key::Enter ? KeyRole::Confirm : KeyRole::Cancel) || role == KeyRole::Dismiss;
     };
     Button* chosen = nullptr;

@@ -12,9 +12,9 @@
 // direction (by the centres of their rectangles). A focused input field takes the typed text, and
 // Enter there ends the typing and presses the Confirm button. Enter or Space presses the focused
 // button or toggle; with no focus Enter keeps its role above and Space presses the topmost Advance
-// button. The focus, and which field is being edited, are flags on the widgets, so that a renderer,
-// a dump or a component made with another EventSystem of the scene sees and sets the same; a widget
-// that a click can no longer reach (hidden, covered by a popup) does not count as focused.
+// button; Home and End press the topmost Home or End button. The focus, and which field is being edited, are flags on
+// the widgets, so that a renderer, a dump or a component made with another EventSystem of the scene sees and sets the
+// same; a widget that a click can no longer reach (hidden, covered by a popup) does not count as focused.
 
 #include "engine/Key.h"
 #include "engine/Math.h"

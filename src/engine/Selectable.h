@@ -13,6 +13,8 @@ enum class KeyRole {
     Cancel,   // Escape presses the topmost active, interactable Cancel button (a popup's cancel, a window's exit)
     Dismiss,  // both Enter and Escape press it: the OK of a notice, which only closes it
     Advance,  // Space presses the topmost active, interactable Advance button when nothing has the keyboard focus
+    Home,     // Home presses the topmost active, interactable Home button (a jump to the start of a list)
+    End,      // End presses the topmost active, interactable End button (a jump to its end)
 };
 
 class Selectable : public Component {

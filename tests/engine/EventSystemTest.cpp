@@ -387,4 +387,18 @@ TEST_F(KeyboardFocusTest, SpaceWithoutFocusPressesTheAdvanceButtonButTypesInAFie
     EXPECT_EQ(clicks, std::vector<std::string>{"Next"});
 }
 
+TEST_F(KeyboardFocusTest, HomeAndEndPressTheirOwnButtonsOnlyWhileReachable) {
+    MakeButton(nullptr, "Newest", {200, 60}, {0, 300}, KeyRole::Home);
+    MakeButton(nullptr, "Oldest", {200, 60}, {0, -300}, KeyRole::End);
+    EXPECT_TRUE(events.KeyDown(Key::End));
+    EXPECT_TRUE(events.KeyDown(Key::Home));
+    EXPECT_FALSE(events.KeyDown(Key::Enter));  // neither confirms
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Oldest", "Newest"}));
+
+    Popup("Popup");  // covers both
+    EXPECT_FALSE(events.KeyDown(Key::Home));
+    EXPECT_FALSE(events.KeyDown(Key::End));
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
 }  // namespace
