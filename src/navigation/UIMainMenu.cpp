@@ -28,8 +28,14 @@ void UIMainMenu::Awake() {
     // Nothing to continue: the new life is offered alone, where the continue button would be.
     engine::GameObject& resume = BtnContinueGameObj->gameObject();
     resume.SetActive(false);
-    if (engine::GameObject* fresh = BtnNewGame ? BtnNewGame->gameObject().parent() : nullptr) {
-        fresh->transform().SetAnchoredPosition(resume.transform().anchoredPosition());
+    engine::GameObject* fresh = BtnNewGame ? BtnNewGame->gameObject().parent() : nullptr;
+    if (!fresh) return;
+    // The card then closes up over the row the new-game button left.
+    const float gap = resume.transform().anchoredPosition().y - fresh->transform().anchoredPosition().y;
+    fresh->transform().SetAnchoredPosition(resume.transform().anchoredPosition());
+    if (engine::GameObject* card = fresh->parent(); card && card == resume.parent() && gap > 0.0f) {
+        const engine::Vector2 size = card->transform().sizeDelta();
+        card->transform().SetSizeDelta({size.x, size.y - gap});
     }
 }
 

@@ -128,8 +128,12 @@ TEST(StartFlow, ANewGameTakesAgeAndDifficultyAndSwitchesSavingOn) {
     EXPECT_FALSE(world.Reachable("Windows/Main/ButtonNext"));
     EXPECT_FALSE(world.Shown("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
     EXPECT_EQ(world.TextOf("Windows/Main/NewGamePanel/Panel/ButtonNew/Label"), "Begin your career");
-    EXPECT_EQ(world.Find("Windows/Main/NewGamePanel/Panel/ButtonNew")->transform().worldRect().center().y,
+    const engine::Rect fresh = world.Find("Windows/Main/NewGamePanel/Panel/ButtonNew")->transform().worldRect();
+    EXPECT_EQ(fresh.center().y,
               world.Find("Windows/Main/NewGamePanel/Panel/ButtonContinue")->transform().worldRect().center().y);
+    const engine::Rect card = world.Find("Windows/Main/NewGamePanel/Panel")->transform().worldRect();
+    EXPECT_TRUE(card.Contains(fresh.min()) && card.Contains(fresh.max())) << "the card holds the button";
+    EXPECT_LT(fresh.y - card.y, fresh.height) << "and closes up under it";
     EXPECT_FALSE(world.gp().save_enabled);
     world.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
     EXPECT_FALSE(world.Shown("Windows/Main/NewGamePanel"));
