@@ -85,7 +85,8 @@ void HistoryChart::Show(const std::vector<services::YearRecord>& records) {
     std::size_t named = n;  // the record the previous label named; n: none yet
     for (std::size_t i = 0; i < yearLabels.size(); ++i) {
         const std::size_t index = n == 0 ? 0 : std::min((i * (n - 1) + last / 2) / last, n - 1);
-        const bool repeats = index == named || (i != last && index == n - 1 && i != 0);
+        const bool middle = i > 0 && i < last;
+        const bool repeats = index == named || (middle && index == n - 1);  // the last label names that
         const bool names = n > 0 && !repeats && (n > 1 || i == 0);
         if (names) {
             named = index;
