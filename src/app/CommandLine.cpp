@@ -141,7 +141,7 @@ std::string CommandLine::Help() {
         "  set NAME VALUE     set one of the numbers of dump state\n"
         "  screenshot FILE    save the current frame as a PNG (relative to the script)\n"
         "  key NAME           send a key as the window does: Tab, Shift+Tab, Left, Right, Up,\n"
-        "                     Down, Enter, Space, Escape or Backspace\n"
+        "                     Down, Enter, Space, Escape, Backspace, Home or End\n"
         "PATH is the names of objects from the canvas joined by '/', e.g. Windows/Main/ButtonNext.\n"
         "Exit status: 0 when every line ran, 1 when one failed, 2 for a wrong command line\n"
         "(a script that cannot be read included).\n"

@@ -44,6 +44,7 @@ constexpr std::array kKeyNames{
     KeyName{"Up", engine::Key::Up},         KeyName{"Down", engine::Key::Down},
     KeyName{"Enter", engine::Key::Enter},   KeyName{"Space", engine::Key::Space},
     KeyName{"Escape", engine::Key::Escape}, KeyName{"Backspace", engine::Key::Backspace},
+    KeyName{"Home", engine::Key::Home},     KeyName{"End", engine::Key::End},
 };
 
 [[nodiscard]] std::optional<std::string> ParseKey(std::string_view word, engine::Key& out) {

@@ -2,10 +2,10 @@
 // A count of the changes that can alter what a scene looks like when drawn: placement, activity,
 // sibling order, objects made or destroyed, components added or enabled, every drawn value of a
 // widget (colour, sprite, fill, text and its look, points, check state, pressed, interactable,
-// keyboard focus, a field being edited, catching the pointer) and the player's text size. It only
-// grows. A backend that drew the frame of a count, in the same viewport, may skip walking the scene
-// until the count moves on. One count serves every scene: a change in one only costs another a
-// walk.
+// keyboard focus, key role, a field being edited, its placeholder and character limit, catching the
+// pointer) and the player's text size. It only grows. A backend that drew the frame of a count, in
+// the same viewport, may skip walking the scene until the count moves on. One count serves every
+// scene: a change in one only costs another a walk.
 
 #include <cstdint>
 

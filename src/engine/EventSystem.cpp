@@ -89,7 +89,14 @@ Selectable* EventSystem::SelectableAt(Vector2 canvasPosition) const {
     return nullptr;
 }
 
-InputField* EventSystem::focused() const noexcept { return focused_.get(); }
+InputField* EventSystem::focused() const {
+    InputField* edited = nullptr;
+    WalkDrawn(scene_.canvas(), [&](const GameObject& object) {
+        auto* field = object.GetComponent<InputField>();
+        if (field && field->focused()) edited = field;
+    });
+    return edited;
+}
 
 void EventSystem::PointerDown(Vector2 canvasPosition) {
     SetKeyboardFocus(nullptr);  // the pointer takes over from the keys
@@ -102,16 +109,19 @@ void EventSystem::PointerDown(Vector2 canvasPosition) {
 }
 
 void EventSystem::EditField(InputField* field) {
-    InputField* current = focused_.get();
-    if (current && current != field) {
-        current->SetFocused(false);
-        focused_.reset();
-        current->onEndEdit.Emit(current->text());
+    // Also a hidden field may still be marked as edited from before it was hidden: it ends too.
+    std::vector<InputField*> ended;
+    const std::function<void(GameObject&)> collect = [&](GameObject& object) {
+        auto* other = object.GetComponent<InputField>();
+        if (other && other != field && other->focused()) ended.push_back(other);
+        for (const auto& child : object.children()) collect(*child);
+    };
+    collect(scene_.canvas());
+    for (InputField* other : ended) {
+        other->SetFocused(false);
+        other->onEndEdit.Emit(other->text());
     }
-    if (field) {
-        field->SetFocused(true);
-        focused_ = field;
-    }
+    if (field) field->SetFocused(true);
 }
 
 void EventSystem::PointerMove(Vector2 canvasPosition) {
@@ -128,12 +138,12 @@ void EventSystem::PointerUp(Vector2 canvasPosition) {
 }
 
 void EventSystem::TextInput(std::string_view utf8) {
-    InputField* field = focused_.get();
+    InputField* field = focused();
     if (field && field->IsInteractable()) field->Type(utf8);
 }
 
 bool EventSystem::KeyDown(Key key) {
-    InputField* field = focused_.get();
+    InputField* field = focused();
     switch (key) {
         case Key::Backspace:
             if (!field || !field->IsInteractable()) return false;
@@ -151,6 +161,9 @@ bool EventSystem::KeyDown(Key key) {
             if (field && field->IsInteractable()) return false;
             if (Selectable* target = keyboardFocus()) return Operate(*target);
             return PressRole(key);
+        case Key::Home:
+        case Key::End:
+            return PressRole(key);
         case Key::Enter:
         case Key::Escape:
             break;
@@ -161,7 +174,6 @@ bool EventSystem::KeyDown(Key key) {
     bool acted = false;
     if (field) {
         field->SetFocused(false);
-        focused_.reset();
         field->onEndEdit.Emit(field->text());
         acted = true;
     }
@@ -179,12 +191,14 @@ bool EventSystem::KeyDown(Key key) {
 bool EventSystem::PressRole(Key key) {
     const auto wanted = [key](KeyRole role) {
         if (key == Key::Space) return role == KeyRole::Advance;
+        if (key == Key::Home) return role == KeyRole::Home;
+        if (key == Key::End) return role == KeyRole::End;
         return role == (key == Key::Enter ? KeyRole::Confirm : KeyRole::Cancel) || role == KeyRole::Dismiss;
     };
     Button* chosen = nullptr;
     WalkDrawn(scene_.canvas(), [&](const GameObject& object) {
         auto* button = object.GetComponent<Button>();
-        if (button && button->IsInteractable() && wanted(button->keyRole)) chosen = button;
+        if (button && button->IsInteractable() && wanted(button->keyRole())) chosen = button;
     });
     // `chosen` is the last in drawing order; if something covers it, no other button is tried.
     return chosen && SelectableAt(WorldCenter(chosen->gameObject())) == chosen && chosen->Press();
@@ -292,9 +306,13 @@ bool EventSystem::MoveFocus(Key key) {
         }
         if (!next) return false;  // nothing further that way
     }
-    SetKeyboardFocus(next);
-    EditField(dynamic_cast<InputField*>(next));  // a field the focus reaches takes the typing
+    Focus(next);
     return true;
+}
+
+void EventSystem::Focus(Selectable* widget) {
+    SetKeyboardFocus(widget);
+    EditField(dynamic_cast<InputField*>(widget));  // a field the focus reaches takes the typing
 }
 
 }  // namespace engine

@@ -12,9 +12,9 @@
 // direction (by the centres of their rectangles). A focused input field takes the typed text, and
 // Enter there ends the typing and presses the Confirm button. Enter or Space presses the focused
 // button or toggle; with no focus Enter keeps its role above and Space presses the topmost Advance
-// button. The focus is a flag on the
-// widget, so that a renderer or a dump made with another EventSystem of the scene sees it too; a
-// widget that a click can no longer reach (hidden, covered by a popup) does not count as focused.
+// button; Home and End press the topmost Home or End button. The focus, and which field is being edited, are flags on
+// the widgets, so that a renderer, a dump or a component made with another EventSystem of the scene sees and sets the
+// same; a widget that a click can no longer reach (hidden, covered by a popup) does not count as focused.
 
 #include "engine/Key.h"
 #include "engine/Math.h"
@@ -46,7 +46,8 @@ public:
     [[nodiscard]] Graphic* Raycast(Vector2 canvasPosition) const;
     /// The widget a click at the point would operate, or null.
     [[nodiscard]] Selectable* SelectableAt(Vector2 canvasPosition) const;
-    [[nodiscard]] InputField* focused() const noexcept;
+    /// The shown input field being edited (what typing goes to), or null.
+    [[nodiscard]] InputField* focused() const;
     /// Whether a click at the widget's centre would operate it (shown, interactable, not covered).
     [[nodiscard]] bool Reachable(const Selectable& widget) const;
     /// The widget with the keyboard focus, while a click at its centre would still operate it; or null.
@@ -55,6 +56,8 @@ public:
     [[nodiscard]] std::vector<Selectable*> Focusable() const;
     /// Gives `widget` the keyboard focus (null: none).
     void SetKeyboardFocus(Selectable* widget);
+    /// Moves the keyboard focus to `widget` as Tab does: an input field then also takes the typing.
+    void Focus(Selectable* widget);
 
 private:
     /// Makes `field` the one that takes the typing (null: none); the one it replaces ends its editing.
@@ -65,7 +68,6 @@ private:
     Scene& scene_;
     // Weak, so that a widget destroyed while held or focused reads as gone.
     Ref<Selectable> pressed_;  // between PointerDown and PointerUp
-    Ref<InputField> focused_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -76,7 +78,7 @@ void InputField::Type(std::string_view typed) {
         const std::size_t at = i;
         char32_t c = 0;
         if (!NextChar(typed, i, c)) continue;  // malformed bytes are dropped
-        if (characterLimit > 0 && count >= static_cast<std::size_t>(characterLimit)) break;
+        if (characterLimit_ > 0 && count >= static_cast<std::size_t>(characterLimit_)) break;
         if (!Accepts(c)) continue;
         text_.append(typed.substr(at, i - at));
         ++count;
@@ -104,12 +106,35 @@ bool InputField::Accepts(char32_t c) const noexcept {
     return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0);  // no control characters in one line
 }
 
+void InputField::SetCharacterLimit(int limit) {
+    limit = std::max(limit, 0);
+    if (limit == characterLimit_) return;
+    characterLimit_ = limit;
+    DrawSerial::Bump();
+    if (limit == 0 || CountChars(text_) <= static_cast<std::size_t>(limit)) return;
+    // Keep the first `limit` characters: cut before the lead byte of the one after them.
+    std::size_t end = 0;
+    for (int kept = 0; end < text_.size(); ++end) {
+        if ((static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) continue;
+        if (kept == limit) break;
+        ++kept;
+    }
+    SetText(text_.substr(0, end));
+}
+
+void InputField::SetPlaceholder(Text* placeholder) {
+    if (placeholder == placeholder_) return;
+    placeholder_ = placeholder;
+    DrawSerial::Bump();
+    RefreshLabels();
+}
+
 void InputField::Start() { RefreshLabels(); }
 
 void InputField::RefreshLabels() {
     if (textComponent_) textComponent_->SetText(text_);
-    if (placeholder && &placeholder->gameObject() != &gameObject()) {
-        placeholder->gameObject().SetActive(text_.empty());
+    if (placeholder_ && &placeholder_->gameObject() != &gameObject()) {
+        placeholder_->gameObject().SetActive(text_.empty());
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A one-line text input. Typed characters pass the content type's filter: IntegerNumber takes
-// digits and one leading '-'; characterLimit (0: none) caps the length. The placeholder label shows
-// when the text is empty; textComponent shows the text. `text` can also be set directly by code.
+// digits and one leading '-'; the character limit (0: none) caps the length. The placeholder label
+// shows when the text is empty; textComponent shows the text. `text` can also be set directly by code.
 
 #include "engine/Selectable.h"
 #include "engine/Signal.h"
@@ -18,7 +18,9 @@ public:
     enum class ContentType { Standard, IntegerNumber };
 
     ContentType contentType = ContentType::Standard;
-    int characterLimit = 0;
+    /// At most this many characters (0: no limit). A limit below the current text cuts the text to it.
+    [[nodiscard]] int characterLimit() const noexcept { return characterLimit_; }
+    void SetCharacterLimit(int limit);
     /// Shows the text (owned by the scene, a child object); the caret follows it.
     [[nodiscard]] Text* textComponent() const noexcept { return textComponent_; }
     void SetTextComponent(Text* text) noexcept {
@@ -26,7 +28,9 @@ public:
         textComponent_ = text;
         DrawSerial::Bump();
     }
-    Text* placeholder = nullptr;  // shows when the text is empty
+    /// Shows when the text is empty (owned by the scene; null: none).
+    [[nodiscard]] Text* placeholder() const noexcept { return placeholder_; }
+    void SetPlaceholder(Text* placeholder);
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onEndEdit;
 
@@ -52,6 +56,8 @@ private:
     void RefreshLabels();
     std::string text_;
     Text* textComponent_ = nullptr;
+    Text* placeholder_ = nullptr;
+    int characterLimit_ = 0;
     bool focused_ = false;
 };
 

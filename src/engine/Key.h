@@ -3,6 +3,6 @@
 
 namespace engine {
 
-enum class Key { Enter, Escape, Backspace, Space, Tab, BackTab, Left, Right, Up, Down };
+enum class Key { Enter, Escape, Backspace, Space, Tab, BackTab, Left, Right, Up, Down, Home, End };
 
 }  // namespace engine

@@ -13,13 +13,17 @@ enum class KeyRole {
     Cancel,   // Escape presses the topmost active, interactable Cancel button (a popup's cancel, a window's exit)
     Dismiss,  // both Enter and Escape press it: the OK of a notice, which only closes it
     Advance,  // Space presses the topmost active, interactable Advance button when nothing has the keyboard focus
+    Home,     // Home presses the topmost active, interactable Home button (a jump to the start of a list)
+    End,      // End presses the topmost active, interactable End button (a jump to its end)
 };
 
 class Selectable : public Component {
 public:
     [[nodiscard]] bool interactable() const noexcept { return interactable_; }
     void SetInteractable(bool on) noexcept { Assign(interactable_, on); }
-    KeyRole keyRole = KeyRole::None;
+    /// What Enter, Escape or Space do to it (see KeyRole).
+    [[nodiscard]] KeyRole keyRole() const noexcept { return keyRole_; }
+    void SetKeyRole(KeyRole role) noexcept { Assign(keyRole_, role); }
 
     /// Interactable, and its object active in the hierarchy.
     [[nodiscard]] bool IsInteractable() const noexcept { return interactable_ && isActiveAndEnabled(); }
@@ -31,14 +35,16 @@ public:
     void SetKeyboardFocus(bool on) noexcept { Assign(keyboardFocus_, on); }
 
 protected:
-    /// Sets a drawn flag; a real change moves the DrawSerial on.
-    static void Assign(bool& flag, bool on) noexcept {
-        if (flag == on) return;
-        flag = on;
+    /// Sets a drawn value; a real change moves the DrawSerial on.
+    template <typename T>
+    static void Assign(T& field, T value) noexcept {
+        if (field == value) return;
+        field = value;
         DrawSerial::Bump();
     }
 
 private:
+    KeyRole keyRole_ = KeyRole::None;
     bool interactable_ = true;
     bool pressed_ = false;
     bool keyboardFocus_ = false;

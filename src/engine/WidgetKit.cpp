@@ -50,7 +50,7 @@ Button* ButtonBlock(GameObject& parent, std::string name, const Place& place, Co
     GameObject* object = Node(parent, std::move(name), place);
     Block(*object, color, radius);
     auto* button = object->AddComponent<Button>();
-    button->keyRole = role;
+    button->SetKeyRole(role);
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }

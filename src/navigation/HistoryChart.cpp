@@ -1,6 +1,7 @@
 #include "navigation/HistoryChart.h"
 
 #include "core/GamePlay.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Polyline.h"
 #include "engine/Text.h"
@@ -76,16 +77,30 @@ void HistoryChart::Show(const std::vector<services::YearRecord>& records) {
                                            : MoneyLabel(axis.low + axis.step * static_cast<std::int64_t>(i)));
         }
     }
+    // Each label names the year nearest its even place and moves onto that year. The first and the
+    // last label name the first and the last year; one between them that would name a year already
+    // named stays blank. One year alone is named once, in the middle, under its line.
+    labelYears_.assign(yearLabels.size(), std::nullopt);
+    const std::size_t last = yearLabels.size() > 1 ? yearLabels.size() - 1 : 1;
+    std::size_t named = n;  // the record the previous label named; n: none yet
     for (std::size_t i = 0; i < yearLabels.size(); ++i) {
-        if (!yearLabels[i]) continue;
-        std::string text;
-        if (n > 0) {
-            // Evenly spaced labels name the year nearest their place.
-            const std::size_t last = yearLabels.size() > 1 ? yearLabels.size() - 1 : 1;
-            const std::size_t index = (i * (n - 1) + last / 2) / last;
-            text = std::to_string(records[std::min(index, n - 1)].year);
+        const std::size_t index = n == 0 ? 0 : std::min((i * (n - 1) + last / 2) / last, n - 1);
+        const bool middle = i > 0 && i < last;
+        const bool repeats = index == named || (middle && index == n - 1);  // the last label names that
+        const bool names = n > 0 && !repeats && (n > 1 || i == 0);
+        if (names) {
+            named = index;
+            labelYears_[i] = records[index].year;
         }
-        yearLabels[i]->SetText(text);
+        if (!yearLabels[i]) continue;
+        yearLabels[i]->SetText(names ? std::to_string(records[index].year) : std::string());
+        if (names) {
+            auto& t = yearLabels[i]->transform();
+            t.SetAnchors({n > 1 ? x(index) : 0.5f, t.anchorMin().y});
+        }
+    }
+    for (std::size_t i = 0; i < yearButtons.size(); ++i) {
+        if (yearButtons[i]) yearButtons[i]->SetInteractable(i < labelYears_.size() && labelYears_[i].has_value());
     }
 
     const auto line = [&](const engine::Ref<engine::Polyline>& target, std::int32_t services::YearRecord::*member) {
@@ -120,6 +135,10 @@ void HistoryChart::Show(const std::vector<services::YearRecord>& records) {
     for (; mark < statusMarks.size(); ++mark) {
         if (statusMarks[mark]) statusMarks[mark]->SetActive(false);
     }
+}
+
+void HistoryChart::ChooseYear(std::size_t index) {
+    if (index < labelYears_.size() && labelYears_[index] && onYearChosen) onYearChosen(*labelYears_[index]);
 }
 
 }  // namespace kariera

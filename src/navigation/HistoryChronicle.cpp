@@ -69,8 +69,10 @@ std::string HistoryChronicle::EventText(const services::YearEvent& event) {
     return LocalizeFormat(key, {ItemName(event), std::to_string(event.count), GamePlay::DrawMoney(event.amount)});
 }
 
-std::vector<std::string> HistoryChronicle::Lines(const std::vector<services::YearRecord>& records) {
+std::vector<std::string> HistoryChronicle::Lines(const std::vector<services::YearRecord>& records,
+                                                 std::vector<std::size_t>* owners) {
     std::vector<std::string> lines;
+    if (owners) owners->clear();
     GamePlay* gp = GamePlay::Instance();
     if (gp) (void)gp->GetStatusNameCurrent();  // the names in the current language
     for (auto r = records.rbegin(); r != records.rend(); ++r) {
@@ -82,6 +84,7 @@ std::vector<std::string> HistoryChronicle::Lines(const std::vector<services::Yea
             LocalizeFormat("History.YearFigures", {GamePlay::DrawMoney(r->worth), GamePlay::DrawMoney(r->cash)})));
         if (r->events.empty()) lines.push_back("• " + Localize("History.QuietYear"));
         for (const services::YearEvent& e : r->events) lines.push_back("• " + EventText(e));
+        if (owners) owners->resize(lines.size(), static_cast<std::size_t>(records.rend() - r - 1));
     }
     if (lines.empty()) lines.push_back(Localize("History.NoYears"));
     return lines;
@@ -95,8 +98,16 @@ void HistoryChronicle::Show(const std::vector<services::YearRecord>& records) {
 
 void HistoryChronicle::Relocalize() {
     language_ = services::Localization::Instance().currentLanguage();
-    lines_ = Lines(records_);
+    lines_ = Lines(records_, &lineRecords_);
     Scroll(0);
+}
+
+void HistoryChronicle::ShowYear(std::int32_t year) {
+    for (std::size_t line = 0; line < lineRecords_.size(); ++line) {
+        if (records_[lineRecords_[line]].year != year) continue;
+        Scroll(static_cast<std::int32_t>(line) - offset_);
+        return;
+    }
 }
 
 void HistoryChronicle::Scroll(std::int32_t delta) {
@@ -113,8 +124,25 @@ void HistoryChronicle::Redraw() {
         if (rows[i]) rows[i]->SetText(line < lines_.size() ? lines_[line] : std::string());
     }
     const auto shown = static_cast<std::int32_t>(rows.size());
+    const auto total = static_cast<std::int32_t>(lines_.size());
     if (buttonNewer) buttonNewer->SetInteractable(offset_ > 0);
-    if (buttonOlder) buttonOlder->SetInteractable(offset_ + shown < static_cast<std::int32_t>(lines_.size()));
+    if (buttonOlder) buttonOlder->SetInteractable(offset_ + shown < total);
+
+    // The thumb covers the shown share of the lines, from the top of the track down; a thumb kept
+    // at its least height moves over what is left of the track.
+    if (thumb) {
+        const float share = total > 0 ? std::min(1.0f, static_cast<float>(shown) / static_cast<float>(total)) : 1.0f;
+        const float height = std::max(share, std::min(1.0f, thumbMinimum));
+        const std::int32_t hidden = std::max(0, total - shown);
+        const float travelled = hidden > 0 ? static_cast<float>(offset_) / static_cast<float>(hidden) : 0.0f;
+        const float bottom = (1.0f - travelled) * (1.0f - height);
+        thumb->transform().SetAnchorMin({0.0f, bottom});
+        thumb->transform().SetAnchorMax({1.0f, std::min(1.0f, bottom + height)});
+    }
+    if (thumbYear) {
+        const auto top = static_cast<std::size_t>(offset_);
+        thumbYear->SetText(top < lineRecords_.size() ? std::to_string(records_[lineRecords_[top]].year) : "");
+    }
 }
 
 void HistoryChronicle::Update() {

@@ -4,6 +4,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "navigation/LocalizedText.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/WinControl.h"
 #include "services/Localization.h"
@@ -16,15 +17,32 @@ namespace kariera {
 void UIMainMenu::Awake() {
     // Decided when the office is first shown, not at its start step a frame later: in that frame
     // the button would load an empty store.
-    if (!services::SettingsStore::Instance().HasKey("gp_money") && BtnContinueGameObj) {
-        BtnContinueGameObj->SetInteractable(false);
+    firstLife_ = !services::SettingsStore::Instance().HasKey("gp_money");
+    if (!firstLife_) return;
+    // A label that keeps itself translated follows the first life's caption too.
+    if (auto* keyed = BtnNewGame ? BtnNewGame->gameObject().GetComponent<LocalizedText>() : nullptr) {
+        keyed->localizedKey = NewGameKey();
+    }
+    if (!BtnContinueGameObj) return;
+    BtnContinueGameObj->SetInteractable(false);
+    // Nothing to continue: the new life is offered alone, where the continue button would be.
+    engine::GameObject& resume = BtnContinueGameObj->gameObject();
+    resume.SetActive(false);
+    engine::GameObject* fresh = BtnNewGame ? BtnNewGame->gameObject().parent() : nullptr;
+    if (!fresh) return;
+    // The card then closes up over the row the new-game button left.
+    const float gap = resume.transform().anchoredPosition().y - fresh->transform().anchoredPosition().y;
+    fresh->transform().SetAnchoredPosition(resume.transform().anchoredPosition());
+    if (engine::GameObject* card = fresh->parent(); card && card == resume.parent() && gap > 0.0f) {
+        const engine::Vector2 size = card->transform().sizeDelta();
+        card->transform().SetSizeDelta({size.x, size.y - gap});
     }
 }
 
 void UIMainMenu::Start() {
     RefreshUI();
     if (BtnContinueGame) BtnContinueGame->SetText(Localize("GameContinue"));
-    if (BtnNewGame) BtnNewGame->SetText(Localize("GameNew"));
+    if (BtnNewGame) BtnNewGame->SetText(Localize(NewGameKey()));
 }
 
 void UIMainMenu::RefreshUI() {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window, the office: its buttons open the economy windows and take a step in time, and a
-// small panel asks once whether to continue the stored game or start over; answering it is the
-// only thing that switches saving on. Starting over from a stored game asks once before it deletes.
+// small panel asks once whether to continue the stored game or start over (a first life, with no
+// stored game, is offered alone); answering it is the only thing that switches saving on. Starting
+// over from a stored game asks once before it deletes.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -52,9 +53,14 @@ public:
     void RefreshUI();
 
 protected:
-    /// The continue button is usable only with a stored game, from the first frame the office shows.
+    /// The continue button is offered only with a stored game, from the first frame the office shows;
+    /// without one the new-game button takes its place, captioned for a first life.
     void Awake() override;
     void Start() override;
+
+private:
+    [[nodiscard]] const char* NewGameKey() const noexcept { return firstLife_ ? "GameFirstLife" : "GameNew"; }
+    bool firstLife_ = false;  // no stored game when the office was first shown
 };
 
 }  // namespace kariera

@@ -65,6 +65,7 @@ void BuildDepositPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
     bank.PopupVkladInput = input.field;
     bank.LngInputVkladHolder = input.placeholder;
     bank.PopupVkladTextBottom = Label(popup, "Bottom", {kTop, {420, 44}, {0, -246}}, {21, kMuted});
+    TypedAnswerFirst(card);
 }
 
 void BuildCreditPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
@@ -95,6 +96,7 @@ void BuildCreditPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
     // The surcharge before typing, then the yearly instalment as it follows the inputs.
     engine::GameObject* line = &Panel(popup, "Instalment", {kTop, {448, 76}, {0, -256}}, kCardLight, 16)->gameObject();
     bank.PopupKreditTextBottom = Label(*line, "Bottom", {kCentre, {432, 70}, {0, 0}}, {21, kText});
+    TypedAnswerFirst(card);
 }
 
 }  // namespace

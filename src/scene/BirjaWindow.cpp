@@ -78,6 +78,7 @@ void BuildTradePopup(engine::GameObject& window, kariera::UIMenuBirja& birja) {
     birja.PopupBuyInput = input.field;
     input.field->onValueChanged.AddListener([b](const std::string&) { b->OnInputChange(); });
     birja.PopupBuyBottomText = Label(popup, "Bottom", {kTop, {428, 84}, {0, -216}}, {22, kText, true});
+    TypedAnswerFirst(card);
 }
 
 void BuildAllowanceNotice(engine::GameObject& window, kariera::UIMenuBirja& birja) {

@@ -1,5 +1,6 @@
 #include "scene/ChartWidgets.h"
 
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Polyline.h"
@@ -24,13 +25,14 @@ struct Layout {
     int yearLabels;        // along the foot
     bool legend;           // the two line names above the plot
     bool markNames;        // status marks carry the new status's name
+    bool yearsChosen;      // a tap on a year label (Home: the last, End: the first) chooses its year
     int labelSize;         // font size of the axis labels
     float worthThickness;  // canvas units
     float cashThickness;
 };
 
-constexpr Layout kFullChart{{96, 34, 34, 40}, 5, 3, true, true, 15, 3.5f, 2.5f};
-constexpr Layout kSmallChart{{76, 26, 26, 14}, 3, 2, false, false, 13, 2.5f, 2.0f};
+constexpr Layout kFullChart{{96, 34, 34, 40}, 5, 3, true, true, true, 15, 3.5f, 2.5f};
+constexpr Layout kSmallChart{{76, 26, 26, 14}, 3, 2, false, false, false, 13, 2.5f, 2.0f};
 
 // Anchored at `anchor` of the parent, its own `pivot` there, offset by `position`.
 engine::GameObject* At(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 pivot,
@@ -90,7 +92,20 @@ kariera::HistoryChart* BuildHistoryChart(engine::GameObject& parent, std::string
         const float share = static_cast<float>(i) / static_cast<float>(layout.yearLabels - 1);
         engine::GameObject* label =
             At(*plot, "Year" + std::to_string(i), {share, 0}, {0.5f, 1}, {64, layout.plot.bottom - 6}, {0, -4});
-        chart->yearLabels.emplace_back(AxisLabel(*label, layout, engine::TextAnchor::MiddleCenter));
+        engine::Text* year = AxisLabel(*label, layout, engine::TextAnchor::MiddleCenter);
+        chart->yearLabels.emplace_back(year);
+        if (layout.yearsChosen) {
+            year->SetRaycastTarget(true);  // the label is what a tap reaches
+            // The newest year is the top of the chronicle (Home), the first year its end (End).
+            const engine::KeyRole role = i == 0                       ? engine::KeyRole::End
+                                         : i == layout.yearLabels - 1 ? engine::KeyRole::Home
+                                                                      : engine::KeyRole::None;
+            auto* button = label->AddComponent<engine::Button>();
+            button->SetKeyRole(role);
+            const auto index = static_cast<std::size_t>(i);
+            button->onClick.AddListener(Sounded(kSoundTap, [chart, index] { chart->ChooseYear(index); }));
+            chart->yearButtons.emplace_back(button);
+        }
     }
 
     chart->cashLine = Line(*plot, "Cash", kCashColour, layout.cashThickness);

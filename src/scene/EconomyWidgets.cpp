@@ -1,6 +1,7 @@
 #include "scene/EconomyWidgets.h"
 
 #include "engine/Button.h"
+#include "engine/FocusFieldOnShow.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "navigation/LocalizedText.h"
@@ -29,16 +30,26 @@ engine::GameObject* Card(engine::GameObject& window, std::string name, engine::V
 
 PopupCard BuildPopupCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,
                          std::function<void()> onYes, std::function<void()> onNo, std::string_view yesKey,
-                         std::string_view noKey) {
+                         std::string_view noKey, YesKind kind) {
+    const bool destructive = kind == YesKind::Destructive;
     PopupCard card;
     card.popup = Card(window, std::move(name), size, offsetY);
-    card.yesLabel = ButtonWithLabel(*card.popup, "ButtonOk", {kBottom, {196, 64}, {-106, 24}}, kGreen,
-                                    Sounded(kSoundConfirm, std::move(onYes)), yesKey, engine::KeyRole::Confirm)
-                        .label;
-    card.noLabel = ButtonWithLabel(*card.popup, "ButtonCancel", {kBottom, {196, 64}, {106, 24}}, kRed,
-                                   Sounded(kSoundBack, std::move(onNo)), noKey, engine::KeyRole::Cancel)
-                       .label;
+    card.yesLabel =
+        ButtonWithLabel(*card.popup, "ButtonOk", {kBottom, {196, 64}, {-106, 24}}, destructive ? kRed : kGreen,
+                        Sounded(kSoundConfirm, std::move(onYes)), yesKey, engine::KeyRole::Confirm)
+            .label;
+    card.noLabel =
+        ButtonWithLabel(*card.popup, "ButtonCancel", {kBottom, {196, 64}, {106, 24}}, destructive ? kCardLight : kRed,
+                        Sounded(kSoundBack, std::move(onNo)), noKey, engine::KeyRole::Cancel)
+            .label;
     return card;
+}
+
+void TypedAnswerFirst(const PopupCard& card) {
+    for (const engine::Text* label : {card.yesLabel, card.noLabel}) {
+        if (label) label->gameObject().parent()->transform().SetAsLastSibling();
+    }
+    card.popup->AddComponent<engine::FocusFieldOnShow>();
 }
 
 engine::GameObject* BuildNoticeCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,

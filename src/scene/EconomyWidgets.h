@@ -27,11 +27,20 @@ struct PopupCard {
     engine::Text* noLabel = nullptr;      // on "ButtonCancel/Label"
 };
 
+/// What answering yes does: an ordinary choice (yes green, no red) or one that destroys something
+/// for good (yes red, the way back a neutral one).
+enum class YesKind { Ordinary, Destructive };
+
+/// Makes the popup's input fields, built after its two buttons, come before them in the Tab order
+/// (which follows the drawing order), and lets the first field take the focus and the typing each
+/// time the popup opens.
+void TypedAnswerFirst(const PopupCard& card);
+
 /// A popup named `name` under `window`, centred `offsetY` above the middle, with "ButtonOk" (Enter)
 /// and "ButtonCancel" (Escape) captioned by `yesKey` and `noKey`.
 PopupCard BuildPopupCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,
                          std::function<void()> onYes, std::function<void()> onNo, std::string_view yesKey = "BtnYes",
-                         std::string_view noKey = "BtnNo");
+                         std::string_view noKey = "BtnNo", YesKind kind = YesKind::Ordinary);
 
 /// A notice on the same card with one "ButtonOk" (Enter or Escape) that hides it.
 engine::GameObject* BuildNoticeCard(engine::GameObject& window, std::string name, engine::Vector2 size, float offsetY,

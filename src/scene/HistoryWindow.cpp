@@ -1,13 +1,17 @@
 // The history window, opened by the chart button in the office: the chart of the life, the
-// chronicle of its years under it with the arrows that scroll it, the export notice, and at the
-// foot the way back to the office beside the export button.
+// chronicle of its years under it with the arrows that scroll it and, between them, the track whose
+// thumb shows where the view is and names the year at its top; a tap on a year of the chart (or
+// Home and End, for the newest and the first year) brings that year to the top. Then the export
+// notice, and at the foot the way back to the office beside the export button.
 //
 // Object names (script paths): History/{Chart/{Plot/{Worth, Cash, Mark0..5, Money0..4, Year0..2,
-// Empty}, LegendWorth, LegendCash}, Chronicle/{Row0..8, ButtonNewer, ButtonOlder}, Notice,
-// ButtonExport, ButtonExit}.
+// Empty}, LegendWorth, LegendCash}, Chronicle/{Row0..8, ButtonNewer, ButtonOlder, Track/Thumb/Year},
+// Notice, ButtonExport, ButtonExit}.
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "navigation/HistoryChart.h"
 #include "navigation/HistoryChronicle.h"
 #include "navigation/UIMenuHistory.h"
@@ -49,6 +53,17 @@ kariera::HistoryChronicle* BuildChronicle(engine::GameObject& window) {
     // A press moves by most of a screen of rows, so that a line stays in view for the reader.
     chronicle->buttonNewer = arrow("ButtonNewer", {1, 1}, -10, "▲", -(kRows - 2));
     chronicle->buttonOlder = arrow("ButtonOlder", {1, 0}, 10, "▼", kRows - 2);
+
+    // The track between the arrows, as wide as they are.
+    engine::GameObject* track = Fill(*card, "Track", {450, 64, 10, 64});
+    engine::kit::Block(*track, kNight, 10.0f)->SetRaycastTarget(false);
+    engine::GameObject* thumb = Fill(*track, "Thumb");
+    engine::kit::Block(*thumb, kCardLight, 10.0f)->SetRaycastTarget(false);
+    engine::Text* year = Label(*thumb, "Year", {kCentre, {48, 24}, {0, 0}}, {13, kGold, true});
+    year->SetWrap(false);
+    year->SetRaycastTarget(false);
+    chronicle->thumb = thumb;
+    chronicle->thumbYear = year;
     return chronicle;
 }
 
@@ -60,6 +75,9 @@ void BuildHistoryWindow(engine::GameObject& parent, SceneObjects& objects) {
     kariera::UIMenuHistory* history = built.menu;
     history->chart = BuildHistoryChart(window, "Chart", {kTop, {508, 236}, {0, -88}}, ChartSize::Full);
     history->chronicle = BuildChronicle(window);
+    history->chart->onYearChosen = [chronicle = history->chronicle.get()](std::int32_t year) {
+        chronicle->ShowYear(year);
+    };
     history->noticeText = Label(window, "Notice", {kBottom, {500, 44}, {0, 100}}, {16, kMuted});
 
     // The exit button keeps the left of the foot; the export button takes the right.

@@ -110,7 +110,7 @@ void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
     // Starting over from a stored game asks first, over the panel.
     PopupCard confirm = BuildPopupCard(
         *panel, "ConfirmNew", {468, 340}, 0, [office] { office->GameNewConfirmed(); },
-        [office] { office->GameNewCancelled(); }, "GameNewConfirmYes", "GameNewConfirmNo");
+        [office] { office->GameNewCancelled(); }, "GameNewConfirmYes", "GameNewConfirmNo", YesKind::Destructive);
     office->ConfirmNewText = Label(*confirm.popup, "Text", {kTop, {420, 170}, {0, -40}}, {23, kText, true});
     office->ConfirmNewPopup = confirm.popup;
 

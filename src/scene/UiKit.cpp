@@ -83,11 +83,11 @@ LabelledInput InputBox(GameObject& parent, std::string name, const Place& place,
     engine::kit::Block(*object, kField, 14.0f);
     auto* field = object->AddComponent<engine::InputField>();
     field->contentType = engine::InputField::ContentType::IntegerNumber;
-    field->characterLimit = characterLimit;
+    field->SetCharacterLimit(characterLimit);
     field->SetTextComponent(AddText(*Fill(*object, "Text", {18, 0, 18, 0}), {30, kInk, true}, {}));
-    field->placeholder =
-        AddText(*Fill(*object, "Placeholder", {18, 0, 18, 0}), {24, engine::Color::FromRgba8(0x8A, 0x93, 0xA1)}, {});
-    return {field, field->placeholder};
+    field->SetPlaceholder(
+        AddText(*Fill(*object, "Placeholder", {18, 0, 18, 0}), {24, engine::Color::FromRgba8(0x8A, 0x93, 0xA1)}, {}));
+    return {field, field->placeholder()};
 }
 
 LabelledToggle ToggleBox(GameObject& parent, std::string name, const Place& place, std::function<void(bool)> onChange,

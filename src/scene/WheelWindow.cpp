@@ -13,6 +13,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
 #include "navigation/UIMainMenu.h"
 #include "prizes/PrizeElementSO.h"
@@ -185,7 +186,9 @@ void BuildWheelWindow(engine::GameObject& parent, SceneObjects& objects) {
     Label(*panel, "Caption", {kTop, {400, 56}, {0, -20}}, kCaption, "OficeBtn08");
 
     auto* anim = window->AddComponent<engine::Animator>();
-    auto* music = window->AddComponent<engine::AudioSource>();
+    // The spin music fades out after the wheel is left, so it plays from an object of its own beside
+    // the window: hiding the window (which silences every source on it) must not cut the fade.
+    auto* music = parent.scene().CreateObject("WheelMusic", &parent)->AddComponent<engine::AudioSource>();
     music->loop = true;
     music->music = true;
     auto* wheel = window->AddComponent<kariera::UIPrizeMashine>();

@@ -7,6 +7,7 @@
 #include "engine/WidgetKit.h"
 #include "services/LocalAdvertService.h"
 #include "services/Localization.h"
+#include "services/ServiceLook.h"
 
 #include <string>
 #include <utility>
@@ -18,11 +19,11 @@ using engine::Color;
 using engine::GameObject;
 using namespace engine::kit;
 
-constexpr Color kBackdrop = Color::FromRgba8(0x05, 0x08, 0x10, 0xE6);
+using look::kBackdrop;
+using look::kGold;
 constexpr Color kPanel = Color::FromRgba8(0x1F, 0x2A, 0x3D);
 constexpr Color kScreen = Color::FromRgba8(0x0E, 0x14, 0x20);
-constexpr Color kGold = Color::FromRgba8(0xFF, 0xCD, 0x00);
-constexpr Color kButton = Color::FromRgba8(0x2F, 0x6F, 0xD6);
+constexpr Color kButton = look::kBlue;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "services/Database.h"
 #include "services/DatabaseError.h"
 #include "services/Localization.h"
+#include "services/ServiceLook.h"
 #include "services/SettingsStore.h"
 
 #include <algorithm>
@@ -33,17 +34,25 @@ std::uint32_t NameHash(const std::string& name) {
     return h;
 }
 
-// A white label of `size` placed in `parent`, showing `text`.
-engine::Text* AddLabel(engine::GameObject& parent, std::string name, const std::string& text, int size,
-                       const engine::kit::Place& place) {
-    engine::Text* label = engine::kit::Label(*engine::kit::Node(parent, std::move(name), place), {size});
+// A label of that look placed in `parent`, showing `text`.
+engine::Text* AddLabel(engine::GameObject& parent, std::string name, const std::string& text,
+                       const engine::kit::TextLook& look, const engine::kit::Place& place) {
+    engine::Text* label = engine::kit::Label(*engine::kit::Node(parent, std::move(name), place), look);
     label->SetText(text);
     return label;
 }
 
-// A full-screen overlay on the canvas: a backdrop that takes every click, a title, one line per
-// row and a close button that removes the overlay.
+// A full-screen overlay on the canvas, in the game's look: a backdrop that takes every click, a
+// card with the gold accent and title, one raised line per row and a close button that removes the
+// overlay. The card grows with the rows, centred on the canvas.
 void ShowOverlay(const std::string& name, const std::string& title, const std::vector<std::string>& rows) {
+    using engine::kit::kBottom;
+    using engine::kit::kCentre;
+    using engine::kit::kTop;
+    constexpr float kWidth = 480.0f;
+    constexpr float kRowPitch = 62.0f;
+    constexpr float kRowsTop = 108.0f;  // below the accent and the title
+    constexpr float kButtonArea = 116.0f;
     engine::Scene* scene = engine::Scene::Current();
     if (!scene) {
         engine::Log::Warning("LocalGamesService: нет сцены, экран сервиса не показан");
@@ -52,31 +61,44 @@ void ShowOverlay(const std::string& name, const std::string& title, const std::v
     engine::GameObject& canvas = scene->canvas();
     if (engine::GameObject* old = canvas.Find(name); old && !old->destroyPending()) engine::Destroy(old);
     engine::GameObject* overlay = engine::kit::Fill(canvas, name);
-    engine::kit::Block(*overlay, engine::Color(0.05f, 0.07f, 0.12f, 0.94f));
+    engine::kit::Block(*overlay, look::kBackdrop);
 
-    AddLabel(*overlay, "Title", title, 30, {engine::kit::kTop, {500.0f, 70.0f}, {0.0f, -60.0f}})->SetBold(true);
+    // The card and its accent come first, so that the title, rows and button are drawn on them;
+    // those stay children of the overlay itself, where scripts find them by name.
+    const float height = kRowsTop + kRowPitch * static_cast<float>(rows.size()) + kButtonArea;
+    const float top = height / 2.0f;  // the card's top edge, from the canvas centre
+    engine::kit::Block(*engine::kit::Node(*overlay, "Card", {kCentre, {kWidth, height}, {0.0f, 0.0f}}), look::kCard,
+                       24.0f);
+    engine::kit::Block(*engine::kit::Node(*overlay, "Accent", {kCentre, {kWidth - 64.0f, 6.0f}, {0.0f, top - 3.0f}}),
+                       look::kGold, 3.0f);
+    AddLabel(*overlay, "Title", title, {30, look::kGold, true},
+             {kCentre, {kWidth - 40.0f, 60.0f}, {0.0f, top - 56.0f}});
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        AddLabel(*overlay, "Row" + std::to_string(i), rows[i], 22,
-                 {engine::kit::kTop, {480.0f, 56.0f}, {0.0f, -150.0f - 64.0f * static_cast<float>(i)}});
+        const float y = top - kRowsTop - kRowPitch * (static_cast<float>(i) + 0.5f);
+        engine::GameObject* row = engine::kit::Node(*overlay, "Row" + std::to_string(i) + "Back",
+                                                    {kCentre, {kWidth - 40.0f, kRowPitch - 8.0f}, {0.0f, y}});
+        engine::kit::Block(*row, look::kCardLight, 14.0f);
+        AddLabel(*overlay, "Row" + std::to_string(i), rows[i], {21, look::kText},
+                 {kCentre, {kWidth - 64.0f, kRowPitch - 8.0f}, {0.0f, y}});
     }
 
     engine::Ref<engine::GameObject> target(overlay);
     engine::Button* close = engine::kit::ButtonBlock(
-        *overlay, "Close", {engine::kit::kBottom, {260.0f, 70.0f}, {0.0f, 60.0f}},
-        engine::Color::FromRgba8(0x2E, 0x7D, 0x32), 12.0f,
+        *overlay, "Close", {kCentre, {260.0f, 68.0f}, {0.0f, 24.0f + 34.0f - top}}, look::kBlue, 16.0f,
         [target] {
             if (target) engine::Destroy(target.get());
         },
         engine::KeyRole::Cancel);
-    AddLabel(close->gameObject(), "Label", Tr("GamesService.Close"), 24,
-             {engine::kit::kCentre, {260.0f, 70.0f}, {0.0f, 0.0f}});
+    AddLabel(close->gameObject(), "Label", Tr("GamesService.Close"), {26, engine::Color::White(), true},
+             {kCentre, {260.0f, 68.0f}, {0.0f, 0.0f}});
 }
 
 }  // namespace
 
 std::vector<LocalGamesService::Achievement> LocalGamesService::DefaultAchievements() {
-    return {{deployment::kAchievementStatus0, "GamesService.Achievement0"},
-            {deployment::kAchievementStatus1, "GamesService.Achievement1"},
+    // Status 0 is where every life starts and no election reaches it, so its achievement is never
+    // reported: the screen lists only the statuses a player can win.
+    return {{deployment::kAchievementStatus1, "GamesService.Achievement1"},
             {deployment::kAchievementStatus2, "GamesService.Achievement2"},
             {deployment::kAchievementStatus3, "GamesService.Achievement3"},
             {deployment::kAchievementStatus4, "GamesService.Achievement4"}};

@@ -76,6 +76,8 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"key Space", KeyLine(engine::Key::Space)},
         {"key Escape", KeyLine(engine::Key::Escape)},
         {"key Backspace", KeyLine(engine::Key::Backspace)},
+        {"key Home", KeyLine(engine::Key::Home)},
+        {"key End", KeyLine(engine::Key::End)},
     };
     for (const GoodLine& row : table) {
         const ParsedScript parsed = ScriptParser::Parse(row.line);
@@ -141,8 +143,9 @@ TEST(ScriptParser, NamesTheLineAndTheReason) {
         {"key", {1, "missing argument (key NAME)"}},
         {"key Tab Tab", {1, "too many arguments (key NAME)"}},
         {"touch\nkey tab",
-         {2, "unknown key 'tab' (Tab, Shift+Tab, Left, Right, Up, Down, Enter, Space, Escape, Backspace)"}},
-        {"key F1", {1, "unknown key 'F1' (Tab, Shift+Tab, Left, Right, Up, Down, Enter, Space, Escape, Backspace)"}},
+         {2, "unknown key 'tab' (Tab, Shift+Tab, Left, Right, Up, Down, Enter, Space, Escape, Backspace, Home, End)"}},
+        {"key F1",
+         {1, "unknown key 'F1' (Tab, Shift+Tab, Left, Right, Up, Down, Enter, Space, Escape, Backspace, Home, End)"}},
         {"press A B", {1, "too many arguments (press PATH)"}},
         {"touch now", {1, "too many arguments (touch)"}},
         {"frames ten", {1, "'ten' is not a number"}},

@@ -66,6 +66,29 @@ TEST(GamesConnector, StatusAchievementsNeedASignedInPlayerAndAKnownStatus) {
     EXPECT_TRUE(Board(refused, "board").empty());
 }
 
+// Status 0 is where a life starts and no election reaches it: the screen lists the four statuses a
+// player can win, each at 0 % until its election is won.
+TEST(GamesConnector, TheAchievementsScreenListsOnlyTheStatusesAnElectionCanReach) {
+    CoreWorld world;
+    SignedIn signedIn(world);
+    signedIn.connector->ChangeStatus(2);
+    signedIn.connector->ShowAchiventUI();
+    engine::GameObject* overlay = world.scene.Find("GamesServiceAchievements");
+    ASSERT_NE(overlay, nullptr);
+    std::vector<std::string> rows;
+    for (int i = 0; const engine::GameObject* row = overlay->Find("Row" + std::to_string(i)); ++i) {
+        rows.push_back(row->GetComponent<engine::Text>()->text());
+    }
+    const auto progress = [](int status, const char* percent) {
+        return CoreWorld::T("GamesService.AchievementProgress",
+                            {CoreWorld::T("GamesService.Achievement" + std::to_string(status)), percent});
+    };
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        progress(1, "0"),
+                        CoreWorld::T("GamesService.AchievementDone", {CoreWorld::T("GamesService.Achievement2")}),
+                        progress(3, "0"), progress(4, "0")}));
+}
+
 TEST(GamesConnector, TheScreensAreOverlaysWithACloseButton) {
     CoreWorld world;
     SignedIn signedIn(world);

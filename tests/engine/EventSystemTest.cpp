@@ -1,5 +1,6 @@
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
+#include "engine/FocusFieldOnShow.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -35,7 +36,7 @@ protected:
     Button* MakeButton(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
                        KeyRole role = KeyRole::None) {
         auto* button = Block(parent, name, size, position)->AddComponent<Button>();
-        button->keyRole = role;
+        button->SetKeyRole(role);
         button->onClick.Connect([this, name] { clicks.push_back(name); });
         return button;
     }
@@ -385,6 +386,52 @@ TEST_F(KeyboardFocusTest, SpaceWithoutFocusPressesTheAdvanceButtonButTypesInAFie
     ASSERT_EQ(events.focused(), field);
     EXPECT_FALSE(events.KeyDown(Key::Space));
     EXPECT_EQ(clicks, std::vector<std::string>{"Next"});
+}
+
+// The popup's component focuses its first shown field on every showing; the typing then reaches
+// it through any event system of the scene, as the window's own one is not the component's.
+TEST_F(KeyboardFocusTest, APopupThatFocusesItsFieldOnShowTakesTheTypingAtOnce) {
+    auto* other = Block(nullptr, "Other", {300, 60}, {0, -350})->AddComponent<engine::InputField>();
+    Click(kCentre + Vector2{0, -350});
+    ASSERT_EQ(events.focused(), other);
+
+    GameObject* popup = Popup("Popup");
+    popup->SetActive(false);
+    popup->AddComponent<engine::FocusFieldOnShow>();
+    GameObject* hidden = Block(popup, "Hidden", {300, 60}, {0, 100});
+    hidden->AddComponent<engine::InputField>();
+    hidden->SetActive(false);  // a hidden field is passed over
+    auto* field = Block(popup, "Field", {300, 60}, {0, 0})->AddComponent<engine::InputField>();
+    std::vector<std::string> ended;
+    other->onEndEdit.Connect([&](const std::string& t) { ended.push_back(t); });
+
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing);
+        popup->SetActive(true);
+        EXPECT_EQ(events.focused(), field);
+        EXPECT_EQ(events.keyboardFocus(), field);
+        EXPECT_FALSE(other->focused());
+        events.TextInput("4");
+        EXPECT_TRUE(events.KeyDown(Key::Enter));  // ends the typing
+        EXPECT_EQ(events.focused(), nullptr);
+        popup->SetActive(false);
+    }
+    EXPECT_EQ(field->text(), "44");
+    EXPECT_EQ(ended, std::vector<std::string>{""}) << "the field edited before ends once";
+}
+
+TEST_F(KeyboardFocusTest, HomeAndEndPressTheirOwnButtonsOnlyWhileReachable) {
+    MakeButton(nullptr, "Newest", {200, 60}, {0, 300}, KeyRole::Home);
+    MakeButton(nullptr, "Oldest", {200, 60}, {0, -300}, KeyRole::End);
+    EXPECT_TRUE(events.KeyDown(Key::End));
+    EXPECT_TRUE(events.KeyDown(Key::Home));
+    EXPECT_FALSE(events.KeyDown(Key::Enter));  // neither confirms
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Oldest", "Newest"}));
+
+    Popup("Popup");  // covers both
+    EXPECT_FALSE(events.KeyDown(Key::Home));
+    EXPECT_FALSE(events.KeyDown(Key::End));
+    EXPECT_EQ(clicks.size(), 2u);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(WidgetKit, AButtonBlockIsAColouredButtonThatRunsItsAction) {
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->color(), green);
     EXPECT_EQ(face->cornerRadius(), 12.0f);
-    EXPECT_EQ(button->keyRole, KeyRole::Cancel);
+    EXPECT_EQ(button->keyRole(), KeyRole::Cancel);
     scene.Step(1.0f / 60);
     EXPECT_TRUE(button->Press());
     EXPECT_EQ(clicks, 1);

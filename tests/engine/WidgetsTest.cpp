@@ -139,38 +139,54 @@ TEST_F(Widgets, InputFieldFiltersTypedText) {
         SCOPED_TRACE(c.typed);
         auto* field = Make("Field")->AddComponent<InputField>();
         field->contentType = c.type;
-        field->characterLimit = c.limit;
+        field->SetCharacterLimit(c.limit);
         field->Type(c.typed);
         EXPECT_EQ(field->text(), c.expected);
     }
+}
+
+TEST_F(Widgets, ALowerCharacterLimitCutsTheTextToWholeCharacters) {
+    auto* field = Make("Field")->AddComponent<InputField>();
+    std::vector<std::string> changes;
+    field->onValueChanged.Connect([&](const std::string& t) { changes.push_back(t); });
+    field->SetText("\xD0\xB4\xD0\xB0\xD0\xBD");  // three two-byte letters
+    field->SetCharacterLimit(5);
+    field->SetCharacterLimit(2);
+    EXPECT_EQ(field->text(), "\xD0\xB4\xD0\xB0");
+    field->SetCharacterLimit(0);
+    field->SetCharacterLimit(-3);  // no limit either
+    EXPECT_EQ(field->characterLimit(), 0);
+    field->Type("xyz");
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{"\xD0\xB4\xD0\xB0\xD0\xBD", "\xD0\xB4\xD0\xB0", "\xD0\xB4\xD0\xB0xyz"}));
 }
 
 TEST_F(Widgets, InputFieldRefreshesItsLabelsAndReportsEachChangeOnce) {
     GameObject* root = Make("Field");
     auto* field = root->AddComponent<InputField>();
     field->SetTextComponent(scene.CreateObject("Text", root)->AddComponent<Text>());
-    field->placeholder = scene.CreateObject("Placeholder", root)->AddComponent<Text>();
+    field->SetPlaceholder(scene.CreateObject("Placeholder", root)->AddComponent<Text>());
     field->contentType = InputField::ContentType::IntegerNumber;
     std::vector<std::string> changes;
     field->onValueChanged.Connect([&](const std::string& t) { changes.push_back(t); });
 
-    field->placeholder->gameObject().SetActive(false);
+    field->placeholder()->gameObject().SetActive(false);
     scene.Step(0.1f);  // Start shows the placeholder of the empty field
-    EXPECT_TRUE(field->placeholder->gameObject().activeSelf());
+    EXPECT_TRUE(field->placeholder()->gameObject().activeSelf());
     field->Type("4x2");
     EXPECT_EQ(field->textComponent()->text(), "42");
-    EXPECT_FALSE(field->placeholder->gameObject().activeSelf());
+    EXPECT_FALSE(field->placeholder()->gameObject().activeSelf());
     field->Type("x");  // nothing accepted: no event
     field->Backspace();
     field->Backspace();
     field->Backspace();  // already empty: no event
-    EXPECT_TRUE(field->placeholder->gameObject().activeSelf());
+    EXPECT_TRUE(field->placeholder()->gameObject().activeSelf());
     field->SetText("-7");
     field->SetText("-7");
     EXPECT_EQ(changes, (std::vector<std::string>{"42", "4", "", "-7"}));
     field->SetTextWithoutNotify("");
     EXPECT_EQ(changes.size(), 4u);
-    EXPECT_TRUE(field->placeholder->gameObject().activeSelf());
+    EXPECT_TRUE(field->placeholder()->gameObject().activeSelf());
 
     field->SetText("\xD0\xB4\xD0\xB0");  // Backspace removes a whole UTF-8 character
     field->Backspace();

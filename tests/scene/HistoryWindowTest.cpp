@@ -5,6 +5,7 @@
 #include "GameWorld.h"
 
 #include "engine/Button.h"
+#include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Polyline.h"
 #include "navigation/HistoryChart.h"
@@ -156,6 +157,98 @@ TEST(HistoryWindow, TheOfficeOpensTheChartAndTheChronicleOfTheStoredYears) {
     world.Click("Windows/History/ButtonExit");
     EXPECT_TRUE(world.Shown("Windows/Main"));
     EXPECT_FALSE(world.Shown("Windows/History"));
+}
+
+// `count` quiet years from 2030 on, the worth growing.
+std::vector<YearRecord> QuietYears(int count) {
+    std::vector<YearRecord> years;
+    for (int i = 0; i < count; ++i) years.push_back({2030 + i, 30 + i, 0, 1000 * i, 0, 0, 2000 * i, 0, 0, {}});
+    return years;
+}
+
+// A short life names each year once along the foot, each label on its own year; the victory
+// window's small chart too.
+TEST(HistoryChart, EachYearLabelNamesItsOwnYearOnceAndSitsOnIt) {
+    struct Case {
+        int years;
+        std::vector<std::string> full;   // Year0..2 of the history window
+        std::vector<float> fullAt;       // where the named ones sit, a fraction of the plot
+        std::vector<std::string> small;  // Year0..1 of the victory window
+    };
+    const Case cases[] = {
+        {1, {"2030", "", ""}, {0.5f}, {"2030", ""}},
+        {2, {"2030", "", "2031"}, {0.0f, 1.0f}, {"2030", "2031"}},
+        {3, {"2030", "2031", "2032"}, {0.0f, 0.5f, 1.0f}, {"2030", "2032"}},
+        {40, {"2030", "2050", "2069"}, {0.0f, 20.0f / 39, 1.0f}, {"2030", "2069"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.years);
+        GameWorld world;
+        world.StartNewGame();
+        Store(QuietYears(c.years));
+        world.Click("Windows/Main/ButtonHistory");
+        std::vector<std::string> full;
+        std::vector<float> at;
+        for (int i = 0; i < 3; ++i) {
+            const std::string path = "Windows/History/Chart/Plot/Year" + std::to_string(i);
+            full.push_back(TextAt(world, path));
+            if (!full.back().empty()) at.push_back(world.Find(path)->transform().anchorMin().x);
+            EXPECT_EQ(Interactable(world, path), !full.back().empty()) << "a blank label chooses nothing";
+        }
+        EXPECT_EQ(full, c.full);
+        ASSERT_EQ(at.size(), c.fullAt.size());
+        for (std::size_t i = 0; i < at.size(); ++i) EXPECT_FLOAT_EQ(at[i], c.fullAt[i]) << i;
+
+        world.objects().victoryWindow->SetActive(true);
+        world.Frames(1);
+        EXPECT_EQ((std::vector<std::string>{TextAt(world, "Windows/Victory/Life/Chart/Plot/Year0"),
+                                            TextAt(world, "Windows/Victory/Life/Chart/Plot/Year1")}),
+                  c.small);
+    }
+}
+
+// In a forty-year life the thumb beside the chronicle shows where the view is and names the year
+// at its top; Home and End (the chart's last and first year) and a tap on a year of the chart jump.
+TEST(HistoryWindow, TheChronicleShowsWhereItIsAndJumpsToAChosenYear) {
+    GameWorld world;
+    world.StartNewGame();
+    Store(QuietYears(40));  // three lines a year: 120 lines through nine rows
+    world.Click("Windows/Main/ButtonHistory");
+    const std::string chronicle = "Windows/History/Chronicle";
+    const auto& thumb = world.Find(chronicle + "/Track/Thumb")->transform();
+    const auto heading = [&](int row) { return TextAt(world, chronicle + "/Row" + std::to_string(row)); };
+    const auto yearLine = [](int year) {
+        return "<color=#FFCD00FF>" + std::to_string(year) + " · age " + std::to_string(year - 2000) + " · ";
+    };
+    EXPECT_EQ(TextAt(world, chronicle + "/Track/Thumb/Year"), "2069");
+    EXPECT_FLOAT_EQ(thumb.anchorMax().y, 1.0f);
+    EXPECT_FLOAT_EQ(thumb.anchorMax().y - thumb.anchorMin().y, 0.2f) << "a short view keeps a thumb that can be read";
+
+    engine::EventSystem keys(world.scene);
+    ASSERT_TRUE(keys.KeyDown(engine::Key::End));
+    EXPECT_FLOAT_EQ(thumb.anchorMin().y, 0.0f);
+    EXPECT_EQ(heading(6).rfind(yearLine(2030), 0), 0u) << heading(6);  // the first year, at the foot
+    EXPECT_FALSE(Interactable(world, chronicle + "/ButtonOlder"));
+
+    world.Click("Windows/History/Chart/Plot/Year1");
+    EXPECT_EQ(heading(0).rfind(yearLine(2050), 0), 0u) << heading(0);
+    EXPECT_EQ(TextAt(world, chronicle + "/Track/Thumb/Year"), "2050");
+    const float middle = (thumb.anchorMin().y + thumb.anchorMax().y) / 2;
+    EXPECT_NEAR(middle, 0.5f, 0.05f) << "nineteen years down of forty";
+
+    ASSERT_TRUE(keys.KeyDown(engine::Key::Home));
+    EXPECT_EQ(heading(0).rfind(yearLine(2069), 0), 0u) << heading(0);
+    EXPECT_FALSE(Interactable(world, chronicle + "/ButtonNewer"));
+    EXPECT_FLOAT_EQ(thumb.anchorMax().y, 1.0f);
+
+    // A life that fits in the rows fills the track.
+    world.Click("Windows/History/ButtonExit");
+    services::LifeHistory(services::SettingsStore::Instance()).Clear();
+    Store(QuietYears(2));
+    world.Click("Windows/Main/ButtonHistory");
+    EXPECT_FLOAT_EQ(thumb.anchorMin().y, 0.0f);
+    EXPECT_FLOAT_EQ(thumb.anchorMax().y, 1.0f);
+    EXPECT_EQ(TextAt(world, chronicle + "/Track/Thumb/Year"), "2031");
 }
 
 TEST(HistoryWindow, TheExportButtonWritesTheRecordsAsCsvBesideTheStore) {

@@ -9,6 +9,8 @@
 #include "economy/UIMenuBirja.h"
 #include "economy/UIMenuBuisnes.h"
 #include "economy/UIMenuFinance.h"
+#include "engine/EventSystem.h"
+#include "engine/InputField.h"
 #include "navigation/StringExtensions.h"
 #include "services/Localization.h"
 
@@ -98,6 +100,52 @@ TEST(BankWindow, DepositAndCreditGoThroughTheirPopups) {
     EXPECT_EQ(bank.kredit_money, 10000);
     EXPECT_EQ(bank.kredit_money_in_year, 2500);
     EXPECT_EQ(world.gp().money, 10500);
+}
+
+// A popup that asks for an amount takes the typing as it opens, every time, and Tab starts at its
+// fields before its two buttons.
+TEST(TypedPopups, TheFieldHasTheFocusOnOpeningAndComesFirstInTheTabOrder) {
+    struct Case {
+        const char* tile;
+        std::string window;
+        std::string opener;
+        std::string popup;
+        std::vector<std::string> fields;  // in Tab order
+    };
+    const Case cases[] = {
+        {"Btn02", "Windows/Bank", "Rows/Row1/Button", "PopupVklad", {"Input"}},
+        {"Btn02", "Windows/Bank", "Rows/Row3/Button", "PopupKredit", {"Input", "Year"}},
+        {"Btn03", "Windows/Birja", "Rows/Row0/ButtonPlus", "PopupBuy", {"Input"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        GameWorld world;
+        OpenFromOffice(world, c.tile, c.window);
+        world.gp().money = 100000;
+        engine::EventSystem events(world.scene);  // the window's keys and typing
+        const std::string popup = c.window + "/" + c.popup;
+        for (int opening = 0; opening < 2; ++opening) {
+            world.Click(c.window + "/" + c.opener);
+            ASSERT_TRUE(world.Shown(popup));
+            auto* first = world.Find(popup + "/" + c.fields.front())->GetComponent<engine::InputField>();
+            EXPECT_EQ(events.focused(), first);
+            EXPECT_EQ(events.keyboardFocus(), first);
+            const std::string before = first->text();  // the window may offer an amount
+            EXPECT_TRUE(events.KeyDown(engine::Key::Backspace));
+            events.TextInput("7");
+            EXPECT_EQ(first->text(), before.substr(0, before.empty() ? 0 : before.size() - 1) + "7");
+
+            std::vector<std::string> order;
+            for (const engine::Selectable* widget : events.Focusable()) order.push_back(widget->gameObject().name());
+            std::vector<std::string> expected = c.fields;
+            expected.insert(expected.end(), {"ButtonOk", "ButtonCancel"});
+            EXPECT_EQ(order, expected);
+
+            EXPECT_TRUE(events.KeyDown(engine::Key::Escape));  // ends the typing and cancels
+            EXPECT_FALSE(world.Shown(popup));
+            world.Frames(1);
+        }
+    }
 }
 
 TEST(BirjaWindow, EveryRowTradesItsOwnShare) {

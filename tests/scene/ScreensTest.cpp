@@ -5,7 +5,13 @@
 #include "GameWorld.h"
 
 #include "economy/UIMenuObshestvo.h"
+#include "engine/Image.h"
 #include "navigation/StringExtensions.h"
+#include "scene/UiKit.h"
+#include "services/ServiceLook.h"
+
+#include <string>
+#include <utility>
 
 namespace scene::testing {
 namespace {
@@ -15,6 +21,51 @@ bool PressKey(GameWorld& world, engine::Key key) {
     const bool acted = engine::EventSystem(world.scene).KeyDown(key);
     world.Frames(1);
     return acted;
+}
+
+// The games service's achievements and leaderboards screens, opened from their office tiles, are
+// drawn as the game's own popups: a card with the gold accent and title, raised rows and a button
+// in the game's colours, which are the game's palette.
+TEST(Popups, TheGamesServiceScreensTakeTheGamesLook) {
+    // clang-format off
+    const std::pair<engine::Color, engine::Color> shared[] = {
+        {services::look::kCard, ui::kCard}, {services::look::kCardLight, ui::kCardLight},
+        {services::look::kGold, ui::kGold}, {services::look::kBlue, ui::kBlue},
+        {services::look::kGreen, ui::kGreen}, {services::look::kText, ui::kText},
+        {services::look::kMuted, ui::kMuted},
+    };
+    // clang-format on
+    for (const auto& [service, game] : shared) EXPECT_EQ(service, game);
+
+    GameWorld world;
+    world.StartNewGame();
+    for (const auto& [tile, screen] : {std::pair<std::string, std::string>{"Btn09", "GamesServiceAchievements"},
+                                       {"Btn10", "GamesServiceLeaderboards"}}) {
+        SCOPED_TRACE(screen);
+        world.Click("Windows/Main/Grid/" + tile);
+        ASSERT_TRUE(world.Shown(screen));
+        const auto colour = [&](const std::string& path) {
+            const engine::GameObject* object = world.Find(screen + "/" + path);
+            if (!object) return engine::Color();
+            const auto* image = object->GetComponent<engine::Image>();
+            const auto* text = object->GetComponent<engine::Text>();
+            return image ? image->color() : text ? text->color() : engine::Color();
+        };
+        EXPECT_EQ(colour("Card"), ui::kCard);
+        EXPECT_EQ(colour("Accent"), ui::kGold);
+        EXPECT_EQ(colour("Title"), ui::kGold);
+        EXPECT_EQ(colour("Row0Back"), ui::kCardLight);
+        EXPECT_EQ(colour("Row0"), ui::kText);
+        EXPECT_EQ(colour("Close"), ui::kBlue);
+        // The card holds every row and the button.
+        const engine::Rect card = world.Find(screen + "/Card")->transform().worldRect();
+        for (const std::string inside : {"Title", "Row0", "Close"}) {
+            const engine::Rect r = world.Find(screen + "/" + inside)->transform().worldRect();
+            EXPECT_TRUE(card.Contains(r.min()) && card.Contains(r.max())) << inside;
+        }
+        world.Click(screen + "/Close");
+        EXPECT_FALSE(world.Shown(screen));
+    }
 }
 
 TEST(Popups, StackOverTheOfficeAndCloseOneByOne) {

@@ -7,10 +7,19 @@
 #include "economy/UIMenuBirja.h"
 #include "economy/UIMenuBuisnes.h"
 #include "economy/UIMenuFinance.h"
+#include "engine/Image.h"
 #include "navigation/StringExtensions.h"
 #include "navigation/UIStartMenuVozrast.h"
+#include "scene/UiKit.h"
 #include "services/SettingsStore.h"
 #include "support/Holdings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
 
 namespace scene::testing {
 namespace {
@@ -114,10 +123,18 @@ TEST(StartFlow, ANewGameTakesAgeAndDifficultyAndSwitchesSavingOn) {
     EXPECT_LT(world.gp().money, 1100);
     EXPECT_EQ(world.gp().currentVozrast, 30);
 
-    // The office waits for the continue-or-new answer; with no stored game only "new" works.
+    // The office waits for the continue-or-new answer; with no stored game the new life is offered
+    // alone, in the place of the continue button.
     EXPECT_TRUE(world.Shown("Windows/Main/NewGamePanel"));
     EXPECT_FALSE(world.Reachable("Windows/Main/ButtonNext"));
-    EXPECT_FALSE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
+    EXPECT_FALSE(world.Shown("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
+    EXPECT_EQ(world.TextOf("Windows/Main/NewGamePanel/Panel/ButtonNew/Label"), "Begin your career");
+    const engine::Rect fresh = world.Find("Windows/Main/NewGamePanel/Panel/ButtonNew")->transform().worldRect();
+    EXPECT_EQ(fresh.center().y,
+              world.Find("Windows/Main/NewGamePanel/Panel/ButtonContinue")->transform().worldRect().center().y);
+    const engine::Rect card = world.Find("Windows/Main/NewGamePanel/Panel")->transform().worldRect();
+    EXPECT_TRUE(card.Contains(fresh.min()) && card.Contains(fresh.max())) << "the card holds the button";
+    EXPECT_LT(fresh.y - card.y, fresh.height) << "and closes up under it";
     EXPECT_FALSE(world.gp().save_enabled);
     world.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
     EXPECT_FALSE(world.Shown("Windows/Main/NewGamePanel"));
@@ -159,9 +176,19 @@ TEST(StartFlow, StartingOverFromAStoredGameAsksOnceNamingWhatIsLost) {
     const std::string popup = "Windows/Main/NewGamePanel/ConfirmNew";
     EXPECT_FALSE(world.Shown(popup));
 
-    // "Cancel" keeps the store and the panel.
+    // Both choices are offered, with their own captions.
+    EXPECT_TRUE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
+    EXPECT_EQ(world.TextOf("Windows/Main/NewGamePanel/Panel/ButtonNew/Label"), "Start over");
+
+    // "Cancel" keeps the store and the panel. The choice that deletes is drawn red, the way back not.
     world.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");
     ASSERT_TRUE(world.Shown(popup));
+    const auto colour = [&](const std::string& button) {
+        return world.Find(popup + "/" + button)->GetComponent<engine::Image>()->color();
+    };
+    EXPECT_EQ(colour("ButtonOk"), ui::kRed);
+    EXPECT_NE(colour("ButtonCancel"), ui::kRed);
+    EXPECT_NE(colour("ButtonCancel"), colour("ButtonOk"));
     const std::string message = world.TextOf(popup + "/Text");
     EXPECT_NE(message.find("2041"), std::string::npos) << message;
     EXPECT_NE(message.find(gp.StatusName(2)), std::string::npos) << message;
@@ -227,8 +254,61 @@ TEST(StartFlow, WithoutAStoredGameTheOfficeCannotContinueFromItsFirstFrame) {
     world.Type("AgeMenu/Card/Input", "30");
     world.Find("AgeMenu/Card/ButtonGo")->GetComponent<engine::Button>()->Press();  // no frame after it
     ASSERT_TRUE(world.Shown("Windows/Main/NewGamePanel"));
-    EXPECT_FALSE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
+    EXPECT_FALSE(world.Shown("Windows/Main/NewGamePanel/Panel/ButtonContinue"));
     EXPECT_TRUE(world.Reachable("Windows/Main/NewGamePanel/Panel/ButtonNew"));
+}
+
+// The labels drawn straight on the night sky of the start and age menus (no card, button or panel
+// under them) keep clear of the sky's stars, which would otherwise show as a stray mark among the
+// letters of one language or another.
+TEST(StartFlow, NoStarOfTheSkyLiesUnderALabelOfTheStartScreens) {
+    std::ifstream file(std::filesystem::path(KARIERA_SOURCE_DIR) / "assets/sprites/ui/background.svg");
+    const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::regex circle(R"re(<circle cx="([0-9.]+)" cy="([0-9.]+)" r="([0-9.]+)"/>)re");
+    struct Star {
+        float x, y, r;
+    };
+    std::vector<Star> stars;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), circle); it != std::sregex_iterator(); ++it) {
+        stars.push_back({std::stof((*it)[1]), std::stof((*it)[2]), std::stof((*it)[3])});
+    }
+    ASSERT_GT(stars.size(), 5u);
+
+    GameWorld world;
+    world.ReachStartMenu();
+    // The sky is drawn over the whole canvas from a 540 x 960 picture whose y runs downwards.
+    const engine::Rect sky = world.Find("Splash/Sky")->transform().worldRect();
+    const auto onSky = [](const engine::GameObject& label) {
+        for (const engine::GameObject* o = label.parent(); o && o->parent(); o = o->parent()) {
+            if (o->GetComponent<engine::Image>()) return false;
+        }
+        return true;
+    };
+    const auto check = [&](const std::string& window) {
+        std::vector<const engine::GameObject*> open{world.Find(window)};
+        int labels = 0;
+        while (!open.empty()) {
+            const engine::GameObject* o = open.back();
+            open.pop_back();
+            if (!o->activeInHierarchy()) continue;
+            for (const auto& child : o->children()) open.push_back(child.get());
+            if (!o->GetComponent<engine::Text>() || !onSky(*o)) continue;
+            ++labels;
+            const engine::Rect r = o->transform().worldRect();
+            for (const Star& star : stars) {
+                const float x = sky.x + star.x * sky.width / 540.0f;
+                const float y = sky.y + sky.height - star.y * sky.height / 960.0f;
+                const bool under =
+                    x + star.r > r.x && x - star.r < r.x + r.width && y + star.r > r.y && y - star.r < r.y + r.height;
+                EXPECT_FALSE(under) << window << ": the star at (" << star.x << ", " << star.y << ") lies under "
+                                    << o->name();
+            }
+        }
+        EXPECT_GT(labels, 0) << window;
+    };
+    check("StartMenu");
+    world.Click("StartMenu/PanelNewGame/ButtonGo");
+    check("AgeMenu");
 }
 
 }  // namespace

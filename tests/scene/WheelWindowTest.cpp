@@ -7,6 +7,7 @@
 #include "prizes/PrizeElementSO.h"
 #include "prizes/UIPrize.h"
 #include "prizes/UIPrizeMashine.h"
+#include "tools/tween/BaseTween.h"
 
 #include <algorithm>
 
@@ -55,6 +56,35 @@ TEST_F(WheelWindowTest, CloseLeavesTheWheelAndTheTileOpensAFreshCycle) {
     EXPECT_EQ(w.objects().wheel->collectedList.size(), 0u);
     EXPECT_TRUE(wheel().wheel_processing);
     EXPECT_EQ(w.gp().gems, 0);
+}
+
+TEST_F(WheelWindowTest, ClosingDuringASpinFadesTheMusicOutInsteadOfCuttingIt) {
+    OpenWithGems(2);
+    w.Seconds(0.5f);
+    const engine::AudioSource& music = *wheel().audioSrc;
+    ASSERT_TRUE(music.isPlaying());
+    ASSERT_FLOAT_EQ(music.volume(), 0.8f);
+
+    w.Click("Wheel/Panel/ButtonClose");
+    w.Frames(1);
+    ASSERT_FALSE(w.Shown("Wheel"));
+    EXPECT_TRUE(music.isPlaying()) << "the close cut the music";
+    // From 0.8 to 0 over 2 s, easing out (quintic): the volume stays between the curve's values a
+    // frame either side of each moment.
+    const auto curve = [](float seconds) {
+        return Corvane::Tools::Tween::BaseTween::Estimate(Corvane::Tools::Tween::TweenType::EaseOutQuint, 0.8f, 0.0f,
+                                                          seconds, 2.0f);
+    };
+    float elapsed = GameWorld::kFrame;
+    for (const float at : {0.5f, 1.0f, 1.5f}) {
+        w.Seconds(at - elapsed);
+        elapsed = at;
+        EXPECT_TRUE(music.isPlaying()) << at << " s";
+        EXPECT_LE(music.volume(), curve(at - 2 * GameWorld::kFrame) + 1e-6f) << at << " s";
+        EXPECT_GE(music.volume(), curve(at + GameWorld::kFrame) - 1e-6f) << at << " s";
+    }
+    w.Seconds(2.0f - elapsed + 2 * GameWorld::kFrame);
+    EXPECT_FALSE(music.isPlaying());
 }
 
 TEST_F(WheelWindowTest, TheGiftPopupPresentsEachAwardAndItsCornerButtonDismissesIt) {

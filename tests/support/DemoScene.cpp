@@ -71,9 +71,9 @@ DemoScene::DemoScene(engine::Scene& scene) : popupPrefab_{"Popup", BuildPopup} {
     Block(*inputObject, kField, 12.0f);
     auto* input = inputObject->AddComponent<engine::InputField>();
     input->contentType = engine::InputField::ContentType::IntegerNumber;
-    input->characterLimit = 9;
+    input->SetCharacterLimit(9);
     input->SetTextComponent(Label(*Fill(*inputObject, "Text"), {30, kDarkText}));
-    input->placeholder = Label(*Fill(*inputObject, "Placeholder"), {26, kPlaceholder});
+    input->SetPlaceholder(Label(*Fill(*inputObject, "Placeholder"), {26, kPlaceholder}));
     input->onValueChanged.AddListener([this](const std::string&) { RefreshAmount(); });
     input_ = input;
     amount_ = Label(*Node(*demo, "Amount", {kTop, {320, 50}, {0, -500}}), {30, kGold});
@@ -107,8 +107,8 @@ void DemoScene::RefreshTexts() {
     SetText(pressLabel_, Localize("Demo.Button"));
     SetText(popupLabel_, Localize("Demo.OpenPopup"));
     SetText(languageLabel_, Localize("Demo.Language"));
-    if (auto* input = input_.get(); input && input->placeholder) {
-        input->placeholder->SetText(Localize("Demo.InputPlaceholder"));
+    if (auto* input = input_.get(); input && input->placeholder()) {
+        input->placeholder()->SetText(Localize("Demo.InputPlaceholder"));
     }
     if (GameObject* popups = popups_.get()) {
         for (const auto& popup : popups->children()) FillPopupTexts(*popup);

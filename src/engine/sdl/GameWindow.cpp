@@ -91,7 +91,7 @@ void FitToDisplay(int& width, int& height) {
 constexpr std::pair<SDL_Keycode, Key> kSceneKeys[] = {
     {SDLK_ESCAPE, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_SPACE, Key::Space},
     {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},
+    {SDLK_DOWN, Key::Down},     {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
 };
 
 std::string Timestamp() {

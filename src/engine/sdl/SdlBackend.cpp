@@ -16,8 +16,10 @@ bool g_displayKept = false;  // DisplayAvailable left video started
 
 // Whether SDL can open `driver` (null: SDL's own choice, as SDL_VIDEODRIVER says) with a display.
 // When it can, video stays started for the window, which then does not pay for a second start.
+// A named driver overrides SDL_VIDEODRIVER: a variable set but empty would otherwise win over a
+// hint of normal priority and let SDL fall back to its offscreen driver, which always has a display.
 bool OpensDisplay(const char* driver) {
-    if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!started) return false;

@@ -43,10 +43,15 @@ TEST(DisplayAvailable, FalseWithoutAnyDisplayTrueWithTheOffscreenDriver) {
     }
     std::error_code ec;
     if (std::filesystem::exists("/dev/dri", ec)) GTEST_SKIP() << "a console display (KMS) may be usable here";
-    const ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
     const ScopedEnv x11("DISPLAY", nullptr);
     const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
-    EXPECT_FALSE(engine::sdl::DisplayAvailable());
+    // SDL_VIDEODRIVER unset, or set but empty: it names no driver either way.
+    for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+        SCOPED_TRACE(value ? "empty" : "unset");
+        const ScopedEnv driver("SDL_VIDEODRIVER", value);
+        EXPECT_FALSE(engine::sdl::DisplayAvailable());
+        engine::sdl::ReleaseDisplay();
+    }
 }
 
 }  // namespace

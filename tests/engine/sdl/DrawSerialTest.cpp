@@ -79,6 +79,7 @@ TEST(DrawSerial, EveryChangeOfWhatIsDrawnMovesItOn) {
         const char* name;
         std::function<void(Widgets&)> change;
         std::function<void(Widgets&)> before = [](Widgets&) {};
+        bool drawn = true;  // false: counted, though nothing the renderer draws depends on it yet
     };
     const Case cases[] = {
         {"moved",
@@ -144,6 +145,11 @@ TEST(DrawSerial, EveryChangeOfWhatIsDrawnMovesItOn) {
         {"field edited", [](Widgets& w) { w.field->SetFocused(true); }},
         {"caret in another label", [](Widgets& w) { w.field->SetTextComponent(w.otherText); },
          [](Widgets& w) { w.field->SetFocused(true); }},
+        {"placeholder", [](Widgets& w) { w.field->SetPlaceholder(w.otherText); },  // hidden: the field holds text
+         [](Widgets& w) { w.field->SetText("12"); }},
+        {"character limit", [](Widgets& w) { w.field->SetCharacterLimit(1); },  // cuts "12" to "1"
+         [](Widgets& w) { w.field->SetText("12"); }},
+        {"key role", [](Widgets& w) { w.button->SetKeyRole(engine::KeyRole::Confirm); }, [](Widgets&) {}, false},
         {"points",
          [](Widgets& w) {
              w.line->SetPoints({{0, 1}, {1, 0}});
@@ -167,7 +173,9 @@ TEST(DrawSerial, EveryChangeOfWhatIsDrawnMovesItOn) {
         EXPECT_EQ(DrawSerial::Get(), idle) << "drawing changes nothing it counts";
         c.change(w);
         EXPECT_GT(DrawSerial::Get(), idle);
-        EXPECT_TRUE(renderer.Render(w.scene)) << "the change shows";
+        if (c.drawn) {
+            EXPECT_TRUE(renderer.Render(w.scene)) << "the change shows";
+        }
         engine::TextScale::Set(engine::TextScale::kMin);
     }
 }
