@@ -121,7 +121,7 @@ TEST(TypedPopups, TheFieldHasTheFocusOnOpeningAndComesFirstInTheTabOrder) {
         SCOPED_TRACE(c.popup);
         GameWorld world;
         OpenFromOffice(world, c.tile, c.window);
-        world.gp().money = 100000;
+        kariera::Wallet::Set(world.gp().money, 100000);
         engine::EventSystem events(world.scene);  // the window's keys and typing
         const std::string popup = c.window + "/" + c.popup;
         for (int opening = 0; opening < 2; ++opening) {
