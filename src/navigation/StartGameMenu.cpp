@@ -46,7 +46,7 @@ const std::optional<services::BackupCopy>& StartGameMenu::OfferedBackup() {
     if (!offerLookedFor_) {
         offerLookedFor_ = true;
         const services::SettingsStore& store = services::SettingsStore::Instance();
-        if (store.movedAside()) offered_ = services::StoreBackups::Of(store).NewestGood();
+        offered_ = services::StoreBackups::Of(store).Unfinished(store);
     }
     return offered_;
 }

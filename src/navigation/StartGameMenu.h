@@ -1,7 +1,8 @@
 #pragma once
-// The start menu: offers a new game or, when one is stored, to continue it. When the store was
-// found damaged at start and a backup of it is good, it offers that backup instead (its year and
-// status), restored with one press. Its texts and its choice of panel are set by RefreshUI, which
+// The start menu: offers a new game or, when one is stored, to continue it. When no game is stored
+// but the life played last has a good backup (the store was damaged, emptied or lost), it offers
+// that backup instead (its year and status), restored with one press, on every start until the
+// player restores it or starts a new life. Its texts and its choice of panel are set by RefreshUI, which
 // runs each time the menu is shown and when a language button is pressed.
 
 #include "engine/Component.h"
@@ -55,7 +56,7 @@ protected:
     void OnEnable() override;
 
 private:
-    /// The backup to offer: looked for once, when the store was moved aside at start.
+    /// The backup to offer: looked for once a run.
     [[nodiscard]] const std::optional<services::BackupCopy>& OfferedBackup();
 
     std::optional<services::BackupCopy> offered_;

@@ -56,9 +56,9 @@ TEST(BackupRestore, ADamagedStoreOffersItsNewestGoodBackupAndContinuesItsLifeThe
     const services::StoreBackups backups(data / "backups");
     std::vector<std::string> names;
     for (const auto& file : backups.Files()) names.push_back(file.filename().string());
-    EXPECT_EQ(names, (std::vector<std::string>{"kariera-2034.db", "kariera-2033.db", "kariera-2032.db"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"kariera-1-2034.db", "kariera-1-2033.db", "kariera-1-2032.db"}));
     Damage(data / "settings.sqlite");
-    Damage(data / "backups" / "kariera-2034.db");
+    Damage(data / "backups" / "kariera-1-2034.db");
 
     GameWorld world(false, "en", nullptr, data);
     ASSERT_TRUE(services::SettingsStore::Instance().movedAside());
@@ -127,7 +127,7 @@ TEST(BackupRestore, ABackupThatFailsWhenRestoredIsToldAndANewGameOffered) {
     GameWorld world(false, "en", nullptr, data);
     world.ReachStartMenu();
     ASSERT_TRUE(world.Shown("StartMenu/PanelRestore"));
-    Damage(data / "backups" / "kariera-2031.db");  // between the offer and the press
+    Damage(data / "backups" / "kariera-1-2031.db");  // between the offer and the press
 
     world.Click("StartMenu/PanelRestore/ButtonRestore");
     EXPECT_EQ(world.CloseMessages(), std::vector<std::string>{kariera::Localize("Backup.RestoreFailed")});

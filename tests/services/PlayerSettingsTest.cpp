@@ -105,9 +105,10 @@ TEST(PlayerSettings, OddStoredValuesReadAsTheDefaults) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value);
         SettingsStore store;
-        PlayerSettings settings(store);
+        { const PlayerSettings first(store); }  // makes the table
         Database db(store.database());
         db.Execute(std::string("INSERT INTO player_settings(key, value) VALUES('") + c.key + "', " + c.value + ")");
+        const PlayerSettings settings(store);  // read at start
         EXPECT_EQ(settings.sound(), c.sound);
         EXPECT_EQ(settings.vibration(), c.vibration);
         EXPECT_EQ(settings.textSizePercent(), c.textSize);
