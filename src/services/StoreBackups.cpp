@@ -167,6 +167,8 @@ bool StoreBackups::StartNewLife(SettingsStore& store) const {
     }) && store.Upsert(kLifeTable, kLifeKey, newest + 1);
 }
 
+std::int64_t StoreBackups::LifeOfFile(const std::filesystem::path& file) { return NameOf(file).life; }
+
 void StoreBackups::RemoveLeftovers() const {
     std::error_code ec;
     std::vector<std::filesystem::path> leftovers;
@@ -200,17 +202,32 @@ bool StoreBackups::Write(SettingsStore& store, std::int32_t year) const {
         }
     });
     if (!copied) return false;
-    // Of this life the three newest years up to this one stay (later ones were given up by going
-    // back to an earlier year); of the lives before it, the newest copy of the last five.
+    Prune(life, year);
+    return true;
+}
+
+void StoreBackups::Tidy(const SettingsStore& store) const {
+    RemoveLeftovers();
+    // Without a life of its own (a new or replaced file) the store cannot say which copies are
+    // the current life's: all of them stay, to be offered.
+    std::optional<std::int64_t> life = LifeOf(store);
+    if (!life && store.HasKey("gp_money")) life = 0;  // played before lives were numbered
+    if (!life) return;
+    std::optional<std::int32_t> saved;
+    if (store.HasKey("gp_currentYear")) saved = store.GetInt("gp_currentYear");
+    Prune(*life, saved);
+}
+
+void StoreBackups::Prune(std::int64_t life, std::optional<std::int32_t> upTo) const {
+    // Of this life the three newest years up to the one saved stay (later ones were given up by
+    // going back to an earlier year); of the lives before it, the newest copy of the last five.
     std::size_t keptYears = 0;
     std::set<std::int64_t> keptLives;
     for (const std::filesystem::path& file : Files()) {  // newest life first, newest year first
         const BackupName name = NameOf(file);
         bool keep = false;
-        if (file == target) {
-            keep = true;
-        } else if (name.life == life) {
-            keep = name.year < year && keptYears < static_cast<std::size_t>(kKept - 1);
+        if (name.life == life) {
+            keep = (!upTo || name.year <= *upTo) && keptYears < static_cast<std::size_t>(kKept);
             if (keep) ++keptYears;
         } else if (keptLives.count(name.life) == 0 && keptLives.size() < static_cast<std::size_t>(kPastLives)) {
             keptLives.insert(name.life);
@@ -218,7 +235,6 @@ bool StoreBackups::Write(SettingsStore& store, std::int32_t year) const {
         }
         if (!keep) Remove(file);
     }
-    return true;
 }
 
 std::vector<std::filesystem::path> StoreBackups::Files() const {

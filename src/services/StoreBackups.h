@@ -52,8 +52,13 @@ public:
     /// The life the store's file belongs to, or nothing when it holds none (a new, emptied or
     /// replaced file, or one saved before lives were numbered).
     [[nodiscard]] static std::optional<std::int64_t> LifeOf(const SettingsStore& store);
+    /// The life a backup's file name gives (0 for the unnumbered one, and for another name).
+    [[nodiscard]] static std::int64_t LifeOfFile(const std::filesystem::path& file);
     /// Removes the part files of copies that never finished.
     void RemoveLeftovers() const;
+    /// At start: removes the part files, and what a copy killed before its clean-up left beyond
+    /// the kept ones of the store's life (nothing more when the store names no life).
+    void Tidy(const SettingsStore& store) const;
 
     /// The backups there are, newest life first and within a life newest year first.
     [[nodiscard]] std::vector<std::filesystem::path> Files() const;
@@ -71,6 +76,9 @@ public:
     [[nodiscard]] const std::filesystem::path& folder() const noexcept { return folder_; }
 
 private:
+    /// Removes what is not kept, `life` being the current one, saved up to `upTo` when known.
+    void Prune(std::int64_t life, std::optional<std::int32_t> upTo) const;
+
     std::filesystem::path folder_;
 };
 
