@@ -69,7 +69,7 @@ std::set<std::string>& ReportedFiles() {
 }  // namespace
 
 LifeHistory::LifeHistory(SettingsStore& store) : store_(store), file_(store.path().string()) {
-    if (store.database() == nullptr) {
+    if (!store.connected()) {
         Report("kept", "there is no settings file");
         return;
     }

@@ -96,7 +96,7 @@ LocalGamesService::Options LocalGamesService::OptionsFromEnvironment() {
 
 LocalGamesService::LocalGamesService(SettingsStore& store, Options options)
     : options_(std::move(options)), store_(store) {
-    if (store.database() != nullptr) {
+    if (store.connected()) {
         tables_ = store_.Write("the games service's tables", [](Database& db) {
             db.Execute(
                 "CREATE TABLE IF NOT EXISTS games_achievements(player TEXT NOT NULL, id TEXT NOT NULL, "

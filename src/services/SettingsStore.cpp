@@ -237,11 +237,32 @@ bool SettingsStore::Write(std::string_view what, const std::function<void(Databa
     if (!impl_) return false;
     const bool inBatch = impl_->depth > 0;
     if (inBatch && impl_->batchFailed) return false;  // the batch is undone anyway
+    // Outside a batch the write is a transaction of its own, so that one of several statements
+    // is stored whole or not at all too.
+    Database& db = impl_->db;
     try {
-        write(impl_->db);
+        if (!inBatch) db.Execute("SAVEPOINT settings_write");
+        write(db);
+        if (!inBatch) db.Execute("RELEASE settings_write");
     } catch (const std::exception& e) {
         engine::Log::Error("Settings: cannot write " + std::string(what) + ": " + e.what());
-        if (inBatch) impl_->batchFailed = true;
+        if (inBatch) {
+            impl_->batchFailed = true;
+        } else if (sqlite3_get_autocommit(db.handle()) == 0) {
+            try {
+                db.Execute("ROLLBACK TO settings_write");
+                db.Execute("RELEASE settings_write");
+            } catch (const std::exception& again) {
+                engine::Log::Error(std::string("Settings: cannot undo the write: ") + again.what());
+                if (sqlite3_get_autocommit(db.handle()) == 0) {
+                    try {
+                        db.Execute("ROLLBACK");
+                    } catch (const std::exception&) {
+                        // Nothing is left to undo it with; the next batch reports what follows.
+                    }
+                }
+            }
+        }
         return false;
     }
     if (!inBatch) NotifyCommitted();

@@ -136,6 +136,8 @@ public:
     [[nodiscard]] bool fellBackToMemory() const noexcept;
     /// Whether writes reach no file: read only, or fallen back to memory.
     [[nodiscard]] bool keepsNothing() const noexcept { return readOnly() || fellBackToMemory(); }
+    /// Whether there is a connection at all (false only when not even a memory store could open).
+    [[nodiscard]] bool connected() const noexcept { return impl_ != nullptr; }
     /// The raw connection, for tests and tools that look into the file from outside the game;
     /// the game's services go through Read and Write.
     [[nodiscard]] sqlite3* database() const noexcept;

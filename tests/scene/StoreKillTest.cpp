@@ -35,8 +35,14 @@ extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX decl
 
 namespace {
 
-constexpr int kKills = 1000;  // of runs that were playing, not counting the starts that check
-constexpr int kRunners = 4;   // data directories played at the same time
+// Kills of runs that were playing, not counting the starts that check. The sanitizers' build starts
+// the program several times slower: it kills fewer, the normal build the full thousand.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kKills = 300;
+#else
+constexpr int kKills = 1000;
+#endif
+constexpr int kRunners = 4;  // data directories played at the same time
 constexpr int kYears = 300;
 
 // Every year of a life after its first: steps to the report, pay it, close the verdict.
@@ -181,7 +187,7 @@ std::optional<std::int32_t> CheckDataDirectory(const std::filesystem::path& data
     return saved;
 }
 
-TEST(StoreKill, AThousandKillsAcrossYearEndsAndBackupsLeaveAWholeStore) {
+TEST(StoreKill, KillsAcrossYearEndsAndBackupsLeaveAWholeStore) {
     const testsupport::TempDir dir("kariera-kill");
     engine::Log::SetStderrEnabled(false);
     const std::filesystem::path fresh = dir / "fresh.script";
