@@ -170,7 +170,7 @@ std::optional<std::int32_t> CheckDataDirectory(const std::filesystem::path& data
             EXPECT_LE(count, 1) << "copies of the earlier life " << number;
         }
     }
-    EXPECT_LE(earlier, services::StoreBackups::kPastLives + 1) << "earlier lives with copies";
+    EXPECT_LE(earlier, services::StoreBackups::kPastLives) << "earlier lives with copies";
 
     const std::vector<services::YearRecord> records = services::LifeHistory(store).Records();
     if (!store.HasKey("gp_currentYear")) {
