@@ -207,6 +207,7 @@ bool StoreBackups::Write(SettingsStore& store, std::int32_t year) const {
 }
 
 void StoreBackups::Tidy(const SettingsStore& store) const {
+    if (!store.persistent()) return;  // a store in memory has no folder of its own
     RemoveLeftovers();
     // Without a life of its own (a new or replaced file) the store cannot say which copies are
     // the current life's: all of them stay, to be offered.
