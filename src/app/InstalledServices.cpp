@@ -1,6 +1,7 @@
 #include "app/InstalledServices.h"
 
 #include "engine/sdl/Rumble.h"
+#include "services/StoreBackups.h"
 
 #include <algorithm>
 #include <string>
@@ -23,6 +24,9 @@ InstalledServices::InstalledServices(services::Localization& texts, const Servic
       useTexts_(texts),
       analytics_(options.dataDirectory / "analytics.jsonl"),
       adverts_(options.adverts) {
+    // What a copy killed half-way left behind is no backup, and one killed before its clean-up
+    // left one copy too many.
+    if (store_.persistent() && !store_.readOnly()) services::StoreBackups::Of(store_).Tidy(store_);
     if (options.languageFromSettings) {
         const std::string chosen = settings_.language();
         const std::vector<std::string> known = texts.languages();

@@ -148,13 +148,16 @@ public:
     void GameSave();
     void GameLoad();
     [[nodiscard]] bool GameLoadExist() const;
-    /// Deletes the saved game and the life's history with it.
-    void GameDelete();
+    /// Deletes the saved game and the life's history with it, and starts a new life of the backups,
+    /// in one transaction. False when that did not commit: the store then holds the life before
+    /// whole, and the caller keeps the new life from being saved over it.
+    [[nodiscard]] bool GameDelete();
     /// The year end's save: the saved game and the year's history record (the report's `income`
     /// and `expenses` with the figures after the settlement), in one transaction.
     void GameSaveYearEnd(std::int32_t income, std::int32_t expenses);
     /// Tells the player, once a run, that this life cannot be saved (the store could be read but
-    /// not written); nothing when it can.
+    /// not written, or the file could not be used at all and the store lives in memory); nothing
+    /// when it can.
     void TellIfUnsaved();
     /// The record of the year that has just ended, with the events noted since the last save, as
     /// the year end stores it.
@@ -206,6 +209,7 @@ private:
 
     bool historyNoticeShown_ = false;  // whether the player was told that the history is not kept
     bool savingNoticeShown_ = false;   // whether the player was told that nothing can be saved
+    bool backupNoticeShown_ = false;   // whether the player was told that a backup was not made
     /// The records of the year ends whose save failed, and this one's: written with the next save.
     std::vector<services::YearRecord> unsavedRecords_;
 

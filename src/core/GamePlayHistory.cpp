@@ -31,9 +31,10 @@ services::YearRecord GamePlay::YearEndRecord(std::int32_t income, std::int32_t e
 }
 
 void GamePlay::TellIfUnsaved() {
-    if (savingNoticeShown_ || !services::SettingsStore::Instance().readOnly()) return;
+    const auto& store = services::SettingsStore::Instance();
+    if (savingNoticeShown_ || !store.keepsNothing()) return;
     savingNoticeShown_ = true;
-    OpenPopup(Localize("Save.ReadOnlyNotice"));
+    OpenPopup(Localize(store.readOnly() ? "Save.ReadOnlyNotice" : "Save.MemoryNotice"));
 }
 
 void GamePlay::OpenNotice(const std::string& message) { OpenPopup(message); }
@@ -47,21 +48,26 @@ void GamePlay::GameSaveYearEnd(std::int32_t income, std::int32_t expenses) {
         services::SettingsStore::Transaction transaction(store);
         GameSave();
         unsavedRecords_.push_back(YearEndRecord(income, expenses));
-        bool historyKept = true;
+        // A record that fails to be written fails the whole save, as a key of the game would.
         services::LifeHistory history(store);
-        for (const services::YearRecord& record : unsavedRecords_) historyKept = history.Append(record) && historyKept;
+        for (const services::YearRecord& record : unsavedRecords_) (void)history.Append(record);
         if (!transaction.Commit()) {
             // The file keeps the last good year whole; the next year end writes the game again,
             // with this year's record before its own.
             OpenPopup(Localize("Save.YearNotSaved"));
         } else {
             unsavedRecords_.clear();
-            if (!historyKept && !historyNoticeShown_) {
+            if (!history.available() && !historyNoticeShown_) {
                 // The game is saved all the same; the player hears of the lost history once a run.
                 historyNoticeShown_ = true;
                 OpenPopup(Localize("History.UnavailableNotice"));
             }
-            (void)services::StoreBackups::Of(store).Write(store, currentYear);
+            const bool copied = services::StoreBackups::Of(store).Write(store, currentYear);
+            if (!copied && store.persistent() && !backupNoticeShown_) {
+                // The year is saved; only its copy is missing. Told once a run.
+                backupNoticeShown_ = true;
+                OpenPopup(Localize("Backup.NotWritten"));
+            }
         }
     }
     // The next year's events start here, whether this year was saved or not.

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "services/LifeHistory.h"
 #include "services/SettingsStore.h"
+#include "services/StoreBackups.h"
 
 #include <array>
 #include <cstdint>
@@ -142,13 +143,20 @@ void GamePlay::GameLoad() {
 
 bool GamePlay::GameLoadExist() const { return services::SettingsStore::Instance().HasKey("gp_money"); }
 
-void GamePlay::GameDelete() {
+bool GamePlay::GameDelete() {
     auto& store = services::SettingsStore::Instance();
-    const services::SettingsStore::Transaction transaction(store);
-    store.DeleteAll();
-    services::LifeHistory(store).Clear();
+    bool deleted = false;
+    {
+        services::SettingsStore::Transaction transaction(store);
+        (void)store.DeleteAll();
+        (void)services::LifeHistory(store).Clear();
+        // The life given up keeps its backups: the new one is numbered after it.
+        (void)services::StoreBackups::Of(store).StartNewLife(store);
+        deleted = transaction.Commit();
+    }
     yearEvents.clear();
     unsavedRecords_.clear();
+    return deleted;
 }
 
 }  // namespace kariera

@@ -101,9 +101,13 @@ void UIMainMenu::GameNewCancelled() {
 void UIMainMenu::GameNewConfirmed() {
     if (ConfirmNewPopup) ConfirmNewPopup->SetActive(false);
     GamePlay* gp = GamePlay::Instance();
-    if (gp) gp->GameDelete();
+    const services::SettingsStore& store = services::SettingsStore::Instance();
+    // A start over that did not commit leaves the life before whole in the store: this one is
+    // played unsaved rather than mixed into it.
+    const bool deleted = !gp || gp->GameDelete() || store.keepsNothing();
     if (NewGamePanel) NewGamePanel->SetActive(false);
-    if (gp) gp->save_enabled = true;
+    if (gp) gp->save_enabled = deleted;
+    if (gp && !deleted) gp->OpenNotice(Localize("Save.StartOverFailed"));
     if (gp) gp->TellIfUnsaved();
 }
 

@@ -2,9 +2,11 @@
 // spin music) and vibration on or off, the text size (100, 125 or 150 %) and the language. Every choice is kept by
 // services::PlayerSettings and takes effect at once; opening the window shows what is kept.
 
+#include "core/GamePlay.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Toggle.h"
+#include "navigation/StringExtensions.h"
 #include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
 #include "services/PlayerSettings.h"
@@ -21,6 +23,13 @@ namespace {
 
 using services::PlayerSettings;
 
+// A choice that cannot be stored still holds for this run; the player hears once that it will not
+// be kept.
+void TellIfNotKept() {
+    if (!PlayerSettings::Instance().TakeNotKeptNotice()) return;
+    if (kariera::GamePlay* gp = kariera::GamePlay::Instance()) gp->OpenNotice(kariera::Localize("Settings.NotKept"));
+}
+
 constexpr std::array<const char*, PlayerSettings::kTextSizes.size()> kSizeKeys{
     "Settings.TextSize100", "Settings.TextSize125", "Settings.TextSize150"};
 
@@ -32,15 +41,27 @@ void BuildSettingsWindow(engine::GameObject& parent, SceneObjects& objects) {
 
     engine::Toggle* sound = ToggleBox(
                                 *card, "Sound", {kTop, {440, 56}, {0, -96}},
-                                [](bool on) { PlayerSettings::Instance().SetSound(on); }, "Settings.Sound")
+                                [](bool on) {
+                                    PlayerSettings::Instance().SetSound(on);
+                                    TellIfNotKept();
+                                },
+                                "Settings.Sound")
                                 .toggle;
     engine::Toggle* music = ToggleBox(
                                 *card, "Music", {kTop, {440, 56}, {0, -166}},
-                                [](bool on) { PlayerSettings::Instance().SetMusic(on); }, "Settings.Music")
+                                [](bool on) {
+                                    PlayerSettings::Instance().SetMusic(on);
+                                    TellIfNotKept();
+                                },
+                                "Settings.Music")
                                 .toggle;
     engine::Toggle* vibration = ToggleBox(
                                     *card, "Vibration", {kTop, {440, 56}, {0, -236}},
-                                    [](bool on) { PlayerSettings::Instance().SetVibration(on); }, "Settings.Vibration")
+                                    [](bool on) {
+                                        PlayerSettings::Instance().SetVibration(on);
+                                        TellIfNotKept();
+                                    },
+                                    "Settings.Vibration")
                                     .toggle;
 
     Label(*card, "TextSizeCaption", {kTop, {440, 36}, {0, -310}}, {20, kMuted, true}, "Settings.TextSize");
@@ -55,7 +76,9 @@ void BuildSettingsWindow(engine::GameObject& parent, SceneObjects& objects) {
         sizeToggles[i] = ToggleBox(
                              *sizes, name, {kCentre, {140, 48}, {x, 0}},
                              [percent](bool on) {
-                                 if (on) PlayerSettings::Instance().SetTextSizePercent(percent);
+                                 if (!on) return;
+                                 PlayerSettings::Instance().SetTextSizePercent(percent);
+                                 TellIfNotKept();
                              },
                              kSizeKeys[i])
                              .toggle;

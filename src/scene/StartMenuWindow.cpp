@@ -1,7 +1,7 @@
 // The start menu (its fixed texts shown at once and kept translated): the game's promise, four lines on how to play,
 // and either the button that starts a new game or, with a stored game, continue and new-game buttons; the language
-// choice stands at its foot. After a damaged store, a panel made on demand offers its newest good backup in their
-// place.
+// choice stands at its foot. After a damaged or lost store, a panel made on demand offers its newest good backup in
+// their place; when earlier lives have backups, a corner button made on demand lists them to restore.
 
 #include "engine/GameObject.h"
 #include "navigation/StartGameMenu.h"
@@ -53,6 +53,34 @@ void BuildStartMenu(engine::GameObject& parent, SceneObjects& objects) {
                            ButtonWithLabel(root, "ButtonNewGame", {kTop, {320, 48}, {0, -114}}, kBlue,
                                            Sounded(kSoundTap, [menu] { menu->OnButtonIntroNewGame(); }), "Game.New");
                        }};
+
+    // Made when earlier lives have backups: a button in the top corner, and the list it opens over
+    // the menu, a row per life with its restore button.
+    menu->pastLivesTemplate = engine::Prefab{
+        "PastLives", [menu](engine::GameObject& root) {
+            root.transform().Stretch();
+            ButtonWithLabel(root, "ButtonPastLives", {{1, 1}, {190, 48}, {-14, -18}}, kBlue,
+                            Sounded(kSoundTap, [menu] { menu->OnButtonPastLives(); }), "Backup.PastLives",
+                            engine::KeyRole::None, {18, engine::Color::White(), true});
+            engine::GameObject* list = Fill(root, "List");
+            engine::GameObject* card = BackdropCard(*list, {500, 700}, "Backup.PastLivesCaption");
+            Label(*card, "Text", {kTop, {456, 96}, {0, -82}}, {18, kMuted}, "Backup.PastLivesText");
+            for (std::size_t i = 0; i < kariera::StartGameMenu::kPastLifeRows; ++i) {
+                engine::GameObject* row = Node(*card, "Row" + std::to_string(i),
+                                               {kTop, {456, 64}, {0, -190.0f - 70.0f * static_cast<float>(i)}});
+                menu->RowPastLife[i] = row;
+                menu->RowPastLifeText[i] =
+                    Label(*row, "Text", {kLeft, {300, 60}, {0, 0}}, {18, kText, false, engine::TextAnchor::MiddleLeft});
+                ButtonWithLabel(*row, "ButtonRestore", {{1, 0.5f}, {144, 52}, {0, 0}}, kGreen,
+                                Sounded(kSoundConfirm, [menu, i] { menu->OnButtonRestorePastLife(i); }),
+                                "Backup.PastLifeRestore", engine::KeyRole::None, {18, engine::Color::White(), true});
+            }
+            ButtonWithLabel(*card, "ButtonBack", {kBottom, {220, 58}, {0, 24}}, kRed,
+                            Sounded(kSoundBack, [menu] { menu->OnButtonPastLivesBack(); }), "Language.Back",
+                            engine::KeyRole::Cancel);
+            menu->PastLivesList = list;
+            list->SetActive(false);
+        }};
 
     menu->panelNewGame = fresh;
     menu->panelLoadGame = stored;

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -105,6 +106,14 @@ Statement& Database::Prepare(std::string_view sql) {
     }
     it->second->Reset();
     return *it->second;
+}
+
+std::string Database::IntegrityVerdict() {
+    Statement& check = Prepare("PRAGMA integrity_check");
+    std::string verdict = check.Step() ? check.ColumnText(0) : std::string("no answer");
+    check.Reset();
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+    return verdict;
 }
 
 int Database::changes() const noexcept { return sqlite3_changes(db_); }

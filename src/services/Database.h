@@ -42,6 +42,10 @@ public:
     /// The cached statement for `sql`, prepared on first use, reset and with no bindings.
     [[nodiscard]] Statement& Prepare(std::string_view sql);
 
+    /// SQLite's integrity check of the whole file (it reads every page): "ok", or what it found,
+    /// on one line. Throws DatabaseError when the file cannot be read at all.
+    [[nodiscard]] std::string IntegrityVerdict();
+
     /// Rows changed by the last INSERT, UPDATE or DELETE.
     [[nodiscard]] int changes() const noexcept;
     [[nodiscard]] sqlite3* handle() const noexcept { return db_; }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <ostream>
@@ -67,27 +68,38 @@ std::set<std::string>& ReportedFiles() {
 
 }  // namespace
 
-LifeHistory::LifeHistory(SettingsStore& store) : file_(store.path().string()) {
-    sqlite3* handle = store.database();
-    if (!handle) {
+LifeHistory::LifeHistory(SettingsStore& store) : store_(store), file_(store.path().string()) {
+    if (!store.connected()) {
         Report("kept", "there is no settings file");
         return;
     }
-    db_ = std::make_unique<Database>(handle);
-    try {
-        db_->Execute(kCreate);
-        // A table (or a view) of that name but of another shape fails here, not at every use.
-        db_->Prepare(kSelect).Reset();
-    } catch (const std::exception& e) {
-        Report("kept", e.what());
-        db_.reset();
+    // The tables are looked at through the store, which logs a failure; the history reports its own once.
+    std::string why;
+    const auto tryTo = [&why](const std::function<void(Database&)>& work) {
+        return [&why, work](Database& db) {
+            try {
+                work(db);
+            } catch (const std::exception& e) {
+                why = e.what();
+                throw;
+            }
+        };
+    };
+    // A table (or a view) of that name but of another shape fails here, not at every use: compiled
+    // afresh, since a cached statement would only notice at its next step.
+    available_ = store_.Read("the life's history", tryTo([](Database& db) {
+                                 db.Execute(kCreate);
+                                 const Statement probe(db.handle(), kSelect);
+                             }));
+    if (!available_) {
+        Report("kept", why.c_str());
         return;
     }
-    try {
-        db_->Execute(kCreateEvents);
-    } catch (const std::exception& e) {
-        Report("kept with its events", e.what());
-    }
+    events_ = store_.Read("the life's events", tryTo([](Database& db) {
+                              db.Execute(kCreateEvents);
+                              const Statement probe(db.handle(), kInsertEvent);
+                          }));
+    if (!events_) Report("kept with its events", why.c_str());
 }
 
 LifeHistory::~LifeHistory() = default;
@@ -102,64 +114,38 @@ void LifeHistory::Report(const char* what, const char* why) const {
 }
 
 bool LifeHistory::Append(const YearRecord& record) {
-    if (!db_) return false;
-    try {
-        Statement& s = db_->Prepare(kInsert);
+    if (!available_) return false;
+    // The year's row and its events are writes of the store's batch: one that fails fails the
+    // year end's save whole.
+    return store_.Write("the year's record", [this, &record](Database& db) {
+        Statement& s = db.Prepare(kInsert);
         for (std::size_t i = 0; i < kFields.size(); ++i) s.Bind(static_cast<int>(i) + 1, record.*kFields[i].member);
         s.Run();
-    } catch (const std::exception& e) {
-        Report("stored", e.what());
-        return false;
-    }
-    AppendEvents(record);
-    return true;
-}
-
-void LifeHistory::AppendEvents(const YearRecord& record) {
-    // A savepoint of their own: a failure leaves none of the year's new events behind and keeps
-    // the year's row and the saved game of the enclosing transaction.
-    try {
-        db_->Execute("SAVEPOINT life_events");
-    } catch (const std::exception& e) {
-        Report("stored with its events", e.what());
-        return;
-    }
-    try {
-        db_->Prepare(kDeleteEvents).Bind(1, record.year).Run();
+        if (!events_) return;
+        db.Prepare(kDeleteEvents).Bind(1, record.year).Run();
         std::int32_t seq = 0;
         for (const YearEvent& e : record.events) {
-            Statement& s = db_->Prepare(kInsertEvent);
-            s.Bind(1, record.year).Bind(2, seq++).Bind(3, e.kind).Bind(4, e.detail);
-            s.Bind(5, e.item).Bind(6, e.count).Bind(7, e.amount).Run();
+            Statement& event = db.Prepare(kInsertEvent);
+            event.Bind(1, record.year).Bind(2, seq++).Bind(3, e.kind).Bind(4, e.detail);
+            event.Bind(5, e.item).Bind(6, e.count).Bind(7, e.amount).Run();
         }
-        db_->Execute("RELEASE life_events");
-        return;
-    } catch (const std::exception& e) {
-        Report("stored with its events", e.what());
-    }
-    try {
-        db_->Execute("ROLLBACK TO life_events");
-        db_->Execute("RELEASE life_events");
-        // The replaced year keeps no events of the year it replaced.
-        db_->Prepare(kDeleteEvents).Bind(1, record.year).Run();
-    } catch (const std::exception&) {
-        // Already reported: the events table is of no use in this file.
-    }
+    });
 }
 
 std::vector<YearRecord> LifeHistory::Records() const {
     std::vector<YearRecord> records;
-    if (!db_) return records;
-    try {
-        Statement& s = db_->Prepare(kSelect);
+    if (!available_) return records;
+    const bool read = store_.Read("the life's history", [&records](Database& db) {
+        Statement& s = db.Prepare(kSelect);
         while (s.Step()) {
             YearRecord r;
             for (std::size_t i = 0; i < kFields.size(); ++i) r.*kFields[i].member = s.ColumnInt(static_cast<int>(i));
             records.push_back(r);
         }
         s.Reset();
-    } catch (const std::exception& e) {
-        Report("read", e.what());
+    });
+    if (!read) {
+        Report("read", "its table cannot be read");
         records.clear();
     }
     ReadEvents(records);
@@ -167,11 +153,11 @@ std::vector<YearRecord> LifeHistory::Records() const {
 }
 
 void LifeHistory::ReadEvents(std::vector<YearRecord>& records) const {
-    if (records.empty()) return;
+    if (records.empty() || !events_) return;
     std::map<std::int32_t, YearRecord*> byYear;
     for (YearRecord& r : records) byYear[r.year] = &r;
-    try {
-        Statement& s = db_->Prepare(kSelectEvents);
+    const bool read = store_.Read("the life's events", [&byYear](Database& db) {
+        Statement& s = db.Prepare(kSelectEvents);
         while (s.Step()) {
             const auto found = byYear.find(s.ColumnInt(0));
             if (found == byYear.end()) continue;  // the events of a year that is not kept
@@ -179,23 +165,19 @@ void LifeHistory::ReadEvents(std::vector<YearRecord>& records) const {
                 {s.ColumnText(1), s.ColumnText(2), s.ColumnInt(3), s.ColumnInt(4), s.ColumnInt(5)});
         }
         s.Reset();
-    } catch (const std::exception& e) {
-        Report("read with its events", e.what());
+    });
+    if (!read) {
+        Report("read with its events", "its table cannot be read");
         for (YearRecord& r : records) r.events.clear();
     }
 }
 
-void LifeHistory::Clear() {
-    if (!db_) return;
-    // Each table on its own: a damaged one does not keep the other's rows.
-    constexpr std::array<std::string_view, 2> kDeletes{"DELETE FROM life_history", "DELETE FROM life_events"};
-    for (const std::string_view sql : kDeletes) {
-        try {
-            db_->Prepare(sql).Run();
-        } catch (const std::exception& e) {
-            Report("cleared", e.what());
-        }
-    }
+bool LifeHistory::Clear() {
+    if (!available_) return true;
+    return store_.Write("the life's history", [this](Database& db) {
+        db.Prepare("DELETE FROM life_history").Run();
+        if (events_) db.Prepare("DELETE FROM life_events").Run();
+    });
 }
 
 void LifeHistory::WriteJson(const std::vector<YearRecord>& records, std::ostream& out) {

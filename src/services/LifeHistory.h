@@ -1,7 +1,8 @@
 #pragma once
 // The life's history: one record per finished year, kept in a table of its own in the settings
 // store's file, apart from the saved game's keys. A record is written inside the year end's save
-// transaction, so the file holds both or neither. A table that cannot be used (damaged, of another
+// transaction, through the store, so the file holds both or neither: a record that fails to be
+// written fails the year end's save. A table that cannot be used at all (damaged, of another
 // shape, or no file at all) costs the history only: the failure is logged once per run and file, reads give
 // no records, and the saved game is written as before. The events of each year live in a second
 // table beside it; when only that one cannot be used, the years are still kept and read, without
@@ -10,14 +11,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace services {
 
-class Database;
 class SettingsStore;
 
 /// Something that happened in the year, as the game applied it. `kind` is stored as text so that
@@ -77,14 +76,15 @@ public:
     LifeHistory& operator=(const LifeHistory&) = delete;
 
     /// Stores the record and its events; a record of the same year is replaced, events and all.
-    /// False when the year was not stored. Events that cannot be stored are lost alone (logged).
+    /// False when the year was not stored (the store's open batch then fails whole).
     bool Append(const YearRecord& record);
     /// Every record with its events, oldest year first.
     [[nodiscard]] std::vector<YearRecord> Records() const;
-    /// Removes every record and every event.
-    void Clear();
+    /// Removes every record and every event. False when that write failed (the store's open batch
+    /// then fails whole); true when there is no history to clear.
+    bool Clear();
     /// Whether the history can be kept in this file (false: no file, or a table it cannot use).
-    [[nodiscard]] bool available() const noexcept { return db_ != nullptr; }
+    [[nodiscard]] bool available() const noexcept { return available_; }
 
     /// The records as one JSON array, a member per field and an `events` array of objects.
     static void WriteJson(const std::vector<YearRecord>& records, std::ostream& out);
@@ -97,10 +97,11 @@ public:
 
 private:
     void Report(const char* what, const char* why) const;
-    void AppendEvents(const YearRecord& record);
     void ReadEvents(std::vector<YearRecord>& records) const;
+    SettingsStore& store_;
     std::string file_;  // the store's file, by which failures are logged once
-    std::unique_ptr<Database> db_;
+    bool available_ = false;
+    bool events_ = false;  // the events table is usable too
 };
 
 }  // namespace services

@@ -116,20 +116,18 @@ LocalGamesService::Options LocalGamesService::OptionsFromEnvironment() {
     return options;
 }
 
-LocalGamesService::LocalGamesService(SettingsStore& store, Options options) : options_(std::move(options)) {
-    if (sqlite3* handle = store.database()) {
-        db_ = std::make_unique<Database>(handle);
-        try {
-            db_->Execute(
+LocalGamesService::LocalGamesService(SettingsStore& store, Options options)
+    : options_(std::move(options)), store_(store) {
+    if (store.connected()) {
+        tables_ = store_.Write("the games service's tables", [](Database& db) {
+            db.Execute(
                 "CREATE TABLE IF NOT EXISTS games_achievements(player TEXT NOT NULL, id TEXT NOT NULL, "
                 "progress INTEGER NOT NULL, PRIMARY KEY(player, id))");
-            db_->Execute(
+            db.Execute(
                 "CREATE TABLE IF NOT EXISTS games_scores(player TEXT NOT NULL, board TEXT NOT NULL, "
                 "score INTEGER NOT NULL, PRIMARY KEY(player, board))");
-        } catch (const DatabaseError& e) {
-            engine::Log::Error(std::string("LocalGamesService: таблицы не созданы: ") + e.what());
-            db_.reset();
-        }
+        });
+        if (!tables_) engine::Log::Error("LocalGamesService: таблицы не созданы");
     } else {
         engine::Log::Error("LocalGamesService: хранилище настроек без базы данных, результаты не сохраняются");
     }
@@ -217,36 +215,31 @@ GamesService::Avatar LocalGamesService::MakeAvatar(const std::string& name) {
 void LocalGamesService::ReportProgress(const std::string& achievementId, double progress,
                                        std::function<void(bool)> done) {
     bool ok = false;
-    if (signedIn_ && db_ && std::isfinite(progress)) {
+    if (signedIn_ && tables_ && std::isfinite(progress)) {
         const auto hundredths = static_cast<std::int64_t>(std::llround(std::clamp(progress, -1e12, 1e12) * 100.0));
-        try {
-            db_->Prepare(
-                   "INSERT INTO games_achievements(player, id, progress) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(player, id) DO UPDATE SET progress = max(progress, excluded.progress)")
+        ok = store_.Write("an achievement", [&](Database& db) {
+            db.Prepare(
+                  "INSERT INTO games_achievements(player, id, progress) VALUES(?1, ?2, ?3) "
+                  "ON CONFLICT(player, id) DO UPDATE SET progress = max(progress, excluded.progress)")
                 .Bind(1, name_)
                 .Bind(2, achievementId)
                 .Bind(3, hundredths)
                 .Run();
-            ok = true;
-        } catch (const DatabaseError& e) {
-            engine::Log::Error(std::string("LocalGamesService: достижение не сохранено: ") + e.what());
-        }
+        });
     }
     if (done) done(ok);
 }
 
 double LocalGamesService::achievementProgress(const std::string& achievementId) const {
-    if (!db_) return 0.0;
-    try {
-        Statement& s = db_->Prepare("SELECT progress FROM games_achievements WHERE player = ?1 AND id = ?2");
+    double value = 0.0;
+    if (!tables_) return value;
+    (void)store_.Read("an achievement", [&](Database& db) {
+        Statement& s = db.Prepare("SELECT progress FROM games_achievements WHERE player = ?1 AND id = ?2");
         s.Bind(1, name_).Bind(2, achievementId);
-        const double value = s.Step() ? static_cast<double>(s.ColumnInt64(0)) / 100.0 : 0.0;
+        value = s.Step() ? static_cast<double>(s.ColumnInt64(0)) / 100.0 : 0.0;
         s.Reset();
-        return value;
-    } catch (const DatabaseError& e) {
-        engine::Log::Error(std::string("LocalGamesService: достижение не прочитано: ") + e.what());
-        return 0.0;
-    }
+    });
+    return value;
 }
 
 const LocalGamesService::Board* LocalGamesService::FindBoard(const std::string& id) const noexcept {
@@ -258,7 +251,7 @@ const LocalGamesService::Board* LocalGamesService::FindBoard(const std::string& 
 
 void LocalGamesService::ReportScore(std::int64_t score, const std::string& boardId, std::function<void(bool)> done) {
     bool ok = false;
-    if (signedIn_ && db_) {
+    if (signedIn_ && tables_) {
         const Board* board = FindBoard(boardId);
         const bool lower = board && board->lowerIsBetter;
         // The board keeps each player's best score; which end is best is the board's setting.
@@ -266,31 +259,26 @@ void LocalGamesService::ReportScore(std::int64_t score, const std::string& board
                                   "ON CONFLICT(player, board) DO UPDATE SET score = min(score, excluded.score)"
                                 : "INSERT INTO games_scores(player, board, score) VALUES(?1, ?2, ?3) "
                                   "ON CONFLICT(player, board) DO UPDATE SET score = max(score, excluded.score)";
-        try {
-            db_->Prepare(sql).Bind(1, name_).Bind(2, boardId).Bind(3, score).Run();
-            ok = true;
-        } catch (const DatabaseError& e) {
-            engine::Log::Error(std::string("LocalGamesService: результат не сохранён: ") + e.what());
-        }
+        ok = store_.Write("a score",
+                          [&](Database& db) { db.Prepare(sql).Bind(1, name_).Bind(2, boardId).Bind(3, score).Run(); });
     }
     if (done) done(ok);
 }
 
 void LocalGamesService::LoadScores(const std::string& boardId, std::function<void(std::vector<Score>)> done) {
     std::vector<Score> scores;
-    if (db_) {
+    if (tables_) {
         const Board* board = FindBoard(boardId);
         const char* sql = board && board->lowerIsBetter
                               ? "SELECT player, score FROM games_scores WHERE board = ?1 ORDER BY score ASC, player"
                               : "SELECT player, score FROM games_scores WHERE board = ?1 ORDER BY score DESC, player";
-        try {
-            Statement& s = db_->Prepare(sql);
+        const bool read = store_.Read("the scores", [&](Database& db) {
+            Statement& s = db.Prepare(sql);
             s.Bind(1, boardId);
             while (s.Step()) scores.push_back({s.ColumnText(0), s.ColumnInt64(1)});
             s.Reset();
-        } catch (const DatabaseError& e) {
-            engine::Log::Error(std::string("LocalGamesService: таблица результатов не прочитана: ") + e.what());
-        }
+        });
+        if (!read) scores.clear();
     }
     if (done) done(std::move(scores));
 }

@@ -75,7 +75,8 @@ private:
     [[nodiscard]] std::string ProfileName() const;
 
     Options options_;
-    std::unique_ptr<Database> db_;
+    SettingsStore& store_;
+    bool tables_ = false;  // its tables are in the store's file
     bool active_ = false;
     bool signedIn_ = false;
     std::string name_;

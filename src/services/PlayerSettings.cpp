@@ -6,8 +6,6 @@
 #include "services/Database.h"
 #include "services/SettingsStore.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -22,12 +20,7 @@ constexpr std::string_view kVibration = "vibration";
 constexpr std::string_view kTextSize = "textSize";
 constexpr std::string_view kLanguage = "language";
 
-constexpr std::string_view kSelect = "SELECT value FROM player_settings WHERE key = ?1";
-constexpr std::string_view kUpsert =
-    "INSERT INTO player_settings(key, value) VALUES(?1, ?2) "
-    "ON CONFLICT(key) DO UPDATE SET value = excluded.value WHERE value IS NOT excluded.value";
-
-constexpr int kDefaultTextSize = PlayerSettings::kTextSizes[0];
+constexpr std::string_view kTable = "player_settings";
 
 bool IsTextSize(int percent) {
     return std::find(PlayerSettings::kTextSizes.begin(), PlayerSettings::kTextSizes.end(), percent) !=
@@ -51,16 +44,11 @@ public:
 
 }  // namespace
 
-PlayerSettings::PlayerSettings(SettingsStore& store, bool mutedRun) : mutedRun_(mutedRun) {
-    if (sqlite3* handle = store.database()) {
-        db_ = std::make_unique<Database>(handle);
-        try {
-            db_->Execute("CREATE TABLE IF NOT EXISTS player_settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("Settings: the player's settings cannot be kept: ") + e.what());
-            db_.reset();
-        }
-    }
+PlayerSettings::PlayerSettings(SettingsStore& store, bool mutedRun) : store_(store), mutedRun_(mutedRun) {
+    table_ = store_.Write("the player's settings table", [](Database& db) {
+        db.Execute("CREATE TABLE IF NOT EXISTS player_settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+    });
+    Load();
     Apply();
 }
 
@@ -70,91 +58,90 @@ PlayerSettings::~PlayerSettings() {
     engine::TextScale::Set(engine::TextScale::kMin);
 }
 
-int PlayerSettings::Read(std::string_view key, int fallback) const {
-    if (!db_) return fallback;
-    try {
-        Statement& s = db_->Prepare(kSelect).Bind(1, key);
-        int value = fallback;
-        if (s.Step() && s.ColumnIsInteger(0)) {
-            const std::int64_t stored = s.ColumnInt64(0);
-            if (stored >= INT32_MIN && stored <= INT32_MAX) value = static_cast<int>(stored);
+void PlayerSettings::Load() {
+    // The flags default to on, so any stored value but 0 (an odd one included) reads as on.
+    (void)store_.Read("the player's settings", [this](Database& db) {
+        Statement& s = db.Prepare("SELECT key, value FROM player_settings");
+        while (s.Step()) {
+            const std::string key = s.ColumnText(0);
+            if (key == kLanguage) {
+                if (s.ColumnIsText(1) && IsLanguageCode(s.ColumnText(1))) values_.language = s.ColumnText(1);
+                continue;
+            }
+            if (!s.ColumnIsInteger(1)) continue;
+            const std::int64_t stored = s.ColumnInt64(1);
+            if (key == kSound) values_.sound = stored != 0;
+            if (key == kMusic) values_.music = stored != 0;
+            if (key == kVibration) values_.vibration = stored != 0;
+            if (key == kTextSize && stored >= INT32_MIN && stored <= INT32_MAX &&
+                IsTextSize(static_cast<int>(stored))) {
+                values_.textSize = static_cast<int>(stored);
+            }
         }
         s.Reset();
-        return value;
-    } catch (const std::exception& e) {
-        engine::Log::Error("Settings: cannot read \"" + std::string(key) + "\": " + e.what());
-        return fallback;
-    }
+    });
 }
 
-void PlayerSettings::Write(std::string_view key, int value) {
-    if (!db_) return;
-    try {
-        db_->Prepare(kUpsert).Bind(1, key).Bind(2, value).Run();
-    } catch (const std::exception& e) {
-        engine::Log::Error("Settings: cannot write \"" + std::string(key) + "\": " + e.what());
-    }
+void PlayerSettings::Keep(std::string_view key, int value) {
+    if (!table_ || !store_.Upsert(kTable, key, value) || store_.keepsNothing()) notKept_ = true;
 }
 
-// The flags default to on, so any stored value but 0 (an odd one included) reads as on.
-bool PlayerSettings::sound() const { return Read(kSound, 1) != 0; }
+void PlayerSettings::Keep(std::string_view key, std::string_view value) {
+    if (!table_ || !store_.Upsert(kTable, key, value) || store_.keepsNothing()) notKept_ = true;
+}
+
+bool PlayerSettings::TakeNotKeptNotice() {
+    if (!notKept_ || notKeptTold_) return false;
+    notKeptTold_ = true;
+    return true;
+}
+
+bool PlayerSettings::sound() const { return values_.sound; }
 
 void PlayerSettings::SetSound(bool on) {
-    Write(kSound, on ? 1 : 0);
+    values_.sound = on;
     Apply();
+    Keep(kSound, on ? 1 : 0);
 }
 
-bool PlayerSettings::soundAudible() const { return sound() && !mutedRun_; }
+bool PlayerSettings::soundAudible() const { return values_.sound && !mutedRun_; }
 
-bool PlayerSettings::music() const { return Read(kMusic, 1) != 0; }
+bool PlayerSettings::music() const { return values_.music; }
 
 void PlayerSettings::SetMusic(bool on) {
-    Write(kMusic, on ? 1 : 0);
+    values_.music = on;
     Apply();
+    Keep(kMusic, on ? 1 : 0);
 }
 
-bool PlayerSettings::vibration() const { return Read(kVibration, 1) != 0; }
+bool PlayerSettings::vibration() const { return values_.vibration; }
 
-void PlayerSettings::SetVibration(bool on) { Write(kVibration, on ? 1 : 0); }
-
-int PlayerSettings::textSizePercent() const {
-    const int stored = Read(kTextSize, kDefaultTextSize);
-    return IsTextSize(stored) ? stored : kDefaultTextSize;
+void PlayerSettings::SetVibration(bool on) {
+    values_.vibration = on;
+    Keep(kVibration, on ? 1 : 0);
 }
+
+int PlayerSettings::textSizePercent() const { return values_.textSize; }
 
 void PlayerSettings::SetTextSizePercent(int percent) {
     if (!IsTextSize(percent)) return;
-    Write(kTextSize, percent);
+    values_.textSize = percent;
     Apply();
+    Keep(kTextSize, percent);
 }
 
-std::string PlayerSettings::language() const {
-    if (!db_) return {};
-    try {
-        Statement& s = db_->Prepare(kSelect).Bind(1, kLanguage);
-        std::string code;
-        if (s.Step() && s.ColumnIsText(0)) code = s.ColumnText(0);
-        s.Reset();
-        return IsLanguageCode(code) ? code : std::string();
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Settings: cannot read the language: ") + e.what());
-        return {};
-    }
-}
+std::string PlayerSettings::language() const { return values_.language; }
 
 void PlayerSettings::SetLanguage(std::string_view code) {
-    if (!db_ || !IsLanguageCode(code)) return;
-    try {
-        db_->Prepare(kUpsert).Bind(1, kLanguage).Bind(2, code).Run();
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Settings: cannot write the language: ") + e.what());
-    }
+    if (!IsLanguageCode(code)) return;
+    values_.language = std::string(code);
+    Keep(kLanguage, code);
 }
 
 void PlayerSettings::Apply() const {
     engine::Audio::SetMuted(!soundAudible());
-    engine::Audio::SetMusicMuted(!music());
-    engine::TextScale::Set(static_cast<float>(textSizePercent()) / 100.0f);
+    engine::Audio::SetMusicMuted(!values_.music);
+    engine::TextScale::Set(static_cast<float>(values_.textSize) / 100.0f);
 }
 
 PlayerSettings& PlayerSettings::Instance() { return ServiceSlot<PlayerSettings>::InstalledOr<BuiltInSettings>(); }

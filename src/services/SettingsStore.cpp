@@ -6,12 +6,13 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <array>
 #include <exception>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace services {
 
@@ -19,18 +20,19 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 3000;
 
+constexpr std::string_view kSettings = "settings";
 constexpr std::string_view kSelect = "SELECT value FROM settings WHERE key = ?1";
+
 // The WHERE clause leaves a row that already holds the value untouched, so the page is not rewritten.
-constexpr std::string_view kUpsert =
-    "INSERT INTO settings(key, value) VALUES(?1, ?2) "
-    "ON CONFLICT(key) DO UPDATE SET value = excluded.value WHERE value IS NOT excluded.value";
+std::string UpsertSql(std::string_view table) {
+    const std::string name(table);
+    return "INSERT INTO " + name + "(key, value) VALUES(?1, ?2) " +
+           "ON CONFLICT(key) DO UPDATE SET value = excluded.value WHERE value IS NOT excluded.value";
+}
 
 /// Reads the whole file: a file that is damaged anywhere, not only in its structure, throws.
 void CheckIntegrity(Database& db) {
-    Statement& check = db.Prepare("PRAGMA integrity_check");
-    std::string verdict = check.Step() ? check.ColumnText(0) : std::string("no answer");
-    check.Reset();
-    std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
+    const std::string verdict = db.IntegrityVerdict();
     if (verdict != "ok") throw DatabaseError(SQLITE_CORRUPT, "integrity check failed: " + verdict);
 }
 
@@ -96,9 +98,12 @@ struct SettingsStore::Impl {
     Database db;
     bool persistent = false;
     bool readOnly = false;
+    bool fellBack = false;  // a file was asked for and could not be used
     std::optional<std::filesystem::path> movedAside;
     int depth = 0;             // open Transaction scopes
     bool batchFailed = false;  // a write of the open batch failed: the batch is undone at its end
+    std::map<std::uint64_t, std::function<void()>> listeners;
+    std::uint64_t nextListener = 1;
 
     explicit Impl(Database database, bool onDisk) : db(std::move(database)), persistent(onDisk) {}
 
@@ -183,7 +188,10 @@ std::unique_ptr<SettingsStore::Impl> SettingsStore::Impl::OpenFile(const std::fi
     }
     engine::Log::Error("Settings: keeping settings in memory for this run; nothing will be stored");
     auto impl = OpenMemory();
-    if (impl) impl->movedAside = moved;
+    if (impl) {
+        impl->movedAside = moved;
+        impl->fellBack = true;
+    }
     return impl;
 }
 
@@ -193,18 +201,7 @@ SettingsStore::SettingsStore() : impl_(Impl::OpenMemory()) {}
 
 SettingsStore::~SettingsStore() = default;
 
-bool SettingsStore::SetInt(std::string_view key, std::int32_t value) {
-    if (!impl_) return false;
-    if (impl_->depth > 0 && impl_->batchFailed) return false;  // the batch is undone anyway
-    try {
-        impl_->db.Prepare(kUpsert).Bind(1, key).Bind(2, value).Run();
-        return true;
-    } catch (const std::exception& e) {
-        engine::Log::Error("Settings: cannot write \"" + std::string(key) + "\": " + e.what());
-        if (impl_->depth > 0) impl_->batchFailed = true;
-        return false;
-    }
-}
+bool SettingsStore::SetInt(std::string_view key, std::int32_t value) { return Upsert(kSettings, key, value); }
 
 std::int32_t SettingsStore::GetInt(std::string_view key) const {
     if (!impl_) return 0;
@@ -233,20 +230,102 @@ bool SettingsStore::HasKey(std::string_view key) const {
 }
 
 bool SettingsStore::DeleteAll() {
+    return Write("the stored keys", [](Database& db) { db.Prepare("DELETE FROM settings").Run(); });
+}
+
+bool SettingsStore::Write(std::string_view what, const std::function<void(Database&)>& write) {
     if (!impl_) return false;
+    const bool inBatch = impl_->depth > 0;
+    if (inBatch && impl_->batchFailed) return false;  // the batch is undone anyway
+    // Outside a batch the write is a transaction of its own, so that one of several statements
+    // is stored whole or not at all too.
+    Database& db = impl_->db;
     try {
-        impl_->db.Prepare("DELETE FROM settings").Run();
-        return true;
+        if (!inBatch) db.Execute("SAVEPOINT settings_write");
+        write(db);
+        if (!inBatch) db.Execute("RELEASE settings_write");
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Settings: cannot delete the stored keys: ") + e.what());
-        if (impl_->depth > 0) impl_->batchFailed = true;
+        engine::Log::Error("Settings: cannot write " + std::string(what) + ": " + e.what());
+        if (inBatch) {
+            impl_->batchFailed = true;
+        } else if (sqlite3_get_autocommit(db.handle()) == 0) {
+            try {
+                db.Execute("ROLLBACK TO settings_write");
+                db.Execute("RELEASE settings_write");
+            } catch (const std::exception& again) {
+                engine::Log::Error(std::string("Settings: cannot undo the write: ") + again.what());
+                if (sqlite3_get_autocommit(db.handle()) == 0) {
+                    try {
+                        db.Execute("ROLLBACK");
+                    } catch (const std::exception&) {
+                        // Nothing is left to undo it with; the next batch reports what follows.
+                    }
+                }
+            }
+        }
         return false;
     }
+    if (!inBatch) NotifyCommitted();
+    return true;
+}
+
+bool SettingsStore::Read(std::string_view what, const std::function<void(Database&)>& read) const {
+    if (!impl_) return false;
+    try {
+        read(impl_->db);
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Error("Settings: cannot read " + std::string(what) + ": " + e.what());
+        return false;
+    }
+}
+
+bool SettingsStore::Upsert(std::string_view table, std::string_view key, std::int64_t value) {
+    return Write("\"" + std::string(key) + "\"",
+                 [&](Database& db) { db.Prepare(UpsertSql(table)).Bind(1, key).Bind(2, value).Run(); });
+}
+
+bool SettingsStore::Upsert(std::string_view table, std::string_view key, std::string_view value) {
+    return Write("\"" + std::string(key) + "\"",
+                 [&](Database& db) { db.Prepare(UpsertSql(table)).Bind(1, key).Bind(2, value).Run(); });
+}
+
+SettingsStore::CommitListener SettingsStore::OnCommit(std::function<void()> committed) {
+    if (!impl_) return {};
+    const std::uint64_t id = impl_->nextListener++;
+    impl_->listeners.emplace(id, std::move(committed));
+    return CommitListener(this, id);
+}
+
+void SettingsStore::NotifyCommitted() {
+    // A copy: a listener may end its own listening.
+    const auto listeners = impl_->listeners;
+    for (const auto& [id, committed] : listeners) {
+        if (impl_->listeners.count(id) != 0 && committed) committed();
+    }
+}
+
+SettingsStore::CommitListener::~CommitListener() {
+    if (store_ && store_->impl_) store_->impl_->listeners.erase(id_);
+}
+
+SettingsStore::CommitListener::CommitListener(CommitListener&& other) noexcept
+    : store_(std::exchange(other.store_, nullptr)), id_(other.id_) {}
+
+SettingsStore::CommitListener& SettingsStore::CommitListener::operator=(CommitListener&& other) noexcept {
+    if (this != &other) {
+        if (store_ && store_->impl_) store_->impl_->listeners.erase(id_);
+        store_ = std::exchange(other.store_, nullptr);
+        id_ = other.id_;
+    }
+    return *this;
 }
 
 bool SettingsStore::persistent() const noexcept { return impl_ && impl_->persistent; }
 
 bool SettingsStore::readOnly() const noexcept { return impl_ && impl_->readOnly; }
+
+bool SettingsStore::fellBackToMemory() const noexcept { return impl_ && impl_->fellBack; }
 
 std::optional<std::filesystem::path> SettingsStore::movedAside() const {
     return impl_ ? impl_->movedAside : std::nullopt;
@@ -259,22 +338,33 @@ sqlite3* SettingsStore::database() const noexcept { return impl_ ? impl_->db.han
 // at the outermost scope's end, so the file keeps the previous save whole rather than a mix.
 SettingsStore::Transaction::Transaction(SettingsStore& store) : store_(store), uncaught_(std::uncaught_exceptions()) {
     if (!store_.impl_) return;
+    Impl& impl = *store_.impl_;
+    if (impl.depth++ == 0) impl.batchFailed = false;
     try {
-        store_.impl_->db.Execute("SAVEPOINT settings_batch");
+        impl.db.Execute("SAVEPOINT settings_batch");
         open_ = true;
-        if (store_.impl_->depth++ == 0) store_.impl_->batchFailed = false;
     } catch (const std::exception& e) {
+        // The scope still counts: its writes are refused rather than stored one by one.
         engine::Log::Error(std::string("Settings: cannot start a batch of writes: ") + e.what());
+        impl.batchFailed = true;
+        begun_ = true;
     }
 }
 
 SettingsStore::Transaction::~Transaction() {
     if (open_) (void)Finish(std::uncaught_exceptions() > uncaught_);
+    if (begun_) EndUnstarted();
 }
 
 bool SettingsStore::Transaction::Commit() {
     if (open_) stored_ = Finish(false);
+    if (begun_) EndUnstarted();
     return stored_;
+}
+
+void SettingsStore::Transaction::EndUnstarted() {
+    begun_ = false;
+    --store_.impl_->depth;
 }
 
 bool SettingsStore::Transaction::Finish(bool undo) {
@@ -302,7 +392,9 @@ bool SettingsStore::Transaction::Finish(bool undo) {
         engine::Log::Error(
             "Settings: a write of the batch failed; the batch was undone, the file holds the one before");
     }
-    return !undo && !failedWrite;
+    const bool stored = !undo && !failedWrite;
+    if (outermost && stored) store_.NotifyCommitted();
+    return stored;
 }
 
 SettingsStore& SettingsStore::Instance() { return ServiceSlot<SettingsStore>::InstalledOr<SettingsStore>(); }

@@ -132,7 +132,7 @@ TEST(SavedGame, DeleteClearsTheStoreButNotTheGameStateOrTheGamesServiceTables) {
     world.gp->save_enabled = true;
     world.gp->GameSave();
     ASSERT_TRUE(world.gp->GameLoadExist());
-    world.gp->GameDelete();
+    EXPECT_TRUE(world.gp->GameDelete());
     EXPECT_FALSE(world.gp->GameLoadExist());
     EXPECT_FALSE(world.store.HasKey("other_setting"));
     EXPECT_EQ(world.gp->money, -123456);

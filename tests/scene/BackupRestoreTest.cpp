@@ -56,9 +56,9 @@ TEST(BackupRestore, ADamagedStoreOffersItsNewestGoodBackupAndContinuesItsLifeThe
     const services::StoreBackups backups(data / "backups");
     std::vector<std::string> names;
     for (const auto& file : backups.Files()) names.push_back(file.filename().string());
-    EXPECT_EQ(names, (std::vector<std::string>{"kariera-2034.db", "kariera-2033.db", "kariera-2032.db"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"kariera-1-2034.db", "kariera-1-2033.db", "kariera-1-2032.db"}));
     Damage(data / "settings.sqlite");
-    Damage(data / "backups" / "kariera-2034.db");
+    Damage(data / "backups" / "kariera-1-2034.db");
 
     GameWorld world(false, "en", nullptr, data);
     ASSERT_TRUE(services::SettingsStore::Instance().movedAside());
@@ -127,13 +127,58 @@ TEST(BackupRestore, ABackupThatFailsWhenRestoredIsToldAndANewGameOffered) {
     GameWorld world(false, "en", nullptr, data);
     world.ReachStartMenu();
     ASSERT_TRUE(world.Shown("StartMenu/PanelRestore"));
-    Damage(data / "backups" / "kariera-2031.db");  // between the offer and the press
+    Damage(data / "backups" / "kariera-1-2031.db");  // between the offer and the press
 
     world.Click("StartMenu/PanelRestore/ButtonRestore");
     EXPECT_EQ(world.CloseMessages(), std::vector<std::string>{kariera::Localize("Backup.RestoreFailed")});
     EXPECT_FALSE(world.Shown("StartMenu/PanelRestore"));
     EXPECT_TRUE(world.Shown("StartMenu/PanelNewGame"));
     EXPECT_FALSE(services::SettingsStore::Instance().HasKey("gp_money")) << "nothing half-restored";
+}
+
+TEST(BackupRestore, TheOfferComesBackOnEveryStartUntilANewLifeAndThenItIsAnEarlierLife) {
+    const TempDir dir;
+    const auto data = dir / "data";
+    OneYearThenDamaged(data);
+    {
+        // Declined and left without a new game: the life is still unfinished.
+        GameWorld world(false, "en", nullptr, data);
+        world.ReachStartMenu();
+        ASSERT_TRUE(world.Shown("StartMenu/PanelRestore"));
+        EXPECT_FALSE(world.Shown("StartMenu/PastLives")) << "the offered life is not an earlier one";
+        world.Click("StartMenu/PanelRestore/ButtonNewGame");
+    }
+    {
+        GameWorld world(false, "en", nullptr, data);
+        world.ReachStartMenu();
+        ASSERT_TRUE(world.Shown("StartMenu/PanelRestore")) << "offered again at the next start";
+        world.Click("StartMenu/PanelRestore/ButtonNewGame");
+        world.Click("StartMenu/PanelNewGame/ButtonGo");
+        world.Type("AgeMenu/Card/Input", "40");
+        world.Click("AgeMenu/Card/ButtonGo");
+        world.Click("Windows/Main/NewGamePanel/Panel/ButtonNew");  // a new life, on purpose
+        EXPECT_TRUE(world.CloseMessages().empty());
+    }
+    GameWorld world(false, "en", nullptr, data);
+    world.ReachStartMenu();
+    EXPECT_FALSE(world.Shown("StartMenu/PanelRestore")) << "a new life was started";
+    EXPECT_TRUE(world.Shown("StartMenu/PanelNewGame"));
+    ASSERT_TRUE(world.Shown("StartMenu/PastLives/ButtonPastLives"));
+    world.Click("StartMenu/PastLives/ButtonPastLives");
+    ASSERT_TRUE(world.Shown("StartMenu/PastLives/List"));
+    EXPECT_TRUE(world.Shown("StartMenu/PastLives/List/Panel/Row0"));
+    EXPECT_FALSE(world.Shown("StartMenu/PastLives/List/Panel/Row1"));
+    const std::string row = world.TextOf("StartMenu/PastLives/List/Panel/Row0/Text");
+    EXPECT_NE(row.find("2031"), std::string::npos) << row;
+    EXPECT_NE(row.find(world.gp().StatusName(0)), std::string::npos) << row;
+
+    world.Click("StartMenu/PastLives/List/Panel/Row0/ButtonRestore");
+    EXPECT_TRUE(world.OpenMessages().empty());
+    world.Click("Windows/Main/NewGamePanel/Panel/ButtonContinue");
+    EXPECT_EQ(world.gp().currentYear, 2031);
+    EXPECT_EQ(world.gp().currentVozrast, 31) << "the earlier life, not the new one at 40";
+    PlayYear(world);
+    EXPECT_EQ(services::SettingsStore::Instance().GetInt("gp_currentYear"), 2032) << "and it goes on";
 }
 
 }  // namespace

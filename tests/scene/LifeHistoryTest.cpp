@@ -557,7 +557,7 @@ TEST(LifeHistory, ALoadOrAStartOverDropsTheEventsNotSaved) {
     EXPECT_EQ(records[1].events[0].kind.rfind("year_", 0), 0u) << records[1].events[0].kind;
 
     takeTheJob();
-    gp.GameDelete();
+    EXPECT_TRUE(gp.GameDelete());
     EXPECT_TRUE(gp.yearEvents.empty());
 }
 
@@ -579,7 +579,7 @@ TEST(LifeHistory, StartingOverClearsItAndContinuingKeepsIt) {
     {
         GameWorld world(false, "en", nullptr, dir.path());
         world.ReachStartMenu();
-        world.gp().GameDelete();  // what "start over" does
+        EXPECT_TRUE(world.gp().GameDelete());  // what "start over" does
         EXPECT_FALSE(world.gp().GameLoadExist());
         EXPECT_TRUE(Records().empty());
     }

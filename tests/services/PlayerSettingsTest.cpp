@@ -4,6 +4,7 @@
 #include "engine/TextScale.h"
 #include "services/Database.h"
 #include "services/SettingsStore.h"
+#include "support/FaultyDisk.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -105,9 +106,10 @@ TEST(PlayerSettings, OddStoredValuesReadAsTheDefaults) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.value);
         SettingsStore store;
-        PlayerSettings settings(store);
+        { const PlayerSettings first(store); }  // makes the table
         Database db(store.database());
         db.Execute(std::string("INSERT INTO player_settings(key, value) VALUES('") + c.key + "', " + c.value + ")");
+        const PlayerSettings settings(store);  // read at start
         EXPECT_EQ(settings.sound(), c.sound);
         EXPECT_EQ(settings.vibration(), c.vibration);
         EXPECT_EQ(settings.textSizePercent(), c.textSize);
@@ -124,6 +126,37 @@ TEST(PlayerSettings, ChoicesOutsideTheOffersAreIgnored) {
     settings.SetLanguage("ru");
     for (const char* odd : {"", "RU", "r-u", "ru\n"}) settings.SetLanguage(odd);
     EXPECT_EQ(settings.language(), "ru");
+}
+
+TEST(PlayerSettings, ChoicesThatCannotBeStoredApplyForTheRunAndAreToldOnce) {
+    const TempDir dir("kariera-player-settings");
+    const auto folder = dir / "data";
+    const auto file = folder / "settings.sqlite";
+    {
+        SettingsStore store(file);
+        PlayerSettings settings(store);
+        settings.SetTextSizePercent(125);
+        EXPECT_FALSE(settings.TakeNotKeptNotice()) << "stored: nothing to tell";
+    }
+    const testsupport::FaultyDisk readOnly = testsupport::FaultyDisk::ReadOnly(folder);
+    if (!readOnly) GTEST_SKIP() << "cannot make a folder read-only here: " << readOnly.reason();
+    {
+        SettingsStore store(file);
+        ASSERT_TRUE(store.readOnly());
+        PlayerSettings settings(store);
+        EXPECT_EQ(settings.textSizePercent(), 125);
+        settings.SetTextSizePercent(150);
+        settings.SetSound(false);
+        EXPECT_EQ(settings.textSizePercent(), 150) << "the choice holds for this run";
+        EXPECT_FLOAT_EQ(engine::TextScale::Get(), 1.5f);
+        EXPECT_FALSE(settings.sound());
+        EXPECT_TRUE(engine::Audio::muted());
+        EXPECT_TRUE(settings.TakeNotKeptNotice());
+        settings.SetMusic(false);
+        EXPECT_FALSE(settings.TakeNotKeptNotice()) << "told once a run";
+    }
+    SettingsStore store(file);
+    EXPECT_EQ(PlayerSettings(store).textSizePercent(), 125) << "the file keeps what it held";
 }
 
 }  // namespace

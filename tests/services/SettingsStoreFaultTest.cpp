@@ -3,7 +3,9 @@
 // it, and a file that cannot be written is still read.
 
 #include "services/Database.h"
+#include "services/LifeHistory.h"
 #include "services/SettingsStore.h"
+#include "services/StoreBackups.h"
 #include "support/FaultyDisk.h"
 #include "support/TempDir.h"
 
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace services {
 namespace {
@@ -142,6 +145,39 @@ TEST(SettingsStoreFaults, AStoreOnAFullDiskAtStartStillOffersItsSave) {
     EXPECT_FALSE(Save(store, 2000, 6));
     disk.Free();
     ExpectSaved(file, 41, 5);
+}
+
+TEST(SettingsStoreFaults, AFailedWriteOfAnyPartOfTheYearEndUndoesAllOfIt) {
+    // The saved game's keys, the year's record, its events, the new life's number: each one refused
+    // alone leaves the file with the save before, whole.
+    for (const char* refused : {"settings", "life_history", "life_events", "backup_life"}) {
+        SCOPED_TRACE(refused);
+        const TempDir dir("kariera-services");
+        const auto file = dir / "settings.db";
+        SettingsStore store(file);
+        LifeHistory history(store);
+        const StoreBackups backups = StoreBackups::Of(store);
+        const auto yearEnd = [&](int value) {
+            SettingsStore::Transaction batch(store);
+            for (int i = 0; i < 41; ++i) store.SetInt("key" + std::to_string(i), value);
+            (void)history.Append(YearRecord{2030 + value, 30, 0, value, 0, 0, 0, 0, 0, {YearEvent{"year_good"}}});
+            (void)backups.StartNewLife(store);
+            return batch.Commit();
+        };
+        ASSERT_TRUE(yearEnd(1));
+        Database(store.database())
+            .Execute(std::string("CREATE TRIGGER refuse BEFORE INSERT ON ") + refused +
+                     " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+        const engine::LogCapture log;
+        EXPECT_FALSE(yearEnd(2));
+        ExpectSaved(file, 41, 1);
+        SettingsStore reread(file);
+        const std::vector<YearRecord> records = LifeHistory(reread).Records();
+        ASSERT_EQ(records.size(), 1u) << "no record of the year that was not saved";
+        EXPECT_EQ(records[0].year, 2031);
+        EXPECT_EQ(records[0].events.size(), 1u);
+        EXPECT_EQ(StoreBackups::LifeOf(reread), 1);
+    }
 }
 
 }  // namespace

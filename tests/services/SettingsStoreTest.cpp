@@ -167,5 +167,53 @@ TEST(SettingsStore, InMemoryStoreAndInstance) {
     builtIn.DeleteAll();
 }
 
+TEST(SettingsStore, ListenersHearOfEachCommitPointOnce) {
+    TempDir dir("kariera-services");
+    const auto file = dir / "settings.db";
+    SettingsStore store(file);
+    int heard = 0;
+    // What a listener sees is in the file: a connection of its own reads it.
+    std::int32_t seenInFile = -1;
+    SettingsStore::CommitListener listener = store.OnCommit([&] {
+        ++heard;
+        seenInFile = SettingsStore(file).GetInt("key0");
+    });
+
+    {
+        SettingsStore::Transaction yearEnd(store);
+        {
+            SettingsStore::Transaction game(store);  // nested: no commit of its own
+            for (int i = 0; i < 41; ++i) store.SetInt("key" + std::to_string(i), 1);
+        }
+        EXPECT_EQ(heard, 0) << "nothing is in the file before the batch ends";
+        ASSERT_TRUE(yearEnd.Commit());
+    }
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(seenInFile, 1);
+
+    EXPECT_TRUE(store.SetInt("key0", 2));  // a write of its own commits on its own
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(seenInFile, 2);
+    EXPECT_TRUE(store.Upsert("settings", "key1", 2));
+    EXPECT_EQ(heard, 3);
+
+    {
+        SettingsStore::Transaction failed(store);
+        store.SetInt("key0", 3);
+        EXPECT_FALSE(store.Write("a refused write", [](Database&) { throw std::runtime_error("disk full"); }));
+        EXPECT_FALSE(store.SetInt("key2", 3)) << "a failed batch takes no more writes";
+        EXPECT_FALSE(failed.Commit());
+    }
+    EXPECT_EQ(heard, 3) << "an undone batch is no commit";
+    EXPECT_EQ(store.GetInt("key0"), 2);
+
+    SettingsStore::CommitListener moved = std::move(listener);
+    EXPECT_TRUE(store.SetInt("key0", 4));
+    EXPECT_EQ(heard, 4) << "a moved listener still hears";
+    moved = {};
+    EXPECT_TRUE(store.SetInt("key0", 5));
+    EXPECT_EQ(heard, 4) << "an ended listener hears nothing more";
+}
+
 }  // namespace
 }  // namespace services

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,118 @@ TEST(StoreBackups, RestoringReplacesEveryTableOfTheStore) {
 
     SettingsStore memory;
     EXPECT_FALSE(StoreBackups::Of(memory).Write(memory, 2052)) << "a store in memory has no file to copy";
+}
+
+// Starts a new life in the store, as "Start over" does, and saves `years` of it with their copies.
+void PlayLife(SettingsStore& store, const StoreBackups& backups, std::int32_t from, int years) {
+    {
+        SettingsStore::Transaction startOver(store);
+        ASSERT_TRUE(store.DeleteAll());
+        ASSERT_TRUE(backups.StartNewLife(store));
+        ASSERT_TRUE(startOver.Commit());
+    }
+    for (std::int32_t year = from; year < from + years; ++year) {
+        SaveYear(store, year, 2);
+        ASSERT_TRUE(backups.Write(store, year));
+    }
+}
+
+TEST(StoreBackups, ANewLifeKeepsTheCopiesOfTheLivesBeforeIt) {
+    const TempDir dir("kariera-services");
+    SettingsStore store(dir / "settings.sqlite");
+    const StoreBackups backups = StoreBackups::Of(store);
+    SaveYear(store, 2020, 1);  // a life from before lives were numbered
+    ASSERT_TRUE(backups.Write(store, 2020));
+    for (int life = 1; life <= 7; ++life) PlayLife(store, backups, 2030 + life, 4);
+    EXPECT_EQ(StoreBackups::LifeOf(store), 7);
+    // Three years of the life being played and the newest copy of each of the five before it.
+    EXPECT_EQ(
+        Names(backups.Files()),
+        (std::vector<std::string>{"kariera-7-2040.db", "kariera-7-2039.db", "kariera-7-2038.db", "kariera-6-2039.db",
+                                  "kariera-5-2038.db", "kariera-4-2037.db", "kariera-3-2036.db", "kariera-2-2035.db"}));
+
+    const std::vector<BackupCopy> past = backups.PastLives(store);
+    ASSERT_EQ(past.size(), 5u);
+    EXPECT_EQ(past.front().life, 6);
+    EXPECT_EQ(past.front().year, 2039);
+    EXPECT_EQ(past.back().life, 2);
+    EXPECT_EQ(past.back().status, 2);
+    EXPECT_FALSE(backups.Unfinished(store)) << "a game is stored";
+
+    // A new life: until its first copy, the one before is a past life like the others.
+    PlayLife(store, backups, 2050, 0);
+    EXPECT_FALSE(backups.Unfinished(store)) << "started on purpose, the life before is not offered";
+    EXPECT_EQ(backups.PastLives(store).size(), 6u);
+    EXPECT_EQ(backups.Files().size(), 8u) << "starting a life removes nothing";
+}
+
+TEST(StoreBackups, AStoreWithoutItsGameOffersItsLifesNewestGoodCopyOnEveryStart) {
+    const TempDir dir("kariera-services");
+    const auto file = dir / "settings.sqlite";
+    {
+        SettingsStore store(file);
+        const StoreBackups backups = StoreBackups::Of(store);
+        PlayLife(store, backups, 2030, 2);
+        PlayLife(store, backups, 2040, 3);
+    }
+    // An emptied file, a lost one, one that holds a newer life with no copy yet: what is offered,
+    // and what a start keeps (a store that names no life keeps every copy).
+    struct Case {
+        const char* what;
+        bool emptied;
+        bool newLife;
+        std::optional<std::int32_t> offered;
+        std::size_t kept;
+    };
+    for (const Case& c : {Case{"emptied", true, false, 2042, 4}, Case{"lost", false, false, 2042, 4},
+                          Case{"new life", false, true, std::nullopt, 2}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        if (c.emptied) std::ofstream(file, std::ios::binary).flush();
+        for (int start = 0; start < 2; ++start) {  // nothing chosen: the same again
+            SettingsStore store(file);
+            const StoreBackups backups = StoreBackups::Of(store);
+            if (c.newLife && start == 0) {
+                SettingsStore::Transaction startOver(store);
+                ASSERT_TRUE(backups.StartNewLife(store));
+                ASSERT_TRUE(startOver.Commit());
+            }
+            backups.Tidy(store);
+            const std::optional<BackupCopy> offer = backups.Unfinished(store);
+            ASSERT_EQ(offer.has_value(), c.offered.has_value());
+            if (offer) {
+                EXPECT_EQ(offer->year, *c.offered);
+                EXPECT_EQ(offer->life, 2);
+            }
+            EXPECT_EQ(backups.PastLives(store).size(), c.newLife ? 2u : 1u);
+            EXPECT_EQ(backups.Files().size(), c.kept);
+        }
+    }
+}
+
+TEST(StoreBackups, AStartRemovesPartFilesAndTheCopyAKillLeftBeyondTheKeptOnes) {
+    const TempDir dir("kariera-services");
+    SettingsStore store(dir / "settings.sqlite");
+    const StoreBackups backups = StoreBackups::Of(store);
+    PlayLife(store, backups, 2030, 3);
+    // A copy killed while written, and one killed after its rename but before the clean-up.
+    for (const char* leftover : {"kariera-1-2033.db.part", "kariera-1-2033.db.part-journal", "kariera-9.db.part"}) {
+        std::ofstream(backups.folder() / leftover) << "half";
+    }
+    std::filesystem::copy_file(backups.folder() / "kariera-1-2032.db", backups.folder() / "kariera-1-2029.db");
+    std::ofstream(backups.folder() / "notes.txt") << "the player's own";
+
+    backups.Tidy(store);
+    EXPECT_EQ(Names(backups.Files()),
+              (std::vector<std::string>{"kariera-1-2032.db", "kariera-1-2031.db", "kariera-1-2030.db"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(backups.folder()), {}), 4)
+        << "only the copies and the player's own file are left";
+
+    std::ofstream(backups.folder() / "kariera-1-2033.db.part") << "half";
+    SaveYear(store, 2033, 1);
+    ASSERT_TRUE(backups.Write(store, 2033));
+    EXPECT_FALSE(std::filesystem::exists(backups.folder() / "kariera-1-2033.db.part"));
+    EXPECT_EQ(backups.Files().size(), 3u);
 }
 
 }  // namespace
