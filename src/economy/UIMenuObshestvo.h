@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "navigation/LanguageFollower.h"
 
 #include <array>
 #include <cstdint>
@@ -50,6 +51,11 @@ public:
     [[nodiscard]] static std::int32_t WinChance(std::int32_t statusId, std::int32_t capital);
     /// The campaign cost for cash `money` and capital `capital`.
     [[nodiscard]] static std::int32_t CampaignCost(std::int32_t money, std::int32_t capital) noexcept;
+
+    LanguageFollower language;
+    /// The fixed labels and the texts kept for the rows in the current language (run when the window
+    /// starts and after every change of language).
+    void ApplyLanguage();
 
 protected:
     void Start() override;
