@@ -12,7 +12,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Text;
@@ -31,6 +33,8 @@ public:
         int caretX = 0;
         int caretY = 0;
         int caretHeight = 0;
+        std::vector<std::string> lines;  // the shown text of each line
+        float textScale = 1.0f;          // the size drawn at, of the laid-out size
     };
 
     explicit LabelCache(FontLibrary& fonts) noexcept : rasterizer_(fonts) {}
@@ -41,6 +45,8 @@ public:
     /// Forgets labels whose widget is gone or that were not drawn for a long time.
     void EndFrame();
     void Clear() noexcept { entries_.clear(); }
+    /// The label of `text` as last drawn, or null when it was not drawn.
+    [[nodiscard]] const Label* Find(const Text& text) const;
 
     [[nodiscard]] std::uint64_t renderCount() const noexcept { return renders_; }
     [[nodiscard]] std::size_t size() const noexcept { return entries_.size(); }
@@ -59,7 +65,8 @@ private:
     };
 
     /// Renders `style` at `textScale`, smaller (not below 1) while it overflows the rectangle.
-    RasterizedLabel RenderFitting(const LabelStyle& style, float textScale, int width, int height);
+    /// `textScale` is set to the size drawn at.
+    RasterizedLabel RenderFitting(const LabelStyle& style, float& textScale, int width, int height);
 
     LabelRasterizer rasterizer_;
     std::unordered_map<const Text*, Entry> entries_;

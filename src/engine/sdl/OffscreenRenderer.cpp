@@ -137,6 +137,11 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& file, std::string& 
     return true;
 }
 
+OffscreenRenderer::DrawnLabel OffscreenRenderer::Drawn(const Text& text) const {
+    const LabelCache::Label* label = ok() ? state_->scene->labels().Find(text) : nullptr;
+    return label ? DrawnLabel{label->lines, label->textScale} : DrawnLabel{};
+}
+
 std::uint64_t OffscreenRenderer::labelRenders() const noexcept {
     return ok() ? state_->scene->labels().renderCount() : 0;
 }
