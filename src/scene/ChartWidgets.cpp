@@ -116,8 +116,7 @@ kariera::HistoryChart* BuildHistoryChart(engine::GameObject& parent, std::string
     // The note of a life without finished years keeps inside the plot, also in the small chart.
     const float plotWidth = place.size.x - layout.plot.left - layout.plot.right;
     const float plotHeight = place.size.y - layout.plot.bottom - layout.plot.top;
-    engine::Text* empty =
-        Label(*plot, "Empty", {kCentre, {std::min(360.0f, plotWidth), std::min(60.0f, plotHeight)}, {0, 0}}, kSmall);
+    engine::Text* empty = Label(*plot, "Empty", {kCentre, {std::min(360.0f, plotWidth), plotHeight}, {0, 0}}, kSmall);
     chart->emptyText = empty;
     return chart;
 }

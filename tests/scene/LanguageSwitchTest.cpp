@@ -95,6 +95,7 @@ const Screen kScreens[] = {
      },
      Press({"Windows/Victory/ButtonExit"})},
     {"history", Press({"Windows/Main/ButtonHistory"}), Press({"Windows/History/ButtonExit"})},
+    {"achievements", Press({"Windows/Main/Grid/Btn09"}), Press({"GamesServiceAchievements/Close"})},
     {"language_window", Press({"Windows/Main/Grid/Btn12"}), Press({"LanguageWindow/Panel/ButtonBack"})},
 };
 

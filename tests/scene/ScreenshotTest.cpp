@@ -260,6 +260,9 @@ const Screen kScreens[] = {
     {"start_over_question_ru", StartOverQuestion, "Windows/Main/NewGamePanel/ConfirmNew/Text", "ru"},
     {"history_en", LifeHistoryWindow, "Windows/History/Caption", "en"},
     {"history_ru", LifeHistoryWindow, "Windows/History/Caption", "ru"},
+    {"language_window", [](GameWorld& w) { OpenOfficeTile(w, "Btn12"); }, "LanguageWindow/Panel/Caption"},
+    {"achievements", [](GameWorld& w) { OpenOfficeTile(w, "Btn09"); }, "GamesServiceAchievements/Title"},
+    {"leaderboards", [](GameWorld& w) { OpenOfficeTile(w, "Btn10"); }, "GamesServiceLeaderboards/Title"},
     {"settings",
      [](GameWorld& w) {
          w.StartNewGame();
@@ -454,6 +457,16 @@ std::optional<std::string> BadBreak(const std::string& shown, const std::vector<
     return std::nullopt;
 }
 
+// The window a label belongs to: the object right below the canvas ("Wheel", "PanelTop"), or for
+// the game's windows, which lie together under "Windows", the window itself ("Windows/Bank").
+const engine::GameObject* WindowOf(const engine::Text& label) {
+    std::vector<const engine::GameObject*> chain;
+    for (const engine::GameObject* o = &label.gameObject(); o; o = o->parent()) chain.push_back(o);
+    if (chain.size() < 3) return chain.front();  // chain.back() is the canvas
+    const engine::GameObject* top = chain[chain.size() - 2];
+    return top->name() == "Windows" ? chain[chain.size() - 3] : top;
+}
+
 // The pixels of a label's letters: where a frame with it alone differs from the frame with no label.
 struct Ink {
     std::vector<int> pixels;  // y * width + x, ascending
@@ -530,9 +543,11 @@ TEST_P(TextSize, EveryLabelStaysInsideItsRectOnWholeWords) {
                     << labels[i]->gameObject().name() << ": " << labels[i]->text();
                 ink[i] = InkOf(frame, bare);
             }
-            // No label's letters run into another's.
+            // No label's letters run into another's of the same window (a window over another may
+            // let the one below show through).
             for (std::size_t i = 0; i < labels.size(); ++i) {
                 for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                    if (WindowOf(*labels[i]) != WindowOf(*labels[j])) continue;
                     EXPECT_FALSE(ink[i].Meets(ink[j], bare.width))
                         << labels[i]->gameObject().name() << " (" << labels[i]->text() << ") runs into "
                         << labels[j]->gameObject().name() << " (" << labels[j]->text() << ")";
