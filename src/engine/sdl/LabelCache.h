@@ -4,8 +4,9 @@
 // wrap width, alignment, the drawable's scale or the player's text size (engine::TextScale). A
 // label drawn larger than laid out that would no longer fit its rectangle is drawn smaller again,
 // down to its laid-out size if need be; a label whose word or amount would not fit a line whole,
-// or whose lines are more than its rectangle holds, is drawn smaller still (to 60 % of its size). Graphic::version() makes the unchanged case a
-// single comparison. renderCount() counts the renders, for tests and benchmarks.
+// or whose lines are more than its rectangle holds, is drawn smaller still (to 60 % of its
+// size). Graphic::version() makes the unchanged case a single comparison. renderCount() counts
+// the renders, for tests and benchmarks.
 
 #include "engine/Object.h"
 #include "engine/sdl/LabelRasterizer.h"
