@@ -10,6 +10,7 @@
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "engine/EventSystem.h"
+#include "engine/Image.h"
 #include "engine/Random.h"
 #include "engine/RichText.h"
 #include "engine/sdl/FocusRing.h"
@@ -457,14 +458,45 @@ std::optional<std::string> BadBreak(const std::string& shown, const std::vector<
     return std::nullopt;
 }
 
-// The window a label belongs to: the object right below the canvas ("Wheel", "PanelTop"), or for
+// The window an object belongs to: the object right below the canvas ("Wheel", "PanelTop"), or for
 // the game's windows, which lie together under "Windows", the window itself ("Windows/Bank").
-const engine::GameObject* WindowOf(const engine::Text& label) {
+const engine::GameObject* WindowOf(const engine::GameObject& object) {
     std::vector<const engine::GameObject*> chain;
-    for (const engine::GameObject* o = &label.gameObject(); o; o = o->parent()) chain.push_back(o);
+    for (const engine::GameObject* o = &object; o; o = o->parent()) chain.push_back(o);
     if (chain.size() < 3) return chain.front();  // chain.back() is the canvas
     const engine::GameObject* top = chain[chain.size() - 2];
     return top->name() == "Windows" ? chain[chain.size() - 3] : top;
+}
+
+// Where a label's text is drawn: a box of the drawn size, placed in the label's rectangle by its
+// alignment, in canvas units (y up).
+engine::Rect TextBox(const engine::Text& label, const engine::sdl::OffscreenRenderer::DrawnLabel& drawn) {
+    const engine::Rect r = label.transform().worldRect();
+    const auto anchor = static_cast<int>(label.alignment());
+    const int column = anchor % 3;  // left, centre, right
+    const int row = anchor / 3;     // upper, middle, lower
+    const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - drawn.width) / 2 : r.x + r.width - drawn.width;
+    const float top = row == 0 ? r.y + r.height : row == 1 ? r.y + r.height / 2 + drawn.height / 2 : r.y + drawn.height;
+    return {x, top - drawn.height, drawn.width, drawn.height};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Whether `ancestor` is `object` or holds it.
+bool IsAncestor(const engine::GameObject* ancestor, const engine::GameObject& object) {
+    for (const engine::GameObject* o = &object; o; o = o->parent()) {
+        if (o == ancestor) return true;
+    }
+    return false;
+}
+
+// The shown objects in the order they are drawn (each before its children, siblings in order).
+void DrawOrder(engine::GameObject& object, std::vector<engine::GameObject*>& order) {
+    if (!object.activeInHierarchy()) return;
+    order.push_back(&object);
+    for (const auto& child : object.children()) DrawOrder(*child, order);
 }
 
 // The pixels of a label's letters: where a frame with it alone differs from the frame with no label.
@@ -520,10 +552,26 @@ TEST_P(TextSize, EveryLabelStaysInsideItsRectOnWholeWords) {
 
             engine::sdl::OffscreenRenderer renderer(fs::path(KARIERA_SOURCE_DIR) / "assets");
             renderer.Render(world.scene, true);
+            std::vector<engine::GameObject*> order;
+            DrawOrder(world.scene.canvas(), order);
             for (engine::Text* label : labels) {
                 const auto drawn = renderer.Drawn(*label);
                 const auto bad = BadBreak(engine::StripRichText(label->text()), drawn.lines);
                 EXPECT_FALSE(bad) << label->gameObject().name() << ": " << *bad;
+                // Nothing beside it is drawn over its text (a button or an icon next to it; a popup
+                // over its window may cover it).
+                const engine::Rect box = TextBox(*label, drawn);
+                const auto at = std::find(order.begin(), order.end(), &label->gameObject());
+                for (auto later = at + 1; later != order.end(); ++later) {
+                    const auto* image = (*later)->GetComponent<engine::Image>();
+                    if (!image || image->color().a == 0.0f || WindowOf(**later) == *later ||
+                        !IsAncestor((*later)->parent(), label->gameObject())) {
+                        continue;
+                    }
+                    EXPECT_FALSE(Overlap(box, (*later)->transform().worldRect()))
+                        << label->gameObject().name() << " (" << label->text() << ") is drawn under "
+                        << (*later)->name();
+                }
             }
             for (std::size_t j = 0; j < labels.size(); ++j) labels[j]->SetColor({0, 0, 0, 0});
             renderer.Render(world.scene, true);
@@ -547,7 +595,7 @@ TEST_P(TextSize, EveryLabelStaysInsideItsRectOnWholeWords) {
             // let the one below show through).
             for (std::size_t i = 0; i < labels.size(); ++i) {
                 for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                    if (WindowOf(*labels[i]) != WindowOf(*labels[j])) continue;
+                    if (WindowOf(labels[i]->gameObject()) != WindowOf(labels[j]->gameObject())) continue;
                     EXPECT_FALSE(ink[i].Meets(ink[j], bare.width))
                         << labels[i]->gameObject().name() << " (" << labels[i]->text() << ") runs into "
                         << labels[j]->gameObject().name() << " (" << labels[j]->text() << ")";

@@ -139,7 +139,10 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& file, std::string& 
 
 OffscreenRenderer::DrawnLabel OffscreenRenderer::Drawn(const Text& text) const {
     const LabelCache::Label* label = ok() ? state_->scene->labels().Find(text) : nullptr;
-    return label ? DrawnLabel{label->lines, label->textScale} : DrawnLabel{};
+    // The picture is the canvas at one pixel a unit.
+    return label ? DrawnLabel{label->lines, label->textScale, static_cast<float>(label->width),
+                              static_cast<float>(label->height)}
+                 : DrawnLabel{};
 }
 
 std::uint64_t OffscreenRenderer::labelRenders() const noexcept {
