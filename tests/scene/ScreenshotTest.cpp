@@ -429,9 +429,22 @@ void ShownLabels(engine::GameObject& object, std::vector<engine::Text*>& labels)
 // amount whole: a currency sign apart from its figure ("$ 1994"), a slash between figures
 // ("$13537 / 1755") and a figure with its unit ("12.50 M", "30 %") stay on one line.
 std::optional<std::string> BadBreak(const std::string& shown, const std::vector<std::string>& lines) {
-    static const std::regex figure(R"(^[-+−]?\$?[-−]?[0-9][0-9.,]*%?$)");
-    static const std::regex sign(R"(^[-+−]?\$$)");
-    static const std::regex unit(R"(^(%|M|млн)$)");
+    // A word without its leading signs (the typographic minus read as '-').
+    auto withoutSigns = [](std::string word) {
+        for (std::size_t at; (at = word.find("−")) != std::string::npos;)
+            word.replace(at, std::string("−").size(), "-");
+        return word.substr(std::min(word.find_first_not_of("+-"), word.size()));
+    };
+    // "$1994", "-500", "$-42", "12.50", "3988.", "30%"
+    auto figure = [&withoutSigns](const std::string& word) {
+        std::string w = withoutSigns(word);
+        if (!w.empty() && w[0] == '$') w = withoutSigns(w.substr(1));
+        if (w.empty() || w[0] < '0' || w[0] > '9') return false;
+        if (w.back() == '%') w.pop_back();
+        return w.find_first_not_of("0123456789.,") == std::string::npos;
+    };
+    auto sign = [&withoutSigns](const std::string& word) { return withoutSigns(word) == "$"; };
+    auto unit = [](const std::string& word) { return word == "%" || word == "M" || word == "млн"; };
     auto lastWord = [](const std::string& line) { return line.substr(line.find_last_of(' ') + 1); };
     auto firstWord = [](const std::string& line) { return line.substr(0, line.find(' ')); };
     std::size_t at = 0;
@@ -449,10 +462,8 @@ std::optional<std::string> BadBreak(const std::string& shown, const std::vector<
         const std::string after = firstWord(lines[i + 1]);
         const std::string where = "\"" + lines[i] + "\" / \"" + lines[i + 1] + "\"";
         if (spaces == 0) return "a word broken: " + where;
-        const bool amount = (std::regex_match(before, sign) && std::regex_match(after, figure)) ||
-                            (before == "/" && std::regex_match(after, figure)) ||
-                            (after == "/" && std::regex_match(before, figure)) ||
-                            (std::regex_match(before, figure) && std::regex_match(after, unit));
+        const bool amount = (sign(before) && figure(after)) || (before == "/" && figure(after)) ||
+                            (after == "/" && figure(before)) || (figure(before) && unit(after));
         if (amount) return "an amount broken: " + where;
     }
     return std::nullopt;
