@@ -25,6 +25,12 @@ std::int32_t Instalment(std::int32_t share, std::int32_t surchargePercent) noexc
 }  // namespace
 
 void UIMenuBank::Init() {
+    ApplyLanguage();
+    language.Follow([this] { ApplyLanguage(); });
+    inited = true;
+}
+
+void UIMenuBank::ApplyLanguage() {
     SetLabel(LngbuttonExit, "BtnToOffice");
     SetLabel(CaptionText, "BankCaption");
     SetLabel(LngPanel1, "BankPanel1");
@@ -38,13 +44,14 @@ void UIMenuBank::Init() {
     SetLabel(LngWndKreditSumm, "BankKredSumm");
     SetLabel(LngWndKreditSrok, "BankKredSrok");
     for (std::size_t i = 0; i < names.size(); ++i) names[i] = Localize("BankNames" + std::to_string(i));
-    inited = true;
-}
-
-void UIMenuBank::Start() {
     for (std::size_t i = 0; i < textButton.size(); ++i) {
         if (textButton[i]) textButton[i]->SetText(names[i]);
     }
+}
+
+void UIMenuBank::Start() {
+    // The row buttons take their names at the start step, also when the totals ran Init before.
+    ApplyLanguage();
     RefreshUI();
 }
 

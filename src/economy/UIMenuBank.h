@@ -9,6 +9,7 @@
 #include "core/Wallet.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "navigation/LanguageFollower.h"
 
 #include <array>
 #include <cstdint>
@@ -66,9 +67,12 @@ public:
     std::int32_t popupType = 0;
     std::uint32_t popupCount = 0;
     bool inited = false;
+    LanguageFollower language;
 
-    /// Fills the fixed labels and `names`.
+    /// Fills the fixed labels and `names`, and keeps them in the current language.
     void Init();
+    /// The fixed labels and `names` in the current language.
+    void ApplyLanguage();
     /// Redraws the deposit line, its interest and the credit line.
     void RefreshUI();
 

@@ -56,6 +56,12 @@ std::int32_t UIMenuBirja::SellThresholdOf(std::int32_t status) noexcept {
 }
 
 void UIMenuBirja::Init() {
+    ApplyLanguage();
+    language.Follow([this] { ApplyLanguage(); });
+    inited = true;
+}
+
+void UIMenuBirja::ApplyLanguage() {
     SetLabel(LngbuttonExit, "BtnToOffice");
     SetLabel(CaptionText, "BirjCaption");
     SetLabel(LngPanel1, "BirjPanel1");
@@ -64,15 +70,12 @@ void UIMenuBirja::Init() {
     SetLabel(LngBtnYes, "BtnYes");
     SetLabel(LngBtnNo, "BtnNo");
     for (std::size_t i = 0; i < names.size(); ++i) names[i] = Localize("BirjNames" + std::to_string(i));
-    inited = true;
+    for (std::size_t i = 0; i < rowCount(); ++i) SetText(RowName[i], names[i]);
 }
 
 void UIMenuBirja::Start() {
     if (!inited) Init();
-    for (std::size_t i = 0; i < rowCount(); ++i) {
-        SetText(RowName[i], names[i]);
-        prices[i] = startPrices[i];
-    }
+    for (std::size_t i = 0; i < rowCount(); ++i) prices[i] = startPrices[i];
     RefreshPrice();
     RefreshUI();
 }

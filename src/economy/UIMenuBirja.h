@@ -10,6 +10,7 @@
 #include "core/Wallet.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "navigation/LanguageFollower.h"
 
 #include <array>
 #include <cstdint>
@@ -63,9 +64,13 @@ public:
     std::int32_t max_buy_cnt = 0;
     std::int32_t max_buy_current = 0;
     bool inited = false;
+    LanguageFollower language;
 
     /// Fills the fixed labels and `names`.
     void Init();
+    /// The fixed labels and the texts kept for the rows in the current language (run by Init and
+    /// after every change of language).
+    void ApplyLanguage();
     /// Opens a new trading year: every price moves once, new dividends, rows tradable again and the
     /// allowance of the current status.
     void RefreshPrice();

@@ -21,6 +21,12 @@ namespace kariera {
 std::size_t UIMenuBuisnes::rowCount() const noexcept { return std::min(names.size(), prices.size()); }
 
 void UIMenuBuisnes::Init() {
+    ApplyLanguage();
+    language.Follow([this] { ApplyLanguage(); });
+    inited = true;
+}
+
+void UIMenuBuisnes::ApplyLanguage() {
     SetLabel(LngbuttonExit, "BtnToOffice");
     SetLabel(CaptionText, "BuisCaption");
     SetLabel(LngPanel1, "BuisPanel1");
@@ -38,7 +44,6 @@ void UIMenuBuisnes::Init() {
     SetLabel(LngBtnYes, "BtnYes");
     SetLabel(LngBtnNo, "BtnNo");
     for (std::size_t i = 0; i < names.size(); ++i) names[i] = Localize("BuisName" + std::to_string(i));
-    inited = true;
 }
 
 void UIMenuBuisnes::Start() {

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "navigation/LanguageFollower.h"
 
 #include <array>
 #include <cstdint>
@@ -54,6 +55,7 @@ public:
     std::array<engine::Ref<engine::Button>, 6> RowButton{};
     std::array<engine::Ref<engine::GameObject>, 6> RowCheck{};
     bool inited = false;
+    LanguageFollower language;
     std::int32_t popupNRow = 0;
     std::int32_t popupAvance = 0;
     /// The cash the prices' colours were last set for.
@@ -61,6 +63,9 @@ public:
 
     /// Fills the fixed labels, the `lng_` strings and `names`.
     void Init();
+    /// The fixed labels and the texts kept for the rows in the current language (run by Init and
+    /// after every change of language).
+    void ApplyLanguage();
     /// Draws this year's prices and incomes; the job's salary is never negative.
     void RefreshPrice();
     /// Redraws names with incomes, prices, marks and button captions.

@@ -27,12 +27,17 @@ void UIMenuFinance::OnEnable() {
 
 void UIMenuFinance::Init() {
     if (PopupNewYear) PopupNewYear->SetActive(false);
+    ApplyLanguage();
+    language.Follow([this] { ApplyLanguage(); });
+    inited = true;
+}
+
+void UIMenuFinance::ApplyLanguage() {
     SetLabel(LngbuttonExit, "BtnToOffice");
     SetLabel(LngFinWndOplatit, "FinWndOplatit");
     SetLabel(LngBtnOplatit, "BtnOplatit");
     SetLabel(LngBtnKredNo, "BtnNo");
     SetLabel(LngBtnDrennick, "BtnDrennick");
-    inited = true;
 }
 
 void UIMenuFinance::RefreshUI() {

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "navigation/LanguageFollower.h"
 
 #include <array>
 #include <cstdint>
@@ -54,6 +55,7 @@ public:
     std::int32_t dohod = 0;
     std::int32_t rashod = 0;
     bool inited = false;
+    LanguageFollower language;
 
     /// What settling the year does, from the income and expenses the report opened with and the
     /// cash as it stands. The report shows it and paying and refusing apply it, so both agree.
@@ -71,6 +73,9 @@ public:
 
     /// Fills the fixed labels and hides the report popup.
     void Init();
+    /// The fixed labels and the texts kept for the rows in the current language (run by Init and
+    /// after every change of language).
+    void ApplyLanguage();
     /// Recomputes the year's income, expenses and the advert reward and redraws every row.
     void RefreshUI();
     /// Opens the annual report over the finance window; true when the year counts as good.

@@ -22,6 +22,16 @@ namespace kariera {
 std::size_t UIMenuLichImush::rowCount() const noexcept { return std::min(names.size(), prices.size()); }
 
 void UIMenuLichImush::Start() {
+    ApplyLanguage();
+    language.Follow([this] {
+        ApplyLanguage();
+        Refresh();
+    });
+    RefreshPrice();
+    Refresh();
+}
+
+void UIMenuLichImush::ApplyLanguage() {
     textBtnSell = Localize("BtnSell");
     textBtnBuy = Localize("BtnBuy");
     SetLabel(CaptionText, "ImushCaption");
@@ -30,8 +40,6 @@ void UIMenuLichImush::Start() {
     SetLabel(LngBtnYes, "BtnYes");
     SetLabel(LngBtnNo, "BtnNo");
     for (std::size_t i = 0; i < rowCount(); ++i) names[i] = Localize("Imush" + std::to_string(i));
-    RefreshPrice();
-    Refresh();
 }
 
 void UIMenuLichImush::RefreshPrice() {

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "navigation/LanguageFollower.h"
 
 #include <array>
 #include <cstdint>
@@ -74,6 +75,11 @@ public:
     [[nodiscard]] std::int32_t kapitall() const noexcept;
     /// Yearly upkeep of the owned items: `ProcObslujivanie` per whole hundred of each price.
     [[nodiscard]] std::int32_t AllRashod() const noexcept;
+
+    LanguageFollower language;
+    /// The fixed labels and the texts kept for the rows in the current language (run when the window
+    /// starts and after every change of language).
+    void ApplyLanguage();
 
 protected:
     /// Fills the texts and names, rolls the prices and refreshes the rows.

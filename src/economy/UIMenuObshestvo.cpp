@@ -17,6 +17,11 @@
 namespace kariera {
 
 void UIMenuObshestvo::Start() {
+    ApplyLanguage();
+    language.Follow([this] { ApplyLanguage(); });
+}
+
+void UIMenuObshestvo::ApplyLanguage() {
     SetLabel(RowName[0], "ObshNal");
     SetLabel(RowName[1], "ObshKompOb");
     SetLabel(RowName[2], "ObshShansUspeha");

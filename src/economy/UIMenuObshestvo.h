@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "navigation/LanguageFollower.h"
 
 #include <array>
 #include <cstdint>
@@ -52,6 +53,11 @@ public:
     [[nodiscard]] static std::int32_t CampaignCost(std::int32_t money, std::int32_t capital) noexcept;
     /// The fine for taking part without the campaign's cost in cash: half of it.
     [[nodiscard]] static std::int32_t CampaignFine(std::int32_t cost) noexcept;
+
+    LanguageFollower language;
+    /// The fixed labels and the texts kept for the rows in the current language (run when the window
+    /// starts and after every change of language).
+    void ApplyLanguage();
 
 protected:
     void Start() override;

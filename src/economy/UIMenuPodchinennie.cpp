@@ -22,6 +22,16 @@ namespace kariera {
 std::size_t UIMenuPodchinennie::rowCount() const noexcept { return std::min(names.size(), prices.size()); }
 
 void UIMenuPodchinennie::Start() {
+    ApplyLanguage();
+    language.Follow([this] {
+        ApplyLanguage();
+        Refresh();
+    });
+    RefreshPrice();
+    Refresh();
+}
+
+void UIMenuPodchinennie::ApplyLanguage() {
     SetLabel(CaptionText, "PodchCaption");
     SetLabel(LngbuttonExit, "BtnToOffice");
     SetLabel(LngPanel1, "PodchPanel1");
@@ -32,8 +42,6 @@ void UIMenuPodchinennie::Start() {
     for (std::size_t i = 0; i < rowCount(); ++i) names[i] = Localize("Podch" + std::to_string(i));
     textBtnNanyat = Localize("PodchNanyatBtn");
     textBtnUvolit = Localize("PodchUvolit");
-    RefreshPrice();
-    Refresh();
 }
 
 void UIMenuPodchinennie::RefreshPrice() {

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "navigation/LanguageFollower.h"
 
 #include <array>
 #include <cstdint>
@@ -80,6 +81,11 @@ public:
     [[nodiscard]] static std::int32_t HireFine(std::int32_t salary) noexcept;
     /// Sum of the salaries of the employed subordinates (flag 5 never counts).
     [[nodiscard]] std::int32_t AllRashod() const noexcept;
+
+    LanguageFollower language;
+    /// The fixed labels and the texts kept for the rows in the current language (run when the window
+    /// starts and after every change of language).
+    void ApplyLanguage();
 
 protected:
     /// Fills the texts and names, rolls the salaries and refreshes the rows.

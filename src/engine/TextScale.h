@@ -1,8 +1,9 @@
 #pragma once
 // The player's text size: one factor for every label, 1 as the windows are laid out, up to 1.5.
 // The renderer draws each label's letters that much larger, and shrinks a label back towards its
-// laid-out size where the larger letters would not fit its rectangle. Layout and the labels'
-// own sizes stay as they are.
+// laid-out size where the larger letters would not fit its rectangle (and below it, at any text
+// size, where a word or an amount would not fit a line whole). Layout and the labels' own sizes
+// stay as they are.
 
 namespace engine {
 

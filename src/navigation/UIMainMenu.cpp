@@ -40,6 +40,11 @@ void UIMainMenu::Awake() {
 }
 
 void UIMainMenu::Start() {
+    ApplyLanguage();
+    language.Follow([this] { ApplyLanguage(); });
+}
+
+void UIMainMenu::ApplyLanguage() {
     RefreshUI();
     if (BtnContinueGame) BtnContinueGame->SetText(Localize("GameContinue"));
     if (BtnNewGame) BtnNewGame->SetText(Localize(NewGameKey()));

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "navigation/LanguageFollower.h"
 
 #include <array>
 
@@ -51,6 +52,10 @@ public:
     void GameNewCancelled();
 
     void RefreshUI();
+    /// Every text of the office in the current language (when it starts and after every change of
+    /// language).
+    void ApplyLanguage();
+    LanguageFollower language;
 
 protected:
     /// The continue button is offered only with a stored game, from the first frame the office shows;

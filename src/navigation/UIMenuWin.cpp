@@ -14,6 +14,11 @@
 namespace kariera {
 
 void UIMenuWin::Start() {
+    ApplyLanguage();
+    language.Follow([this] { ApplyLanguage(); });
+}
+
+void UIMenuWin::ApplyLanguage() {
     const auto set = [](const engine::Ref<engine::Text>& label, std::string_view key) {
         if (label) label->SetText(Localize(key));
     };

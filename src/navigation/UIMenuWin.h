@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "navigation/LanguageFollower.h"
 
 namespace engine {
 class Text;
@@ -25,6 +26,11 @@ public:
     engine::Ref<HistoryChart> chart;
 
     void OnButtonCloseMenu();
+
+    /// The window's fixed texts in the current language (when it starts and after every change of
+    /// language).
+    void ApplyLanguage();
+    LanguageFollower language;
 
 protected:
     void Start() override;

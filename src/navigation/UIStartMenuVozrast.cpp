@@ -13,7 +13,10 @@
 
 namespace kariera {
 
-void UIStartMenuVozrast::Start() { RefreshUI(); }
+void UIStartMenuVozrast::Start() {
+    RefreshUI();
+    language.Follow([this] { RefreshUI(); });
+}
 
 void UIStartMenuVozrast::RefreshUI() {
     const auto set = [](const engine::Ref<engine::Text>& label, std::string_view key) {

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "navigation/LanguageFollower.h"
 
 #include <optional>
 #include <string_view>
@@ -40,6 +41,9 @@ public:
     [[nodiscard]] static std::optional<int> ParseAge(std::string_view text);
     /// The error key for an age, or none when it is accepted.
     [[nodiscard]] static std::optional<std::string_view> AgeError(int age) noexcept;
+
+    /// Follows every change of language with RefreshUI.
+    LanguageFollower language;
 
 protected:
     void Start() override;

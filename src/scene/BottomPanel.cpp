@@ -19,7 +19,8 @@ void BuildBottomPanel(engine::GameObject& parent, SceneObjects& objects) {
     auto* picture = avatar->AddComponent<engine::RawImage>();
     picture->SetRaycastTarget(false);
     engine::Text* name =
-        Label(*panel, "PlayerName", {kLeft, {250, 40}, {80, -2}}, {22, kText, true, engine::TextAnchor::MiddleLeft});
+        Label(*panel, "PlayerName", {kLeft, {244, 40}, {86, -2}}, {22, kText, true, engine::TextAnchor::MiddleLeft});
+    // The signed-in badge sits on the avatar's corner, left of the name.
     engine::GameObject* connected =
         &ImageBox(*panel, "Connected", {kLeft, {22, 22}, {60, 14}}, "sprites/ui/connected.svg")->gameObject();
     connected->SetActive(false);

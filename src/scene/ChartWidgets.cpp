@@ -1,5 +1,7 @@
 #include "scene/ChartWidgets.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -126,7 +128,10 @@ kariera::HistoryChart* BuildHistoryChart(engine::GameObject& parent, std::string
         chart->statusMarks.emplace_back(mark);
     }
 
-    engine::Text* empty = Label(*plot, "Empty", {kCentre, {360, 60}, {0, 0}}, kSmall);
+    // The note of a life without finished years keeps inside the plot, also in the small chart.
+    const float plotWidth = place.size.x - layout.plot.left - layout.plot.right;
+    const float plotHeight = place.size.y - layout.plot.bottom - layout.plot.top;
+    engine::Text* empty = Label(*plot, "Empty", {kCentre, {std::min(360.0f, plotWidth), plotHeight}, {0, 0}}, kSmall);
     chart->emptyText = empty;
     return chart;
 }

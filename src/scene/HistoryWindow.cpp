@@ -36,7 +36,7 @@ kariera::HistoryChronicle* BuildChronicle(engine::GameObject& window) {
     auto* chronicle = card->AddComponent<kariera::HistoryChronicle>();
     for (int i = 0; i < kRows; ++i) {
         engine::Text* row = Label(*card, "Row" + std::to_string(i),
-                                  {{0, 1}, {436, kRowHeight}, {234, -8 - kRowHeight * static_cast<float>(i)}},
+                                  {{0, 1}, {428, kRowHeight}, {230, -8 - kRowHeight * static_cast<float>(i)}},
                                   {17, kText, false, engine::TextAnchor::MiddleLeft});
         row->transform().SetPivot({0.5f, 1});
         row->SetWrap(false);

@@ -85,10 +85,11 @@ void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
                                           Sounded(kSoundStep, [office] { office->OnButtonWait(); }), "OficeBtnNext",
                                           engine::KeyRole::Advance, {30, engine::Color::White(), true});
     ImageBox(next.button->gameObject(), "Icon", {kLeft, {52, 52}, {18, 0}}, "sprites/ui/next.svg");
-    // The text keeps to the right of the icon, also when the player's text size is larger.
+    // The text keeps clear to the right of the icon (which ends 70 units in), also when the
+    // player's text size is larger.
     engine::RectTransform& label = next.label->transform();
-    label.SetSizeDelta({label.sizeDelta().x - 48.0f, label.sizeDelta().y});
-    label.SetAnchoredPosition({label.anchoredPosition().x + 24.0f, label.anchoredPosition().y});
+    label.SetSizeDelta({label.sizeDelta().x - 90.0f, label.sizeDelta().y});
+    label.SetAnchoredPosition({label.anchoredPosition().x + 31.0f, label.anchoredPosition().y});
     office->BtnNext = next.label;
 
     // The continue-or-new panel, over the whole office until it is answered.

@@ -32,7 +32,7 @@ void BuildPodchinennieWindow(engine::GameObject& parent, SceneObjects& objects) 
         &Panel(window, "Rows", {kTop, {492, kHeadings + kRows * kRowHeight + 14}, {0, -212}}, kCard, 22)->gameObject();
     engine::GameObject* headings = Node(*table, "Headings", {kTop, {468, kHeadings}, {0, -6}});
     podch->CaptionRow1 =
-        Label(*headings, "Name", {kLeft, {170, kHeadings}, {48, 0}}, {18, kGold, true, engine::TextAnchor::MiddleLeft});
+        Label(*headings, "Name", {kLeft, {148, kHeadings}, {48, 0}}, {18, kGold, true, engine::TextAnchor::MiddleLeft});
     podch->CaptionRow2 = Label(*headings, "Price", {kRight, {250, kHeadings}, {-14, 0}},
                                {18, kGold, true, engine::TextAnchor::MiddleRight});
     for (int i = 0; i < kRows; ++i) {

@@ -183,7 +183,8 @@ void BuildWheelWindow(engine::GameObject& parent, SceneObjects& objects) {
     FillPanel(*window, "ShadowBg", kBackdrop);
     engine::GameObject* panel = &FillPanel(*window, "Panel", kCard, {12, 24, 12, 24}, 26)->gameObject();
     Panel(*panel, "Accent", {kTop, {452, 6}, {0, 0}}, kGold, 3);
-    Label(*panel, "Caption", {kTop, {400, 56}, {0, -20}}, kCaption, "OficeBtn08");
+    // The title keeps clear of the close button in the corner, on both sides so that it stays centred.
+    Label(*panel, "Caption", {kTop, {348, 56}, {0, -20}}, kCaption, "OficeBtn08");
 
     auto* anim = window->AddComponent<engine::Animator>();
     // The spin music fades out after the wheel is left, so it plays from an object of its own beside

@@ -1,6 +1,6 @@
 // Every screen of the game rendered offscreen to a PNG: the picture is not blank and the screen's
-// caption is drawn inside the caption's rectangle. One row per screen of the game. At the largest
-// text size, the labels of the office, the settings and the history stay inside their rectangles.
+// caption is drawn inside the caption's rectangle. One row per screen of the game. At every text
+// size, in both languages, the labels of every screen stay inside their rectangles on whole words.
 // The scenes are built with the game's prize catalogue, as the program builds them. Each picture
 // that passes is kept as screenshots/NAME.png in the build directory: the AppStream metadata's
 // screenshots are some of these, by row name.
@@ -10,7 +10,9 @@
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "engine/EventSystem.h"
+#include "engine/Image.h"
 #include "engine/Random.h"
+#include "engine/RichText.h"
 #include "engine/sdl/FocusRing.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/SdlBackend.h"
@@ -23,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -258,6 +261,9 @@ const Screen kScreens[] = {
     {"start_over_question_ru", StartOverQuestion, "Windows/Main/NewGamePanel/ConfirmNew/Text", "ru"},
     {"history_en", LifeHistoryWindow, "Windows/History/Caption", "en"},
     {"history_ru", LifeHistoryWindow, "Windows/History/Caption", "ru"},
+    {"language_window", [](GameWorld& w) { OpenOfficeTile(w, "Btn12"); }, "LanguageWindow/Panel/Caption"},
+    {"achievements", [](GameWorld& w) { OpenOfficeTile(w, "Btn09"); }, "GamesServiceAchievements/Title"},
+    {"leaderboards", [](GameWorld& w) { OpenOfficeTile(w, "Btn10"); }, "GamesServiceLeaderboards/Title"},
     {"settings",
      [](GameWorld& w) {
          w.StartNewGame();
@@ -418,32 +424,176 @@ void ShownLabels(engine::GameObject& object, std::vector<engine::Text*>& labels)
     for (const auto& child : object.children()) ShownLabels(*child, labels);
 }
 
-// At the largest text size each label of the office, the settings and the history window, in both
-// languages,
-// draws inside its rectangle: drawn alone in a colour of its own, no ink of it falls outside.
-TEST(TextSize, AtTheLargestSizeEveryLabelStaysInsideItsRect) {
+// Why the drawn `lines` of a label showing `shown` (its text without markup) break a word or an
+// amount, or nothing when each break falls on spaces or a line break of the text and leaves every
+// amount whole: a currency sign apart from its figure ("$ 1994"), a slash between figures
+// ("$13537 / 1755") and a figure with its unit ("12.50 M", "30 %") stay on one line.
+std::optional<std::string> BadBreak(const std::string& shown, const std::vector<std::string>& lines) {
+    // A word without its leading signs (the typographic minus read as '-').
+    auto withoutSigns = [](std::string word) {
+        for (std::size_t at; (at = word.find("−")) != std::string::npos;)
+            word.replace(at, std::string("−").size(), "-");
+        return word.substr(std::min(word.find_first_not_of("+-"), word.size()));
+    };
+    // "$1994", "-500", "$-42", "12.50", "3988.", "30%"
+    auto figure = [&withoutSigns](const std::string& word) {
+        std::string w = withoutSigns(word);
+        if (!w.empty() && w[0] == '$') w = withoutSigns(w.substr(1));
+        if (w.empty() || w[0] < '0' || w[0] > '9') return false;
+        if (w.back() == '%') w.pop_back();
+        return w.find_first_not_of("0123456789.,") == std::string::npos;
+    };
+    auto sign = [&withoutSigns](const std::string& word) { return withoutSigns(word) == "$"; };
+    auto unit = [](const std::string& word) { return word == "%" || word == "M" || word == "млн"; };
+    auto lastWord = [](const std::string& line) { return line.substr(line.find_last_of(' ') + 1); };
+    auto firstWord = [](const std::string& line) { return line.substr(0, line.find(' ')); };
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (shown.compare(at, lines[i].size(), lines[i]) != 0) return "a line that is not the text: " + lines[i];
+        at += lines[i].size();
+        if (i + 1 == lines.size()) break;
+        const std::size_t spaces = std::min(shown.find_first_not_of(' ', at), shown.size()) - at;
+        at += spaces;
+        if (at < shown.size() && shown[at] == '\n') {
+            ++at;
+            continue;
+        }
+        const std::string before = lastWord(lines[i]);
+        const std::string after = firstWord(lines[i + 1]);
+        const std::string where = "\"" + lines[i] + "\" / \"" + lines[i + 1] + "\"";
+        if (spaces == 0) return "a word broken: " + where;
+        const bool amount = (sign(before) && figure(after)) || (before == "/" && figure(after)) ||
+                            (after == "/" && figure(before)) || (figure(before) && unit(after));
+        if (amount) return "an amount broken: " + where;
+    }
+    return std::nullopt;
+}
+
+// The window an object belongs to: the object right below the canvas ("Wheel", "PanelTop"), or for
+// the game's windows, which lie together under "Windows", the window itself ("Windows/Bank").
+const engine::GameObject* WindowOf(const engine::GameObject& object) {
+    std::vector<const engine::GameObject*> chain;
+    for (const engine::GameObject* o = &object; o; o = o->parent()) chain.push_back(o);
+    if (chain.size() < 3) return chain.front();  // chain.back() is the canvas
+    const engine::GameObject* top = chain[chain.size() - 2];
+    return top->name() == "Windows" ? chain[chain.size() - 3] : top;
+}
+
+// Where a label's text is drawn: a box of the drawn size, placed in the label's rectangle by its
+// alignment, in canvas units (y up).
+engine::Rect TextBox(const engine::Text& label, const engine::sdl::OffscreenRenderer::DrawnLabel& drawn) {
+    const engine::Rect r = label.transform().worldRect();
+    const auto anchor = static_cast<int>(label.alignment());
+    const int column = anchor % 3;  // left, centre, right
+    const int row = anchor / 3;     // upper, middle, lower
+    const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - drawn.width) / 2 : r.x + r.width - drawn.width;
+    const float top = row == 0 ? r.y + r.height : row == 1 ? r.y + r.height / 2 + drawn.height / 2 : r.y + drawn.height;
+    return {x, top - drawn.height, drawn.width, drawn.height};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Whether `ancestor` is `object` or holds it.
+bool IsAncestor(const engine::GameObject* ancestor, const engine::GameObject& object) {
+    for (const engine::GameObject* o = &object; o; o = o->parent()) {
+        if (o == ancestor) return true;
+    }
+    return false;
+}
+
+// The shown objects in the order they are drawn (each before its children, siblings in order).
+void DrawOrder(engine::GameObject& object, std::vector<engine::GameObject*>& order) {
+    if (!object.activeInHierarchy()) return;
+    order.push_back(&object);
+    for (const auto& child : object.children()) DrawOrder(*child, order);
+}
+
+// The pixels of a label's letters: where a frame with it alone differs from the frame with no label.
+struct Ink {
+    std::vector<int> pixels;  // y * width + x, ascending
+
+    // Whether the letters touch another label's: some pixel of one is next to or on one of the other.
+    [[nodiscard]] bool Meets(const Ink& other, int width) const {
+        std::set<int> near;
+        for (const int p : pixels) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) near.insert(p + dy * width + dx);
+            }
+        }
+        return std::any_of(other.pixels.begin(), other.pixels.end(), [&near](int p) { return near.count(p) > 0; });
+    }
+};
+
+Ink InkOf(const engine::sdl::Pixmap& frame, const engine::sdl::Pixmap& bare) {
+    Ink ink;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if (!std::equal(frame.at(x, y), frame.at(x, y) + 4, bare.at(x, y)))
+                ink.pixels.push_back(y * frame.width + x);
+        }
+    }
+    return ink;
+}
+
+// At every text size (100, 125 and 150 %) and in both languages, each label of every screen
+// draws inside its rectangle (drawn alone in a colour of its own, no ink of it falls outside), clear
+// of every other label's letters, and breaks its lines only between words, never inside a word or an amount: a label
+// that would not fit whole is drawn smaller.
+class TextSize : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(TextSize, EveryLabelStaysInsideItsRectOnWholeWords) {
     constexpr engine::Color kAlone = engine::Color::FromRgba8(0xFF, 0x30, 0xA0);  // no screen uses it
     const kariera::PrizeCatalogue prizes = GamePrizes();
-    const Screen* office = &kScreens[2];
-    const Screen* settings = &kScreens[std::size(kScreens) - 2];
-    const Screen* history = &kScreens[std::size(kScreens) - 4];
-    ASSERT_EQ(std::string(office->name), "main_screen");
-    ASSERT_EQ(std::string(settings->name), "settings");
-    ASSERT_EQ(std::string(history->name), "history_en");
+    const Screen& screen = GetParam();
     for (const char* language : {"en", "ru"}) {
-        for (const Screen* screen : {office, settings, history}) {
-            SCOPED_TRACE(std::string(screen->name) + " in " + language);
+        for (const int percent : {100, 125, 150}) {
+            SCOPED_TRACE(std::string(language) + " at " + std::to_string(percent) + " %");
             GameWorld world(false, language, &prizes);
-            screen->reach(world);
-            services::PlayerSettings::Instance().SetTextSizePercent(150);
-            world.Frames(2);
+            screen.reach(world);
+            if (::testing::Test::HasFatalFailure()) return;
+            services::PlayerSettings::Instance().SetTextSizePercent(percent);
+            world.Seconds(1.0f);  // a count that pops when the window opens has settled
             std::vector<engine::Text*> labels;
             ShownLabels(world.scene.canvas(), labels);
-            ASSERT_GT(labels.size(), 10u);
+            ASSERT_GT(labels.size(), 5u);
             std::vector<engine::Color> colours;
             for (engine::Text* label : labels) colours.push_back(label->color());
 
             engine::sdl::OffscreenRenderer renderer(fs::path(KARIERA_SOURCE_DIR) / "assets");
+            renderer.Render(world.scene, true);
+            std::vector<engine::GameObject*> order;
+            DrawOrder(world.scene.canvas(), order);
+            for (engine::Text* label : labels) {
+                const auto drawn = renderer.Drawn(*label);
+                const auto bad = BadBreak(engine::StripRichText(label->text()), drawn.lines);
+                EXPECT_FALSE(bad) << label->gameObject().name() << ": " << *bad;
+                // Nothing beside it is drawn over its text (a button or an icon next to it; a popup
+                // over its window may cover it).
+                const engine::Rect box = TextBox(*label, drawn);
+                const auto at = std::find(order.begin(), order.end(), &label->gameObject());
+                for (auto later = at + 1; later != order.end(); ++later) {
+                    const auto* image = (*later)->GetComponent<engine::Image>();
+                    if (!image || image->color().a == 0.0f || WindowOf(**later) == *later ||
+                        !IsAncestor((*later)->parent(), label->gameObject())) {
+                        continue;
+                    }
+                    EXPECT_FALSE(Overlap(box, (*later)->transform().worldRect()))
+                        << label->gameObject().name() << " (" << label->text() << ") is drawn under "
+                        << (*later)->name();
+                }
+            }
+            // Hidden by their alpha alone: a focused field's caret keeps its label's colour, opaque, so
+            // the bare frame must draw it as every frame below does.
+            for (std::size_t j = 0; j < labels.size(); ++j) {
+                engine::Color hidden = colours[j];
+                hidden.a = 0.0f;
+                labels[j]->SetColor(hidden);
+            }
+            renderer.Render(world.scene, true);
+            const engine::sdl::Pixmap bare = renderer.Pixels();
+            std::vector<Ink> ink(labels.size());
             for (std::size_t i = 0; i < labels.size(); ++i) {
                 for (std::size_t j = 0; j < labels.size(); ++j) {
                     engine::Color c = j == i ? kAlone : colours[j];
@@ -453,12 +603,34 @@ TEST(TextSize, AtTheLargestSizeEveryLabelStaysInsideItsRect) {
                 renderer.Render(world.scene, true);
                 const engine::sdl::Pixmap frame = renderer.Pixels();
                 const engine::Rect rect = labels[i]->transform().worldRect();
-                EXPECT_EQ(testsupport::PixelProbe{frame}.Count(kAlone, rect, false), 0)
+                const testsupport::PixelProbe probe{frame};
+                EXPECT_EQ(probe.Count(kAlone, rect, false), 0)
                     << labels[i]->gameObject().name() << ": " << labels[i]->text();
+                ink[i] = InkOf(frame, bare);
+            }
+            // No label's letters run into another's of the same window (a window over another may
+            // let the one below show through).
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                    if (WindowOf(labels[i]->gameObject()) != WindowOf(labels[j]->gameObject())) continue;
+                    EXPECT_FALSE(ink[i].Meets(ink[j], bare.width))
+                        << labels[i]->gameObject().name() << " (" << labels[i]->text() << ") runs into "
+                        << labels[j]->gameObject().name() << " (" << labels[j]->text() << ")";
+                }
             }
         }
     }
 }
+
+// The screens reached in one language only are those of another row in the other.
+INSTANTIATE_TEST_SUITE_P(Game, TextSize, ::testing::ValuesIn([] {
+                             std::vector<Screen> screens;
+                             for (const Screen& screen : kScreens) {
+                                 if (std::string(screen.language) == "en") screens.push_back(screen);
+                             }
+                             return screens;
+                         }()),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Game, Screenshots, ::testing::ValuesIn(kScreens),
                          [](const auto& row) { return std::string(row.param.name); });

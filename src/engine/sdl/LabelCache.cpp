@@ -28,22 +28,30 @@ int HorizontalAlign(TextAnchor anchor) noexcept {
     }
 }
 
-// How much smaller each try of a label that overflows is drawn.
+// How much smaller each try of a label that overflows is drawn, and the smallest size a label
+// whose words would not fit whole is drawn at (of its laid-out size).
 constexpr float kShrinkStep = 0.05f;
+constexpr float kSmallestFit = 0.6f;
 
 Uint8 Channel(float v) noexcept { return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); }
 
 }  // namespace
 
-RasterizedLabel LabelCache::RenderFitting(const LabelStyle& style, float textScale, int width, int height) {
-    // Only the layout is made at each size tried; the one that fits is drawn.
+RasterizedLabel LabelCache::RenderFitting(const LabelStyle& style, float& textScale, int width, int height) {
+    // Only the layout is made at each size tried; the one that fits is drawn. A label that fits
+    // at the player's size is drawn at it; one that would not fit is drawn smaller, down to its
+    // laid-out size, and below that only when its words or amounts do not fit whole.
     LabelStyle scaled = style;
     for (;;) {
         scaled.pixelsPerUnit = style.pixelsPerUnit * textScale;
         const LabelLayout layout = LayOutLabel(rasterizer_.fonts(), scaled);
-        const bool fits = layout.height <= height && (style.wrapWidth > 0 || layout.width <= width);
-        if (fits || textScale <= TextScale::kMin) return LabelRasterizer::Draw(scaled, layout);
-        textScale = std::fmax(TextScale::kMin, textScale - kShrinkStep);
+        // At its laid-out size a single line may stand out of a low rectangle by its line spacing
+        // (its letters fit); more lines than the rectangle holds are too many at any size.
+        const bool tooWide = style.wrapWidth == 0 && layout.width > width;
+        const bool tooTall = layout.height > height && (textScale > TextScale::kMin || layout.lines.size() > 1);
+        const bool fits = !layout.brokenWord && !tooWide && !tooTall;
+        if (fits || textScale <= kSmallestFit) return LabelRasterizer::Draw(scaled, layout);
+        textScale = std::fmax(kSmallestFit, textScale - kShrinkStep);
     }
 }
 
@@ -67,11 +75,7 @@ const LabelCache::Label& LabelCache::Get(SDL_Renderer* renderer, const Text& tex
     style.wrapWidth = text.wrap() ? wrapWidth : 0;
     style.horizontalAlign = HorizontalAlign(text.alignment());
 
-    // A label at its laid-out size is drawn as it is, whatever its rectangle.
-    const bool sameFit =
-        textScale == TextScale::kMin
-            ? entry.textScale == textScale
-            : entry.textScale == textScale && entry.rectHeight == rectHeight && entry.wrapWidth == wrapWidth;
+    const bool sameFit = entry.textScale == textScale && entry.rectHeight == rectHeight && entry.wrapWidth == wrapWidth;
     const bool sameLook = entry.token == text.life() && entry.style == style && sameFit;
     entry.token = text.life();
     entry.version = text.version();
@@ -82,8 +86,8 @@ const LabelCache::Label& LabelCache::Get(SDL_Renderer* renderer, const Text& tex
     if (sameLook) return entry.label;  // e.g. only the alpha changed
 
     ++renders_;
-    RasterizedLabel raster = textScale == TextScale::kMin ? rasterizer_.Render(style)
-                                                          : RenderFitting(style, textScale, wrapWidth, rectHeight);
+    float drawnScale = textScale;
+    RasterizedLabel raster = RenderFitting(style, drawnScale, wrapWidth, rectHeight);
     entry.style = std::move(style);
     entry.label.texture = Texture::FromSurface(renderer, raster.surface.get());
     entry.label.width = raster.width;
@@ -91,7 +95,14 @@ const LabelCache::Label& LabelCache::Get(SDL_Renderer* renderer, const Text& tex
     entry.label.caretX = raster.caretX;
     entry.label.caretY = raster.caretY;
     entry.label.caretHeight = raster.caretHeight;
+    entry.label.lines = std::move(raster.lines);
+    entry.label.textScale = drawnScale;
     return entry.label;
+}
+
+const LabelCache::Label* LabelCache::Find(const Text& text) const {
+    const auto it = entries_.find(&text);
+    return it != entries_.end() && it->second.token == text.life() ? &it->second.label : nullptr;
 }
 
 void LabelCache::EndFrame() {

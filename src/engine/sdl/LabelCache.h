@@ -3,8 +3,10 @@
 // text, size, boldness, colour (the alpha is applied when drawing, so a fade costs no render),
 // wrap width, alignment, the drawable's scale or the player's text size (engine::TextScale). A
 // label drawn larger than laid out that would no longer fit its rectangle is drawn smaller again,
-// down to its laid-out size if need be. Graphic::version() makes the unchanged case a
-// single comparison. renderCount() counts the renders, for tests and benchmarks.
+// down to its laid-out size if need be; a label whose word or amount would not fit a line whole,
+// or whose lines are more than its rectangle holds, is drawn smaller still (to 60 % of its
+// size). Graphic::version() makes the unchanged case a single comparison. renderCount() counts
+// the renders, for tests and benchmarks.
 
 #include "engine/Object.h"
 #include "engine/sdl/LabelRasterizer.h"
@@ -12,7 +14,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Text;
@@ -31,6 +35,8 @@ public:
         int caretX = 0;
         int caretY = 0;
         int caretHeight = 0;
+        std::vector<std::string> lines;  // the shown text of each line
+        float textScale = 1.0f;          // the size drawn at, of the laid-out size
     };
 
     explicit LabelCache(FontLibrary& fonts) noexcept : rasterizer_(fonts) {}
@@ -41,6 +47,8 @@ public:
     /// Forgets labels whose widget is gone or that were not drawn for a long time.
     void EndFrame();
     void Clear() noexcept { entries_.clear(); }
+    /// The label of `text` as last drawn, or null when it was not drawn.
+    [[nodiscard]] const Label* Find(const Text& text) const;
 
     [[nodiscard]] std::uint64_t renderCount() const noexcept { return renders_; }
     [[nodiscard]] std::size_t size() const noexcept { return entries_.size(); }
@@ -59,7 +67,8 @@ private:
     };
 
     /// Renders `style` at `textScale`, smaller (not below 1) while it overflows the rectangle.
-    RasterizedLabel RenderFitting(const LabelStyle& style, float textScale, int width, int height);
+    /// `textScale` is set to the size drawn at.
+    RasterizedLabel RenderFitting(const LabelStyle& style, float& textScale, int width, int height);
 
     LabelRasterizer rasterizer_;
     std::unordered_map<const Text*, Entry> entries_;

@@ -1,6 +1,7 @@
 #include "engine/sdl/LabelLayout.h"
 
 #include "engine/LabelTextLimit.h"
+#include "engine/LineBreaks.h"
 #include "engine/RichText.h"
 #include "engine/sdl/FontLibrary.h"
 
@@ -51,6 +52,15 @@ public:
         inWord_ = false;
     }
 
+    /// Spaces that may not break the line (inside an amount): laid as a piece of the word before
+    /// them, so that the word after them joins it and the group moves to the next line whole.
+    void KeptSpaces(TTF_Font* font, SDL_Color color, std::string_view text) {
+        if (!inWord_) return Spaces(font, color, text);
+        const int width = measure_(font, text);
+        if (wrap_ > 0 && wordStart_ > 0 && lines_.back().width + width > wrap_) MoveWordToNextLine();
+        Add(LabelFragment{font, std::string(text), color, 0});
+    }
+
     void Word(TTF_Font* font, SDL_Color color, std::string_view word) {
         const int width = measure_(font, word);
         if (inWord_) {
@@ -74,6 +84,7 @@ public:
                 const bool wordOnLine = lines_.back().fragments.size() > wordStart_;
                 const std::size_t cut = FittingPrefix(font, word, wrap_ - lines_.back().width, wordOnLine ? 0 : 1);
                 if (cut >= word.size()) break;
+                brokenWord_ = true;
                 if (cut > 0) Add(LabelFragment{font, std::string(word.substr(0, cut)), color, 0});
                 word.remove_prefix(cut);
                 NewLine();
@@ -88,6 +99,8 @@ public:
         Finish(lines_.back());
         return lines_;
     }
+    /// Whether a word (or a group kept together) was broken between letters to fit.
+    [[nodiscard]] bool brokenWord() const noexcept { return brokenWord_; }
 
 private:
     /// The length in bytes of the longest start of `word` (whole code points, at least `least` of
@@ -184,6 +197,7 @@ private:
     std::size_t lastCut_ = 0;  // code points the last line broken inside a word took
     std::vector<LabelLine> lines_;
     std::vector<LabelFragment> pendingSpaces_;
+    bool brokenWord_ = false;
     bool inWord_ = false;          // the last thing laid was a piece of a word, with no space after it
     std::size_t spacesStart_ = 0;  // where the spaces before the current word begin on the line
     std::size_t wordStart_ = 0;    // where the current word's first piece is on the line
@@ -205,7 +219,16 @@ LabelLayout LayOutLabel(FontLibrary& fonts, const LabelStyle& style) {
         runs.push_back(TextRun{text});
     }
 
-    LineBuilder builder(style.wrapWidth, baseFont);
+    // The text in pieces of one style: words (or pieces of them, where a tag splits one), runs of
+    // spaces and line breaks. Each space run knows the words on either side, as shown.
+    enum class Kind { Word, Spaces, Break };
+    struct Piece {
+        Kind kind;
+        TTF_Font* font;
+        SDL_Color color;
+        std::string_view text;
+    };
+    std::vector<Piece> pieces;
     for (const TextRun& run : runs) {
         TTF_Font* font =
             fonts.Get(pixels(run.size > 0 ? run.size : style.fontSize), style.bold || run.bold, run.italic);
@@ -221,21 +244,52 @@ LabelLayout LayOutLabel(FontLibrary& fonts, const LabelStyle& style) {
         std::size_t i = 0;
         while (i < shown.size()) {
             if (shown[i] == '\n') {
-                builder.NewLine();
+                pieces.push_back(Piece{Kind::Break, font, color, shown.substr(i, 1)});
                 ++i;
             } else if (shown[i] == ' ') {
                 const std::size_t end = std::min(shown.find_first_not_of(' ', i), shown.size());
-                builder.Spaces(font, color, shown.substr(i, end - i));
+                pieces.push_back(Piece{Kind::Spaces, font, color, shown.substr(i, end - i)});
                 i = end;
             } else {
                 const std::size_t end = std::min(shown.find_first_of(" \n", i), shown.size());
-                builder.Word(font, color, shown.substr(i, end - i));
+                pieces.push_back(Piece{Kind::Word, font, color, shown.substr(i, end - i)});
                 i = end;
             }
         }
     }
+    // The whole word that piece `i` ends (going back) or begins (going forward).
+    auto wordAt = [&pieces](std::size_t i, bool back) {
+        std::string word;
+        while (i < pieces.size() && pieces[i].kind == Kind::Word) {
+            word.insert(back ? 0 : word.size(), pieces[i].text);
+            if (back && i == 0) break;
+            i = back ? i - 1 : i + 1;
+        }
+        return word;
+    };
+
+    LineBuilder builder(style.wrapWidth, baseFont);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        switch (piece.kind) {
+            case Kind::Break:
+                builder.NewLine();
+                break;
+            case Kind::Spaces:
+                if (i > 0 && KeepsTogether(wordAt(i - 1, true), wordAt(i + 1, false))) {
+                    builder.KeptSpaces(piece.font, piece.color, piece.text);
+                } else {
+                    builder.Spaces(piece.font, piece.color, piece.text);
+                }
+                break;
+            case Kind::Word:
+                builder.Word(piece.font, piece.color, piece.text);
+                break;
+        }
+    }
 
     out.lines = std::move(builder.Done());
+    out.brokenWord = builder.brokenWord();
     for (const LabelLine& line : out.lines) {
         out.width = std::max(out.width, line.width);
         out.height += line.skip;

@@ -1,9 +1,11 @@
 #pragma once
-// Lays out one label: the rich-text runs broken into words, wrapped at the label's width (a word
-// longer than a line is broken between letters, each line as full as it goes), runs of different
-// sizes sharing a baseline. A text longer than any screen can show is cut first (see
-// engine/LabelTextLimit.h; a style may ask for another limit). The time taken grows with the text's length, not with
-// its square: a long word is measured a few times per line, never as a whole again for each line.
+// Lays out one label: the rich-text runs broken into words, wrapped at the label's width, runs of
+// different sizes sharing a baseline. The spaces inside an amount are no place to break (see
+// engine/LineBreaks.h). A word longer than a line is broken between letters, each line as full as it
+// goes, and the layout says so: the label is then drawn smaller (engine/sdl/LabelCache.h). A text longer than any
+// screen can show is cut first (see engine/LabelTextLimit.h; a style may ask for another limit). The time taken grows
+// with the text's length, not with its square: a long word is measured a few times per line, never as a whole again for
+// each line.
 
 #include "engine/LabelTextLimit.h"
 
@@ -56,6 +58,7 @@ struct LabelLayout {
     std::vector<LabelLine> lines;  // empty when no font could be had
     int width = 0;                 // of the widest line
     int height = 0;                // the lines' skips added up
+    bool brokenWord = false;       // a word, or an amount kept together, did not fit a line whole
 };
 
 /// The lines of `style`'s text with the fonts of `fonts`.

@@ -61,6 +61,8 @@ RasterizedLabel LabelRasterizer::Draw(const LabelStyle& style, const LabelLayout
     out.height = height;
     int top = 0;
     for (const LabelLine& line : lines) {
+        std::string& shown = out.lines.emplace_back();
+        for (const LabelFragment& fragment : line.fragments) shown += fragment.text;
         out.caretX = lineX(line) + line.width;
         out.caretY = top;
         out.caretHeight = line.skip;

@@ -8,6 +8,9 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <vector>
+
 namespace engine::sdl {
 
 class FontLibrary;
@@ -20,6 +23,7 @@ struct RasterizedLabel {
     int caretX = 0;
     int caretY = 0;
     int caretHeight = 0;
+    std::vector<std::string> lines;  // the shown text of each line, for checking where lines break
 };
 
 class LabelRasterizer {

@@ -137,6 +137,14 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& file, std::string& 
     return true;
 }
 
+OffscreenRenderer::DrawnLabel OffscreenRenderer::Drawn(const Text& text) const {
+    const LabelCache::Label* label = ok() ? state_->scene->labels().Find(text) : nullptr;
+    // The picture is the canvas at one pixel a unit.
+    return label ? DrawnLabel{label->lines, label->textScale, static_cast<float>(label->width),
+                              static_cast<float>(label->height)}
+                 : DrawnLabel{};
+}
+
 std::uint64_t OffscreenRenderer::labelRenders() const noexcept {
     return ok() ? state_->scene->labels().renderCount() : 0;
 }

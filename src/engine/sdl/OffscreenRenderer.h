@@ -13,7 +13,8 @@
 
 namespace engine {
 class Scene;
-}
+class Text;
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -55,6 +56,15 @@ public:
 
     /// How many labels were rendered to textures so far (cache misses).
     [[nodiscard]] std::uint64_t labelRenders() const noexcept;
+    /// The shown text of each line of `text` as last drawn, the size it was drawn at (of its
+    /// laid-out size) and the size of its text in canvas units; no lines when it was not drawn.
+    struct DrawnLabel {
+        std::vector<std::string> lines;
+        float textScale = 1.0f;
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    [[nodiscard]] DrawnLabel Drawn(const Text& text) const;
     /// How many quads the last prepared frame has.
     [[nodiscard]] std::size_t quadCount() const noexcept;
 

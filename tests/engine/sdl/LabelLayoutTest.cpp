@@ -1,5 +1,6 @@
 // The label layout with the real fonts: a word longer than a line is broken into lines that each
-// fit the width and each take as many letters as fit, also when tags split the word into pieces;
+// fit the width and each take as many letters as fit, also when tags split the word into pieces,
+// and the layout says so; an amount moves to the next line whole;
 // a text longer than any screen is cut with an ellipsis before it is laid out.
 
 #include "engine/LabelTextLimit.h"
@@ -90,6 +91,7 @@ TEST_F(LabelLayoutTest, ALongWordFillsEachLineAndNoneIsWiderThanTheLabel) {
         }
         EXPECT_EQ(joined, c.word) << "every letter laid out once, in order";
         EXPECT_LE(layout.width, c.wrap);
+        EXPECT_TRUE(layout.brokenWord) << "the label is told that a word did not fit";
     }
 }
 
@@ -105,6 +107,35 @@ TEST_F(LabelLayoutTest, AWordOfManyColouredPiecesBreaksBetweenThemToFit) {
         joined += LineText(line);
     }
     EXPECT_EQ(joined, "Cash" + Repeat("ab", 400));
+}
+
+// An amount moves to the next line as a whole, sign, figures and slash; the words before it break
+// as usual, and no word is broken.
+TEST_F(LabelLayoutTest, AnAmountMovesToTheNextLineWhole) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"Income <color=#FFCD00FF>$</color>13537 / 1755", {"Income", "$13537 / 1755"}},
+        {"Cash: <color=#FFCD00FF>$</color> 1994", {"Cash:", "$ 1994"}},
+        {"Worth 12.50 M", {"Worth", "12.50 M"}},
+    };
+    TTF_Font* font = fonts.Get(22, false, false);
+    ASSERT_NE(font, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        // Room for all but the last piece of the amount after the first word.
+        const std::string shown = c.lines[0] + " " + c.lines[1];
+        const int wrap = Width(font, shown.substr(0, shown.find_last_of(' '))) + 2;
+        ASSERT_LT(wrap, Width(font, shown));
+        ASSERT_GT(wrap, Width(font, c.lines[1]));
+        const LabelLayout layout = LayOut(c.text, 22, wrap);
+        std::vector<std::string> lines;
+        for (const LabelLine& line : layout.lines) lines.push_back(LineText(line));
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_FALSE(layout.brokenWord);
+    }
 }
 
 TEST_F(LabelLayoutTest, AMegabyteOfTextIsCutWithAnEllipsisBeforeLayout) {

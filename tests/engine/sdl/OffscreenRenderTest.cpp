@@ -283,6 +283,45 @@ TEST_F(RenderTest, TheTextSizeEnlargesLabelsAndShrinksThoseThatWouldNotFit) {
     }
 }
 
+// A word or an amount wider than its label is drawn smaller, on whole words, at every text size;
+// a label whose words fit is drawn at the player's size.
+TEST_F(RenderTest, ALabelWhoseWordWouldNotFitIsDrawnSmallerOnWholeWords) {
+    struct Case {
+        const char* text;
+        Vector2 size;
+        std::vector<std::string> lines;  // as drawn at every size
+        bool smaller;                    // than the player's size
+    };
+    const Case cases[] = {
+        {"Топ-менеджер", {110, 60}, {"Топ-менеджер"}, true},
+        {"Продать", {80, 40}, {"Продать"}, true},
+        {"<color=#FFCD00FF>$</color>13537 / 1755", {120, 70}, {"$13537 / 1755"}, true},
+        {"Top manager", {150, 80}, {"Top", "manager"}, false},
+    };
+    Background(scene);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* label = Label(scene, nullptr, "Label", c.size, {0, 0}, c.text, kLabelPink, 24);
+        for (const float size : {1.0f, 1.25f, 1.5f}) {
+            SCOPED_TRACE(size);
+            engine::TextScale::Set(size);
+            const Pixmap frame = Frame();
+            const auto drawn = renderer.Drawn(*label);
+            EXPECT_EQ(drawn.lines, c.lines);
+            if (c.smaller) {
+                EXPECT_LT(drawn.textScale, size);
+                EXPECT_GE(drawn.textScale, 0.6f) << "not below the smallest size";
+            } else if (size == 1.0f) {
+                EXPECT_EQ(drawn.textScale, size);
+            }
+            EXPECT_EQ(PixelProbe{frame}.Count(kLabelPink, label->transform().worldRect(), false), 0);
+        }
+        engine::TextScale::Set(1.0f);
+        engine::Destroy(&label->gameObject());
+        scene.Step(0.0f);
+    }
+}
+
 TEST_F(RenderTest, AWordSplitByATagWrapsAsOneWord) {
     // "aaaa $" fits on the first line, "aaaa $1234567" does not: the coloured "$" must go to the
     // second line with its digits instead of staying at the end of the first.
