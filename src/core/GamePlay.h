@@ -39,6 +39,22 @@ class UIMenuPodchinennie;
 class UIPrizeMashine;
 struct PrizeCellInfo;
 
+/// The year's income by source and expenses by kind, as the annual report adds them up: the totals
+/// of the year end are their sums, so a window that shows one part shows the report's own figure.
+struct YearTotals {
+    std::int32_t business = 0;   // the owned businesses' incomes, the job's salary included
+    std::int32_t dividends = 0;  // on the shares held
+    std::int32_t interest = 0;   // the deposit's
+    std::int32_t upkeep = 0;     // of the owned property
+    std::int32_t wages = 0;      // of the hired staff
+    std::int32_t credit = 0;     // the running credit's instalment
+
+    /// The yearly income (may be negative).
+    [[nodiscard]] std::int32_t income() const noexcept { return business + dividends + interest; }
+    /// The yearly expenses as a number that is zero or negative.
+    [[nodiscard]] std::int32_t expenses() const noexcept { return -(upkeep + wages + credit); }
+};
+
 class GamePlay : public engine::Component {
 public:
     GamePlay();
@@ -103,6 +119,9 @@ public:
     // --- not configured ---
     std::int32_t waitPipec = 15;
     std::int32_t yearStep = 4;
+    /// Where the step counter stood when the current year began: a fresh object's 1 until its
+    /// first year end, 0 after it. Not part of the saved game.
+    std::int32_t yearStartProgress = 1;
     engine::AudioSource* audio_src = nullptr;
     std::int32_t old_currentYear = 0;
     std::int32_t old_money = 0;
@@ -132,6 +151,12 @@ public:
     [[nodiscard]] std::int32_t CalcAllPrice() const;
     [[nodiscard]] std::int32_t CalcAllDohod() const;
     [[nodiscard]] std::int32_t CalcAllRashod() const;
+    /// The parts that CalcAllDohod and CalcAllRashod add up.
+    [[nodiscard]] YearTotals CalcYearTotals() const;
+    /// The step of the year that the next step takes, from 1: the year ends with step StepsInYear().
+    [[nodiscard]] std::int32_t StepOfYear() const noexcept;
+    /// How many steps the current year has: the first of a run one fewer than the later ones.
+    [[nodiscard]] std::int32_t StepsInYear() const noexcept;
     void Pipec();
 
     // --- saved game ---

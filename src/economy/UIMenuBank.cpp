@@ -2,6 +2,8 @@
 
 #include "core/GamePlay.h"
 #include "economy/AmountInput.h"
+#include "economy/CashCue.h"
+#include "economy/UIMenuFinance.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "engine/Text.h"
@@ -58,6 +60,8 @@ void UIMenuBank::RefreshUI() {
                                                          GamePlay::DrawMoney(kredit_money_in_year)})
                    : std::string());
     Show(KreditPanel, credit);
+    // A second credit is never given: the button then only shows a notice.
+    SetText(textKreditCue, credit ? Localize("BankCreditOnlyOne") : std::string());
     if (!textVklad) return;
     textVklad->SetText(vklad != 0
                            ? services::FormatPattern(Localize("BankPanelHaveMoney"), {GamePlay::DrawMoney(vklad)})
@@ -75,6 +79,7 @@ void UIMenuBank::OnButtonVklad() {
     SetText(PopupVkladTextBottom, LocalizeFormat("BirjNalich", {GamePlay::DrawMoney(money)}));
     if (money > 2) SetInput(PopupVkladInput, std::to_string(money / 2));
     Show(PopupVkladWindow, true);
+    OnVkladInputChange();
 }
 
 void UIMenuBank::OnButtonSnjat() {
@@ -89,6 +94,7 @@ void UIMenuBank::OnButtonSnjat() {
         SetInput(PopupVkladInput, std::to_string(vklad));
     }
     Show(PopupVkladWindow, true);
+    OnVkladInputChange();
 }
 
 void UIMenuBank::OnButtonPopupVkladOk() {
@@ -104,7 +110,7 @@ void UIMenuBank::OnButtonPopupVkladOk() {
     if (popupType == 1) {
         if (asked > gp->money) {
             Show(PopupVkladWindow, false);
-            const auto fine = static_cast<std::int32_t>(popupCount / 2);  // at most INT32_MAX
+            const std::int32_t fine = DepositFine(popupCount);
             gp->money -= fine;
             gp->RecordEvent({.kind = "fine", .amount = fine});
             gp->OpenNoMoneyWindow(fine);
@@ -116,7 +122,7 @@ void UIMenuBank::OnButtonPopupVkladOk() {
     } else {
         if (asked > vklad) {
             Show(PopupVkladWindow, false);
-            const std::int32_t fine = vklad / 2;
+            const std::int32_t fine = WithdrawalFine();
             gp->money -= fine;
             gp->RecordEvent({.kind = "fine", .amount = fine});
             gp->OpenNoMoneyWindow(fine);
@@ -127,6 +133,32 @@ void UIMenuBank::OnButtonPopupVkladOk() {
     }
     RefreshUI();
     Show(PopupVkladWindow, false);
+}
+
+std::int32_t UIMenuBank::DepositFine(std::uint32_t asked) noexcept {
+    return static_cast<std::int32_t>(asked / 2);  // at most INT32_MAX
+}
+
+std::int32_t UIMenuBank::WithdrawalFine() const noexcept { return vklad / 2; }
+
+void UIMenuBank::OnVkladInputChange() {
+    if (popupType != 1 && popupType != 2) return;
+    const GamePlay* gp = GamePlay::Instance();
+    const std::optional<std::uint32_t> read = AmountInput::ReadUnsigned(InputText(PopupVkladInput), 0);
+    // The same comparisons as the press: only an amount that Yes answers with a fine is cued.
+    std::string cue;
+    if (read && *read != 0 && gp) {
+        const std::int64_t asked = *read;
+        const std::string dollar(UIMenuFinance::kGoldDollar);
+        if (popupType == 1 && asked > gp->money) {
+            cue = CashCue::AfterPaying(gp->money, asked, DepositFine(*read));
+        } else if (popupType == 2 && asked > vklad) {
+            cue = CashCue::Warning(
+                LocalizeFormat("Deal.DepositShortFine",
+                               {dollar + GamePlay::DrawMoney(vklad), dollar + GamePlay::DrawMoney(WithdrawalFine())}));
+        }
+    }
+    SetText(PopupVkladCue, cue);
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it hides a scene object

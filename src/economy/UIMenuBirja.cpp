@@ -183,9 +183,17 @@ void UIMenuBirja::OnInputChange() {
     const std::int32_t p = prices[static_cast<std::size_t>(popupNRow)];
     const GamePlay* gp = GamePlay::Instance();
     const std::int32_t cash = gp ? gp->money : 0;
+    const auto row = static_cast<std::size_t>(popupNRow);
+    std::string cue;
+    if (popupBuy) {
+        cue = CashCue::AfterPaying(cash, p * n, PurchaseFine(p * n));
+    } else if (n > kolvo[row]) {
+        cue = CashCue::Warning(LocalizeFormat("Deal.SharesShort", {std::to_string(kolvo[row])}));
+    } else {
+        cue = CashCue::CashAfter(cash + p * n);
+    }
     SetText(PopupBuyBottomText, kDollar + std::to_string(p) + " x " + std::to_string(n) + " = " + kDollar +
-                                    std::to_string(p * n) + "\n" +
-                                    (popupBuy ? CashCue::AfterPaying(cash, p * n) : CashCue::CashAfter(cash + p * n)));
+                                    std::to_string(p * n) + "\n" + cue);
 }
 
 void UIMenuBirja::OnButtonPopupOk() {
@@ -199,12 +207,8 @@ void UIMenuBirja::OnButtonPopupOk() {
     const std::int32_t cost = n * p;
     if (popupBuy) {
         if (cost > gp->money) {
-            // Half the cost, at most a third of the worth, at least 200.
             ShowPopup(false);
-            std::int32_t fine = cost / 2;
-            const std::int32_t worthThird = gp->CalcAllPrice() / 3;
-            if (fine > worthThird) fine = worthThird;
-            if (fine <= 200) fine = 200;
+            const std::int32_t fine = PurchaseFine(cost);
             gp->money -= fine;
             gp->RecordEvent({.kind = "fine", .amount = fine});
             gp->OpenNoMoneyWindow(fine);
@@ -249,13 +253,43 @@ void UIMenuBirja::OnButtonCloseMenu() {
 
 std::int32_t UIMenuBirja::kapitall() const noexcept {
     std::int32_t total = 0;
-    for (std::size_t i = 0; i < rowCount(); ++i) total += prices[i] * kolvo[i];
+    for (std::size_t i = 0; i < rowCount(); ++i) total += HoldingValue(i);
     return total;
+}
+
+std::int32_t UIMenuBirja::PurchaseFine(std::int32_t cost) const {
+    const GamePlay* gp = GamePlay::Instance();
+    std::int32_t fine = cost / 2;
+    const std::int32_t worthThird = gp ? gp->CalcAllPrice() / 3 : 0;
+    if (fine > worthThird) fine = worthThird;
+    if (fine <= 200) fine = 200;
+    return fine;
+}
+
+std::int32_t UIMenuBirja::HoldingValue(std::size_t row) const noexcept { return prices[row] * kolvo[row]; }
+
+std::int32_t UIMenuBirja::DividendsOf(std::size_t row) const noexcept { return dohodes[row] * kolvo[row]; }
+
+InfoSheet::Facts UIMenuBirja::InfoFacts(std::size_t row) const {
+    return {.name = names[row],
+            .price = prices[row],
+            .yearlyKey = "Info.Dividend",
+            .yearly = dohodes[row],
+            .yearlyMore = {std::to_string(kolvo[row]), kDollar + GamePlay::DrawMoney(DividendsOf(row))},
+            .worth = HoldingValue(row),
+            .owned = kolvo[row] != 0};
+}
+
+void UIMenuBirja::OnButtonInfo(int row) {
+    if (!inited) Init();
+    if (!IsRow(row)) return;
+    SetText(InfoSheetText, InfoSheet::Text(InfoFacts(static_cast<std::size_t>(row)), {}));
+    Show(InfoSheetWindow, true);
 }
 
 std::int32_t UIMenuBirja::allDohod() const noexcept {
     std::int32_t total = 0;
-    for (std::size_t i = 0; i < rowCount(); ++i) total += dohodes[i] * kolvo[i];
+    for (std::size_t i = 0; i < rowCount(); ++i) total += DividendsOf(i);
     return total;
 }
 

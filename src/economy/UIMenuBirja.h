@@ -6,6 +6,7 @@
 // against the player and a purchase beyond the cash costs a fine. The worth, the income, the saved
 // game, the prize wheel and the misfortune roll read and change `prices` and `kolvo` from outside.
 
+#include "economy/InfoSheet.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -39,6 +40,9 @@ public:
     engine::Ref<engine::Text> LngBtnYes;
     engine::Ref<engine::Text> LngBtnNo;
     engine::Ref<engine::GameObject> PopupBuyWindow;
+    /// The sheet the rows' Info buttons open, and its text.
+    engine::Ref<engine::GameObject> InfoSheetWindow;
+    engine::Ref<engine::Text> InfoSheetText;
     engine::Ref<engine::Text> PopupBuyCaption;
     engine::Ref<engine::Text> PopupBuyText;
     engine::Ref<engine::Text> PopupBuyBottomText;
@@ -81,6 +85,18 @@ public:
     void OnButtonPopupCansel();
     /// One game step passes, then the main window returns.
     void OnButtonCloseMenu();
+    /// The Info button of `row`: opens the sheet of that share.
+    void OnButtonInfo(int row);
+
+    /// What a purchase costing `cost` is fined when the cash is short: half the cost, at most a
+    /// third of the worth, at least 200.
+    [[nodiscard]] std::int32_t PurchaseFine(std::int32_t cost) const;
+    /// The value of the shares of `row` held.
+    [[nodiscard]] std::int32_t HoldingValue(std::size_t row) const noexcept;
+    /// This year's dividends on the shares of `row` held.
+    [[nodiscard]] std::int32_t DividendsOf(std::size_t row) const noexcept;
+    /// The figures of `row`'s info sheet.
+    [[nodiscard]] InfoSheet::Facts InfoFacts(std::size_t row) const;
 
     /// This year's purchase allowance at `status`.
     [[nodiscard]] static std::int32_t AllowanceOf(std::int32_t status) noexcept;

@@ -18,6 +18,15 @@
 
 namespace kariera {
 
+namespace {
+
+// The easiest difficulty divides the base income by 3, the hardest by 1.
+std::int32_t IncomeDivisor(std::int32_t difficulty) noexcept {
+    return difficulty == 1 ? 3 : (difficulty == 3 ? 1 : difficulty);
+}
+
+}  // namespace
+
 std::size_t UIMenuBuisnes::rowCount() const noexcept { return std::min(names.size(), prices.size()); }
 
 void UIMenuBuisnes::Init() {
@@ -56,8 +65,7 @@ void UIMenuBuisnes::RefreshPrice() {
         prices[i] = s + engine::Random::Range(0, s / 4) + (s / 2) * (d - 2);
     }
     prices[0] = 0;
-    // The easiest difficulty divides the base income by 3, the hardest by 1.
-    const std::int32_t e = d == 1 ? 3 : (d == 3 ? 1 : d);
+    const std::int32_t e = IncomeDivisor(d);
     for (std::size_t i = 0; i < rows; ++i) {
         const std::int32_t c = startDohod[i];
         const std::int32_t b = engine::Random::Range(0, 3);
@@ -124,7 +132,7 @@ void UIMenuBuisnes::OnButtonSelectedRow(int row) {
                          : names[r] + "\n" +
                                services::FormatPattern(lng_buisenes_kupit,
                                                        {std::to_string(prices[r]), std::to_string(cash)}) +
-                               "\n" + CashCue::AfterPaying(cash, prices[r]);
+                               "\n" + CashCue::AfterPaying(cash, prices[r], PurchaseFine(r));
     }
     if (PopupBuyText) PopupBuyText->SetText(std::move(message));
 }
@@ -140,7 +148,7 @@ void UIMenuBuisnes::OnButtonPopupOk() {
         gp->RecordEvent({.kind = "business_sold", .item = popupNRow, .amount = prices[row]});
     } else if (popupAvance > gp->money) {
         ShowPopup(false);
-        const std::int32_t fine = prices[row] > 1 ? prices[row] / 2 : 100;
+        const std::int32_t fine = PurchaseFine(row);
         gp->money -= fine;
         gp->RecordEvent({.kind = "fine", .amount = fine});
         gp->OpenNoMoneyWindow(fine);
@@ -163,10 +171,45 @@ void UIMenuBuisnes::OnButtonCloseMenu() {
 
 std::int32_t UIMenuBuisnes::kapitall() const noexcept {
     std::int32_t total = 0;
-    for (std::size_t i = 1; i < rowCount(); ++i) {
-        if (checks[i]) total += prices[i];
+    for (std::size_t i = 0; i < rowCount(); ++i) {
+        if (checks[i]) total += WorthOf(i);
     }
     return total;
+}
+
+std::int32_t UIMenuBuisnes::PurchaseFine(std::size_t row) const noexcept {
+    return prices[row] > 1 ? prices[row] / 2 : 100;
+}
+
+std::int32_t UIMenuBuisnes::WorthOf(std::size_t row) const noexcept { return row == 0 ? 0 : prices[row]; }
+
+std::pair<std::int32_t, std::int32_t> UIMenuBuisnes::IncomeRange(std::size_t row, std::int32_t difficulty) const {
+    const std::int32_t e = IncomeDivisor(difficulty);
+    const std::int32_t c = startDohod[row];
+    if (row == 0) return {c, c + std::max(Quot(c, e + 1) - 1, 0)};
+    // A loss of c / e up to a gain of c / e plus the largest extra draw, below c / 4.
+    return {0 - Quot(c, e), Quot(c, e) + std::max(c / 4 - 1, 0)};
+}
+
+InfoSheet::Facts UIMenuBuisnes::InfoFacts(std::size_t row) const {
+    const GamePlay* gp = GamePlay::Instance();
+    const auto [low, high] = IncomeRange(row, gp ? gp->difficulty : 2);
+    const std::string dollar(UIMenuFinance::kGoldDollar);
+    return {.name = names[row],
+            .price = prices[row],
+            .yearlyKey = "Info.Income",
+            .yearly = dohodes[row],
+            .yearlyMore = {dollar + GamePlay::DrawMoney(low), dollar + GamePlay::DrawMoney(high)},
+            .worth = WorthOf(row),
+            .owned = checks[row],
+            .countsInWorth = row != 0};
+}
+
+void UIMenuBuisnes::OnButtonInfo(int row) {
+    if (!inited) Init();
+    if (row < 0 || static_cast<std::size_t>(row) >= rowCount()) return;
+    SetText(InfoSheetText, InfoSheet::Text(InfoFacts(static_cast<std::size_t>(row)), {}));
+    Show(InfoSheetWindow, true);
 }
 
 std::int32_t UIMenuBuisnes::allDohod() const noexcept {

@@ -80,7 +80,7 @@ void UIMenuLichImush::OnButtonBuySell(int row) {
     } else {
         message =
             services::FormatPattern(Localize("ImushKupit"), {std::move(name), std::move(price), std::to_string(cash)}) +
-            "\n" + CashCue::AfterPaying(cash, prices[r]);
+            "\n" + CashCue::AfterPaying(cash, prices[r], PurchaseFine(r));
     }
     if (PopupBuyText) PopupBuyText->SetText(std::move(message));
 }
@@ -101,7 +101,7 @@ void UIMenuLichImush::OnButtonPopupOk() {
         gp->RecordEvent({.kind = "property_bought", .item = popupNRow, .amount = p});
     } else {
         ShowPopup(false);
-        const std::int32_t fine = p / 2;
+        const std::int32_t fine = PurchaseFine(row);
         gp->money -= fine;
         gp->RecordEvent({.kind = "fine", .amount = fine});
         gp->OpenNoMoneyWindow(fine);
@@ -118,6 +118,29 @@ void UIMenuLichImush::OnButtonCloseMenu() {
     WinControl::OpenMenuMain(&gameObject());
 }
 
+std::int32_t UIMenuLichImush::PurchaseFine(std::size_t row) const noexcept { return prices[row] / 2; }
+
+std::int32_t UIMenuLichImush::UpkeepOf(std::size_t row) const noexcept {
+    return ProcObslujivanie * (prices[row] / 100);
+}
+
+InfoSheet::Facts UIMenuLichImush::InfoFacts(std::size_t row) const {
+    return {.name = names[row],
+            .price = prices[row],
+            .yearlyKey = "Info.Upkeep",
+            .yearly = UpkeepOf(row),
+            .yearlyMore = {std::to_string(ProcObslujivanie)},
+            .worth = prices[row],
+            .owned = checks[row]};
+}
+
+void UIMenuLichImush::OnButtonInfo(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rowCount()) return;
+    const auto r = static_cast<std::size_t>(row);
+    SetText(InfoSheetText, InfoSheet::Text(InfoFacts(r), InfoSheet::PreventedByProperty(r)));
+    Show(InfoSheetWindow, true);
+}
+
 std::int32_t UIMenuLichImush::kapitall() const noexcept {
     std::int32_t total = 0;
     for (std::size_t i = 0; i < rowCount(); ++i) {
@@ -129,7 +152,7 @@ std::int32_t UIMenuLichImush::kapitall() const noexcept {
 std::int32_t UIMenuLichImush::AllRashod() const noexcept {
     std::int32_t total = 0;
     for (std::size_t i = 0; i < rowCount(); ++i) {
-        if (checks[i]) total += ProcObslujivanie * (prices[i] / 100);
+        if (checks[i]) total += UpkeepOf(i);
     }
     return total;
 }

@@ -84,7 +84,7 @@ void UIMenuPodchinennie::OnButtonNanyatUvolit(int row) {
             priceLabel ? priceLabel->text() : std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(prices[r]);
         message = services::FormatPattern(Localize("PodchNanyat"), {std::move(name), std::to_string(popupAvance),
                                                                     std::move(salary), std::to_string(cash)}) +
-                  "\n" + CashCue::AfterPaying(cash, popupAvance);
+                  "\n" + CashCue::AfterPaying(cash, popupAvance, HireFine(r));
     }
     if (PopupBuyText) PopupBuyText->SetText(std::move(message));
 }
@@ -106,7 +106,7 @@ void UIMenuPodchinennie::OnButtonPopupOk() {
     } else {
         ShowPopup(false);
         // The fine is half the salary, not half the advance.
-        const std::int32_t fine = s / 2;
+        const std::int32_t fine = HireFine(row);
         gp->money -= fine;
         gp->RecordEvent({.kind = "fine", .amount = fine});
         gp->OpenNoMoneyWindow(fine);
@@ -126,9 +126,31 @@ void UIMenuPodchinennie::OnButtonCloseMenu() {
 std::int32_t UIMenuPodchinennie::AllRashod() const noexcept {
     std::int32_t total = 0;
     for (std::size_t i = 0; i < rowCount(); ++i) {
-        if (checks[i]) total += prices[i];
+        if (checks[i]) total += WageOf(i);
     }
     return total;
+}
+
+std::int32_t UIMenuPodchinennie::HireFine(std::size_t row) const noexcept { return prices[row] / 2; }
+
+std::int32_t UIMenuPodchinennie::WageOf(std::size_t row) const noexcept { return prices[row]; }
+
+InfoSheet::Facts UIMenuPodchinennie::InfoFacts(std::size_t row) const {
+    return {
+        .name = names[row],
+        .price = WageOf(row),
+        .yearlyKey = "Info.Wage",
+        .yearly = WageOf(row),
+        .yearlyMore = {std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(prices[row] / kAdvanceDivisor)},
+        .owned = checks[row],
+        .countsInWorth = false};
+}
+
+void UIMenuPodchinennie::OnButtonInfo(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rowCount()) return;
+    const auto r = static_cast<std::size_t>(row);
+    SetText(InfoSheetText, InfoSheet::Text(InfoFacts(r), InfoSheet::PreventedByStaff(r)));
+    Show(InfoSheetWindow, true);
 }
 
 }  // namespace kariera

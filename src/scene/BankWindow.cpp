@@ -52,7 +52,7 @@ void BuildOperations(engine::GameObject& window, kariera::UIMenuBank& bank) {
 void BuildDepositPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
     kariera::UIMenuBank* b = &bank;
     PopupCard card = BuildPopupCard(
-        window, "PopupVklad", {468, 392}, 40, [b] { b->OnButtonPopupVkladOk(); },
+        window, "PopupVklad", {468, 446}, 40, [b] { b->OnButtonPopupVkladOk(); },
         [b] { b->OnButtonPopupVkladCansel(); });
     engine::GameObject& popup = *card.popup;
     bank.PopupVkladWindow = &popup;
@@ -65,6 +65,8 @@ void BuildDepositPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
     bank.PopupVkladInput = input.field;
     bank.LngInputVkladHolder = input.placeholder;
     bank.PopupVkladTextBottom = Label(popup, "Bottom", {kTop, {420, 44}, {0, -246}}, {21, kMuted});
+    bank.PopupVkladCue = Label(popup, "Cue", {kTop, {420, 56}, {0, -292}}, {19, kText, true});
+    input.field->onValueChanged.AddListener([b](const std::string&) { b->OnVkladInputChange(); });
 }
 
 void BuildCreditPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
@@ -101,6 +103,7 @@ void BuildCreditPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
 
 void BuildBankWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuBank>(parent, "Bank", "BankCaption");
+    AddExitStepNote(built.frame);
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuBank* bank = built.menu;
 
@@ -121,6 +124,7 @@ void BuildBankWindow(engine::GameObject& parent, SceneObjects& objects) {
     credit->SetActive(false);
 
     BuildOperations(window, *bank);
+    bank->textKreditCue = Label(window, "CreditCue", {kTop, {480, 48}, {0, -664}}, {18, kMuted});
     BuildDepositPopup(window, *bank);
     BuildCreditPopup(window, *bank);
     objects.bankWindow = &window;

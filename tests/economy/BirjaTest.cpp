@@ -322,10 +322,11 @@ TEST(Birja, TheCountReadsAsASignedNumberAndATextThatIsNotOneKeepsThePrevious) {
         world.input->SetText(c.typed);
         world.birja->OnInputChange();
         EXPECT_EQ(world.birja->popupCount, c.count) << '"' << c.typed.substr(0, 30) << '"';
-        // Selling with no cash leaves the proceeds as the cash.
+        // Selling with no cash leaves the proceeds as the cash; more shares than are held sell nothing.
         const std::string proceeds = c.bottom.substr(c.bottom.rfind(kGold) + kGold.size());
-        EXPECT_EQ(world.birja->PopupBuyBottomText->text(),
-                  kGold + c.bottom + "\n" + CoreWorld::T("Deal.CashAfter", {kGold + proceeds}));
+        const std::string cue = c.count > 0 ? "<color=#D05A5AFF>" + CoreWorld::T("Deal.SharesShort", {"0"}) + "</color>"
+                                            : CoreWorld::T("Deal.CashAfter", {kGold + proceeds});
+        EXPECT_EQ(world.birja->PopupBuyBottomText->text(), kGold + c.bottom + "\n" + cue);
     }
 }
 

@@ -493,6 +493,7 @@ TEST(FocusRingScreenshot, RingsTheFocusedOfficeTile) {
     world.StartNewGame();
     engine::EventSystem events(world.scene);
     ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the history button left of the caption
+    ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the protections beside it
     ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the settings gear beside the caption
     ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the first tile
     ASSERT_TRUE(events.KeyDown(engine::Key::Down));
