@@ -5,6 +5,7 @@
 #include "core/GamePlay.h"
 
 #include "economy/UIMenuBank.h"
+#include "economy/UIMenuFinance.h"
 #include "navigation/StringExtensions.h"
 #include "services/LifeHistory.h"
 #include "services/SettingsStore.h"
@@ -27,6 +28,15 @@ services::YearRecord GamePlay::YearEndRecord(std::int32_t income, std::int32_t e
     r.income = income;
     r.expenses = expenses;
     r.events = yearEvents;
+    if (part_Finance) {
+        // The report's parts, as it added them up when it opened.
+        const YearTotals& t = part_Finance->yearTotals;
+        services::YearBreakdown b{t.business, t.dividends, t.interest, t.upkeep, t.wages, t.credit, 0};
+        for (const services::YearEvent& e : yearEvents) {
+            if (e.kind == "misfortune") b.misfortunes += e.amount;
+        }
+        r.breakdown = b;
+    }
     return r;
 }
 

@@ -69,14 +69,20 @@ void ExpectCsvOf(const std::vector<services::YearRecord>& records) {
     std::istringstream lines(csv.str());
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line, "year,age,status,cash,deposit,credit,worth,income,expenses");
+    EXPECT_EQ(line,
+              "year,age,status,cash,deposit,credit,worth,income,expenses,business_income,dividends,interest,upkeep,"
+              "wages,credit_instalment,misfortune_losses");
     for (const services::YearRecord& r : records) {
         ASSERT_TRUE(std::getline(lines, line));
+        ASSERT_TRUE(r.breakdown) << "every year played keeps where its money came from";
+        const services::YearBreakdown& b = *r.breakdown;
         std::vector<std::int32_t> numbers;
         std::istringstream cells(line);
         for (std::string cell; std::getline(cells, cell, ',');) numbers.push_back(std::stoi(cell));
-        EXPECT_EQ(numbers, (std::vector<std::int32_t>{r.year, r.age, r.status, r.cash, r.deposit, r.credit, r.worth,
-                                                      r.income, r.expenses}));
+        EXPECT_EQ(numbers,
+                  (std::vector<std::int32_t>{r.year, r.age, r.status, r.cash, r.deposit, r.credit, r.worth, r.income,
+                                             r.expenses, b.business, b.dividends, b.interest, b.upkeep, b.wages,
+                                             b.credit, b.misfortunes}));
     }
     EXPECT_FALSE(std::getline(lines, line));
 }
@@ -98,6 +104,11 @@ TEST(LifeHistory, EachYearEndStoresTheFiguresOfItsStateDump) {
         EXPECT_EQ(records[i].status, s["statusId"].get<int>());
         EXPECT_EQ(records[i].worth, s["worth"].get<int>());
         EXPECT_EQ(records[i].deposit, s["bank"]["vklad"].get<int>());
+        // The parts add up to the report's own totals.
+        ASSERT_TRUE(records[i].breakdown);
+        const services::YearBreakdown& b = *records[i].breakdown;
+        EXPECT_EQ(b.business + b.dividends + b.interest, records[i].income);
+        EXPECT_EQ(-(b.upkeep + b.wages + b.credit), records[i].expenses);
     }
     EXPECT_EQ(static_cast<int>(records.size()), world.gp().currentYear - world.gp().startYear);
     ExpectCsvOf(records);
