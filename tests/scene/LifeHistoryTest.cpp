@@ -79,10 +79,9 @@ void ExpectCsvOf(const std::vector<services::YearRecord>& records) {
         std::vector<std::int32_t> numbers;
         std::istringstream cells(line);
         for (std::string cell; std::getline(cells, cell, ',');) numbers.push_back(std::stoi(cell));
-        EXPECT_EQ(numbers,
-                  (std::vector<std::int32_t>{r.year, r.age, r.status, r.cash, r.deposit, r.credit, r.worth, r.income,
-                                             r.expenses, b.business, b.dividends, b.interest, b.upkeep, b.wages,
-                                             b.credit, b.misfortunes}));
+        EXPECT_EQ(numbers, (std::vector<std::int32_t>{r.year, r.age, r.status, r.cash, r.deposit, r.credit, r.worth,
+                                                      r.income, r.expenses, b.business, b.dividends, b.interest,
+                                                      b.upkeep, b.wages, b.credit, b.misfortunes}));
     }
     EXPECT_FALSE(std::getline(lines, line));
 }
