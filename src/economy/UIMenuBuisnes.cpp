@@ -128,11 +128,15 @@ void UIMenuBuisnes::OnButtonSelectedRow(int row) {
                                "\n" + CashCue::CashAfter(cash + prices[r]);
     } else {
         popupAvance = prices[r];
-        message = r == 0 ? lng_buisenes_rabotat
-                         : names[r] + "\n" +
-                               services::FormatPattern(lng_buisenes_kupit,
-                                                       {std::to_string(prices[r]), std::to_string(cash)}) +
-                               "\n" + CashCue::AfterPaying(cash, prices[r], PurchaseFine(r));
+        if (r == 0) {
+            // The job costs nothing: only a negative cash falls short of it, and then Yes only fines.
+            message = lng_buisenes_rabotat;
+            if (popupAvance > cash) message += "\n" + CashCue::AfterPaying(cash, popupAvance, PurchaseFine(r));
+        } else {
+            message = names[r] + "\n" +
+                      services::FormatPattern(lng_buisenes_kupit, {std::to_string(prices[r]), std::to_string(cash)}) +
+                      "\n" + CashCue::AfterPaying(cash, prices[r], PurchaseFine(r));
+        }
     }
     if (PopupBuyText) PopupBuyText->SetText(std::move(message));
 }
