@@ -3,6 +3,7 @@
 #include "core/GamePlay.h"
 #include "core/Misfortunes.h"
 #include "economy/InfoSheet.h"
+#include "economy/ItemRows.h"
 #include "economy/UIMenuFinance.h"
 #include "economy/UIMenuLichImush.h"
 #include "economy/UIMenuPodchinennie.h"
@@ -19,6 +20,13 @@ namespace {
 
 // A window fills its names when first shown; before that the name is its key's text.
 std::string NameOr(const std::string& name, const std::string& key) { return name.empty() ? Localize(key) : name; }
+
+// The price as it stands once drawn; until the window draws it, the range the draw gives.
+std::pair<std::int32_t, std::int32_t> Price(bool drawn, std::int32_t price, std::int32_t start) {
+    if (drawn) return {price, price};
+    const GamePlay* gp = GamePlay::Instance();
+    return ItemRows::PriceRange(start, gp ? gp->difficulty : 2);
+}
 
 }  // namespace
 
@@ -37,8 +45,9 @@ std::vector<ProtectionPanel::Exposure> ProtectionPanel::Exposures() {
         Exposure e{.key = m.key, .fromYear = gp->startYear + Misfortunes::kFirstYears};
         for (std::size_t i = 0; property && i < property->rowCount(); ++i) {
             if ((m.preventers & Misfortunes::Item(i)) == 0) continue;
-            e.preventers.push_back({NameOr(property->names[i], "Imush" + std::to_string(i)), property->prices[i], false,
-                                    property->checks[i]});
+            const auto [price, highest] = Price(property->pricesDrawn, property->prices[i], property->startPrices[i]);
+            e.preventers.push_back(
+                {NameOr(property->names[i], "Imush" + std::to_string(i)), price, highest, false, property->checks[i]});
         }
         open.push_back(std::move(e));
     }
@@ -46,8 +55,10 @@ std::vector<ProtectionPanel::Exposure> ProtectionPanel::Exposures() {
         if (gp->statusId < m.minStatus) continue;
         Exposure e{.key = m.key, .fromYear = gp->startYear + Misfortunes::FirstYearOf(m)};
         if (staff && m.preventer < staff->rowCount()) {
-            e.preventers.push_back({NameOr(staff->names[m.preventer], "Podch" + std::to_string(m.preventer)),
-                                    staff->WageOf(m.preventer), true, staff->checks[m.preventer]});
+            const std::size_t who = m.preventer;
+            const auto [price, highest] = Price(staff->pricesDrawn, staff->WageOf(who), staff->startPrices[who]);
+            e.preventers.push_back(
+                {NameOr(staff->names[who], "Podch" + std::to_string(who)), price, highest, true, staff->checks[who]});
         }
         open.push_back(std::move(e));
     }
@@ -63,8 +74,11 @@ std::string ProtectionPanel::Text() {
         std::string by;
         for (const Exposure::Preventer& p : e.preventers) {
             if (!by.empty()) by += Localize("Protection.Or");
-            by += LocalizeFormat(p.staff ? "Protection.Wage" : "Protection.Price",
-                                 {p.name, dollar + GamePlay::DrawMoney(p.price)});
+            const std::string price =
+                p.highest > p.price ? LocalizeFormat("Protection.Range", {dollar + GamePlay::DrawMoney(p.price),
+                                                                          dollar + GamePlay::DrawMoney(p.highest)})
+                                    : dollar + GamePlay::DrawMoney(p.price);
+            by += LocalizeFormat(p.staff ? "Protection.Wage" : "Protection.Price", {p.name, price});
         }
         const std::string state = e.covered() ? "<color=#27A05AFF>" + Localize("Protection.Protected") + "</color>"
                                               : "<color=#D05A5AFF>" + Localize("Protection.Open") + "</color>";

@@ -29,8 +29,9 @@ public:
         std::int32_t fromYear = 0;
         struct Preventer {
             std::string name;
-            std::int32_t price = 0;
-            bool staff = false;  // a wage a year rather than a price
+            std::int32_t price = 0;    // the current price, or the lowest it can be drawn at
+            std::int32_t highest = 0;  // above `price` while the price is still to be drawn
+            bool staff = false;        // a wage a year rather than a price
             bool have = false;
         };
         std::vector<Preventer> preventers;

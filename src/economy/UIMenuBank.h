@@ -50,7 +50,7 @@ public:
     /// The running credit: amount, years left and yearly instalment, on a panel hidden while none runs.
     engine::Ref<engine::Text> textKredit;
     engine::Ref<engine::GameObject> KreditPanel;
-    /// While a credit runs: that asking for another only brings a notice (empty otherwise).
+    /// On the credit's panel: that asking for another only brings a notice.
     engine::Ref<engine::Text> textKreditCue;
     engine::Ref<engine::GameObject> PopupVkladWindow;
     engine::Ref<engine::Text> PopupVkladTextCaption;

@@ -36,6 +36,7 @@ void UIMenuLichImush::Start() {
 void UIMenuLichImush::RefreshPrice() {
     GamePlay* gp = GamePlay::Instance();
     ItemRows::RollPrices(startPrices, prices, rowCount(), gp ? gp->difficulty : 2);
+    pricesDrawn = true;
     Refresh();
 }
 

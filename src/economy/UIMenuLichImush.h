@@ -51,6 +51,8 @@ public:
     engine::Ref<engine::GameObject> InfoSheetWindow;
     engine::Ref<engine::Text> InfoSheetText;
     std::int32_t popupNRow = 0;
+    /// Whether the prices have been drawn in this run (before that they are the defaults).
+    bool pricesDrawn = false;
     /// The cash the prices' colours were last set for.
     std::int32_t cuedCash = 0;
 

@@ -38,6 +38,7 @@ void UIMenuPodchinennie::Start() {
 void UIMenuPodchinennie::RefreshPrice() {
     GamePlay* gp = GamePlay::Instance();
     ItemRows::RollPrices(startPrices, prices, rowCount(), gp ? gp->difficulty : 2);
+    pricesDrawn = true;
     Refresh();
 }
 

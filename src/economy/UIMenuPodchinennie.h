@@ -57,6 +57,8 @@ public:
     std::int32_t popupNRow = 0;
     /// The cash the salaries' colours were last set for.
     std::int32_t cuedCash = 0;
+    /// Whether the salaries have been drawn in this run (before that they are 0).
+    bool pricesDrawn = false;
     /// The advance of the last hire popup opened: a fifth of that salary.
     std::int32_t popupAvance = 0;
 

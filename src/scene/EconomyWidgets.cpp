@@ -71,9 +71,9 @@ engine::Button* InfoButton(engine::GameObject& row, float x, float size, std::fu
 
 InfoSheetCard BuildInfoSheet(engine::GameObject& window) {
     InfoSheetCard card;
-    card.sheet = BuildNoticeCard(window, "InfoSheet", {480, 560}, 20, "Popup.Ok");
+    card.sheet = BuildNoticeCard(window, "InfoSheet", {480, 400}, 20, "Popup.Ok");
     card.text =
-        Label(*card.sheet, "Text", {kTop, {440, 440}, {0, -28}}, {20, kText, false, engine::TextAnchor::UpperLeft});
+        Label(*card.sheet, "Text", {kTop, {440, 280}, {0, -28}}, {20, kText, false, engine::TextAnchor::UpperLeft});
     return card;
 }
 

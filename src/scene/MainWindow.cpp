@@ -108,10 +108,10 @@ void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
 
     // The list of protections, over the office until its OK.
     auto* protection = window->AddComponent<kariera::ProtectionPanel>();
-    engine::GameObject* list = BuildNoticeCard(*window, "Protection", {496, 640}, 10, "Popup.Ok");
+    engine::GameObject* list = BuildNoticeCard(*window, "Protection", {496, 580}, 10, "Popup.Ok");
     Label(*list, "Caption", {kTop, {440, 50}, {0, -20}}, kCaption, "Protection.Caption");
     protection->ListText =
-        Label(*list, "Text", {kTop, {452, 470}, {0, -76}}, {19, kText, false, engine::TextAnchor::UpperLeft});
+        Label(*list, "Text", {kTop, {452, 400}, {0, -76}}, {19, kText, false, engine::TextAnchor::UpperLeft});
     protection->Panel = list;
     shield->AddComponent<engine::Button>()->onClick.AddListener(
         Sounded(kSoundTap, [protection] { protection->Open(); }));

@@ -301,6 +301,14 @@ TEST(Protection, TheOfficeListsEachOpenMisfortuneWithWhatCoversItAndItsPrice) {
         SCOPED_TRACE(language);
         GameWorld world(false, language);
         world.StartNewGame();
+        // Before the property window has drawn its prices the list gives the range they are drawn
+        // in: the trailer's start price 120 at the middle level, up to a quarter more.
+        world.Click("Windows/Main/ButtonProtection");
+        EXPECT_NE(world.TextOf("Windows/Main/Protection/Text")
+                      .find(kariera::LocalizeFormat("Protection.Range", {Dollars(180), Dollars(209)})),
+                  std::string::npos)
+            << world.TextOf("Windows/Main/Protection/Text");
+        world.Click("Windows/Main/Protection/ButtonOk");
         StartWindows(world);
         const SceneObjects& o = world.objects();
         // As the list colours them (in Russian the one word holds the other).
@@ -440,12 +448,13 @@ TEST(FineCue, SellingSharesNotHeldAndASecondCreditSayTheyDoNothing) {
         world.Click("Windows/Birja/ButtonExit");
 
         world.Click("Windows/Main/Grid/Btn02");
-        EXPECT_EQ(world.TextOf("Windows/Bank/CreditCue"), "") << "no credit runs";
+        EXPECT_FALSE(world.Shown("Windows/Bank/Credit/Cue")) << "no credit runs";
         world.Click("Windows/Bank/Rows/Row3/Button");
         world.Type("Windows/Bank/PopupKredit/Input", "2000");
         world.Type("Windows/Bank/PopupKredit/Year", "2");
         world.Click("Windows/Bank/PopupKredit/ButtonOk");
-        EXPECT_EQ(world.TextOf("Windows/Bank/CreditCue"), kariera::Localize("BankCreditOnlyOne"));
+        ASSERT_TRUE(world.Shown("Windows/Bank/Credit/Cue"));
+        EXPECT_EQ(world.TextOf("Windows/Bank/Credit/Cue"), kariera::Localize("BankCreditOnlyOne"));
         const std::int32_t withCredit = world.gp().money;
         world.Click("Windows/Bank/Rows/Row3/Button");
         EXPECT_EQ(world.gp().money, withCredit) << "asking for a second credit only shows a notice";
