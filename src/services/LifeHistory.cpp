@@ -164,7 +164,17 @@ bool LifeHistory::GiveBreakdownColumns() {
         } catch (const std::exception&) {
             // Nothing was begun: there is nothing to undo.
         }
-        engine::Log::Warning(std::string("History: the years are kept without where the money came from: ") + e.what());
+        // Once per run and file, like the other failures, but apart from them: the years are kept.
+        bool first = false;
+        {
+            const std::lock_guard<std::mutex> lock(reportedLock);
+            static std::set<std::string> files;
+            first = files.insert(file_).second;
+        }
+        if (first) {
+            engine::Log::Warning(std::string("History: the years are kept without where the money came from: ") +
+                                 e.what());
+        }
         return false;
     }
 }
