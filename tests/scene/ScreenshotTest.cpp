@@ -26,6 +26,8 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace scene::testing {
@@ -125,6 +127,44 @@ void FortyYearLife(GameWorld& w) {
     app::ScriptRunner runner(w.scene, w.hooks(), out, {script.parent_path(), fs::path(KARIERA_SOURCE_DIR) / "assets"});
     const auto failure = runner.RunAll(parsed.commands);
     ASSERT_FALSE(failure) << failure->line << ": " << failure->why;
+}
+
+// What the player sees before buying: the office's protections, the rows' info sheets, the fine
+// a Yes would take, and a credit running.
+void OfficeProtection(GameWorld& w) {
+    w.StartNewGame();
+    w.gp().statusId = 3;  // the longest list
+    w.Click("Windows/Main/ButtonProtection");
+}
+void PropertyInfo(GameWorld& w) {
+    OpenOfficeTile(w, "Btn05");
+    w.Click("Windows/LichImush/Rows/Row4/Info");
+}
+void StaffInfo(GameWorld& w) {
+    OpenOfficeTile(w, "Btn06");
+    w.Click("Windows/Podchinennie/Rows/Row1/Info");
+}
+void BusinessInfo(GameWorld& w) {
+    OpenOfficeTile(w, "Btn04");
+    w.Click("Windows/Buisnes/Rows/Row5/Info");
+}
+void StockInfo(GameWorld& w) {
+    OpenOfficeTile(w, "Btn03");
+    w.Click("Windows/Birja/Rows/Row1/Info");
+}
+void PropertyFine(GameWorld& w) {
+    OpenOfficeTile(w, "Btn05");
+    w.Click("Windows/LichImush/Rows/Row5/Button");
+}
+void DepositFine(GameWorld& w) {
+    OpenOfficeTile(w, "Btn02");
+    w.Click("Windows/Bank/Rows/Row1/Button");
+    w.Type("Windows/Bank/PopupVklad/Input", "99999999");
+}
+void StockSellNotHeld(GameWorld& w) {
+    OpenOfficeTile(w, "Btn03");
+    w.Click("Windows/Birja/Rows/Row3/ButtonMinus");
+    w.Type("Windows/Birja/PopupBuy/Input", "40");
 }
 
 // The history window over the forty-year life.
@@ -243,6 +283,22 @@ const Screen kScreens[] = {
      {"Windows/Finance/Rows", "Windows/Finance/Worth"}},
     {"bank_credit_status_en", BankWithCredit, "Windows/Bank/Credit/Value", "en"},
     {"bank_credit_status_ru", BankWithCredit, "Windows/Bank/Credit/Value", "ru"},
+    {"office_protection_en", OfficeProtection, "Windows/Main/Protection/Caption", "en"},
+    {"office_protection_ru", OfficeProtection, "Windows/Main/Protection/Caption", "ru"},
+    {"property_info_en", PropertyInfo, "Windows/LichImush/InfoSheet/Text", "en"},
+    {"property_info_ru", PropertyInfo, "Windows/LichImush/InfoSheet/Text", "ru"},
+    {"staff_info_en", StaffInfo, "Windows/Podchinennie/InfoSheet/Text", "en"},
+    {"staff_info_ru", StaffInfo, "Windows/Podchinennie/InfoSheet/Text", "ru"},
+    {"businesses_info_en", BusinessInfo, "Windows/Buisnes/InfoSheet/Text", "en"},
+    {"businesses_info_ru", BusinessInfo, "Windows/Buisnes/InfoSheet/Text", "ru"},
+    {"stock_info_en", StockInfo, "Windows/Birja/InfoSheet/Text", "en"},
+    {"stock_info_ru", StockInfo, "Windows/Birja/InfoSheet/Text", "ru"},
+    {"property_fine_en", PropertyFine, "Windows/LichImush/PopupBuy/Text", "en"},
+    {"property_fine_ru", PropertyFine, "Windows/LichImush/PopupBuy/Text", "ru"},
+    {"bank_deposit_fine_en", DepositFine, "Windows/Bank/PopupVklad/Caption", "en"},
+    {"bank_deposit_fine_ru", DepositFine, "Windows/Bank/PopupVklad/Caption", "ru"},
+    {"stock_sell_not_held_en", StockSellNotHeld, "Windows/Birja/PopupBuy/Bottom", "en"},
+    {"stock_sell_not_held_ru", StockSellNotHeld, "Windows/Birja/PopupBuy/Bottom", "ru"},
     {"advert_overlay",
      [](GameWorld& w) {
          OpenWheel(w, 0);
@@ -418,43 +474,65 @@ void ShownLabels(engine::GameObject& object, std::vector<engine::Text*>& labels)
     for (const auto& child : object.children()) ShownLabels(*child, labels);
 }
 
-// At the largest text size each label of the office, the settings and the history window, in both
-// languages,
-// draws inside its rectangle: drawn alone in a colour of its own, no ink of it falls outside.
-TEST(TextSize, AtTheLargestSizeEveryLabelStaysInsideItsRect) {
+// Reaches `screen` in `language` at the text size `percent` and draws each shown label alone in a
+// colour of its own: no ink of it may fall outside its rectangle.
+void ExpectEveryLabelInsideItsRect(const Screen& screen, const char* language, int percent) {
     constexpr engine::Color kAlone = engine::Color::FromRgba8(0xFF, 0x30, 0xA0);  // no screen uses it
+    SCOPED_TRACE(std::string(screen.name) + " in " + language + " at " + std::to_string(percent) + " %");
     const kariera::PrizeCatalogue prizes = GamePrizes();
-    const Screen* office = &kScreens[2];
-    const Screen* settings = &kScreens[std::size(kScreens) - 2];
-    const Screen* history = &kScreens[std::size(kScreens) - 4];
-    ASSERT_EQ(std::string(office->name), "main_screen");
-    ASSERT_EQ(std::string(settings->name), "settings");
-    ASSERT_EQ(std::string(history->name), "history_en");
-    for (const char* language : {"en", "ru"}) {
-        for (const Screen* screen : {office, settings, history}) {
-            SCOPED_TRACE(std::string(screen->name) + " in " + language);
-            GameWorld world(false, language, &prizes);
-            screen->reach(world);
-            services::PlayerSettings::Instance().SetTextSizePercent(150);
-            world.Frames(2);
-            std::vector<engine::Text*> labels;
-            ShownLabels(world.scene.canvas(), labels);
-            ASSERT_GT(labels.size(), 10u);
-            std::vector<engine::Color> colours;
-            for (engine::Text* label : labels) colours.push_back(label->color());
+    GameWorld world(false, language, &prizes);
+    screen.reach(world);
+    services::PlayerSettings::Instance().SetTextSizePercent(percent);
+    world.Frames(2);
+    std::vector<engine::Text*> labels;
+    ShownLabels(world.scene.canvas(), labels);
+    ASSERT_GT(labels.size(), 10u);
+    std::vector<engine::Color> colours;
+    for (engine::Text* label : labels) colours.push_back(label->color());
 
-            engine::sdl::OffscreenRenderer renderer(fs::path(KARIERA_SOURCE_DIR) / "assets");
-            for (std::size_t i = 0; i < labels.size(); ++i) {
-                for (std::size_t j = 0; j < labels.size(); ++j) {
-                    engine::Color c = j == i ? kAlone : colours[j];
-                    if (j != i) c.a = 0.0f;
-                    labels[j]->SetColor(c);
-                }
-                renderer.Render(world.scene, true);
-                const engine::sdl::Pixmap frame = renderer.Pixels();
-                const engine::Rect rect = labels[i]->transform().worldRect();
-                EXPECT_EQ(testsupport::PixelProbe{frame}.Count(kAlone, rect, false), 0)
-                    << labels[i]->gameObject().name() << ": " << labels[i]->text();
+    engine::sdl::OffscreenRenderer renderer(fs::path(KARIERA_SOURCE_DIR) / "assets");
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = 0; j < labels.size(); ++j) {
+            engine::Color c = j == i ? kAlone : colours[j];
+            if (j != i) c.a = 0.0f;
+            labels[j]->SetColor(c);
+        }
+        renderer.Render(world.scene, true);
+        const engine::sdl::Pixmap frame = renderer.Pixels();
+        const engine::Rect rect = labels[i]->transform().worldRect();
+        EXPECT_EQ(testsupport::PixelProbe{frame}.Count(kAlone, rect, false), 0)
+            << labels[i]->gameObject().name() << ": " << labels[i]->text();
+    }
+}
+
+const Screen& ScreenNamed(std::string_view name) {
+    const auto* found =
+        std::find_if(std::begin(kScreens), std::end(kScreens), [name](const Screen& s) { return s.name == name; });
+    if (found == std::end(kScreens)) throw std::invalid_argument("no screen " + std::string(name));
+    return *found;
+}
+
+// At the largest text size each label of the office, the settings and the history window, in both
+// languages, draws inside its rectangle.
+TEST(TextSize, AtTheLargestSizeEveryLabelStaysInsideItsRect) {
+    for (const char* language : {"en", "ru"}) {
+        for (const char* screen : {"main_screen", "settings", "history_en"}) {
+            ExpectEveryLabelInsideItsRect(ScreenNamed(screen), language, 150);
+        }
+    }
+}
+
+// What tells the player what they are buying, at the smallest and the largest text size and in
+// both languages: the office with its step counter and its protections, the rows' info sheets,
+// the questions that name a fine or say that Yes does nothing, and the life story's breakdown.
+TEST(TextSize, WhatABuyerIsToldStaysInsideItsRectAtEverySize) {
+    for (const int percent : {100, 150}) {
+        for (const char* language : {"en", "ru"}) {
+            for (const char* screen :
+                 {"main_screen", "office_protection_en", "property_info_en", "staff_info_en", "businesses_info_en",
+                  "stock_info_en", "property_fine_en", "bank_deposit_fine_en", "stock_sell_not_held_en",
+                  "bank_credit_status_en", "history_en"}) {
+                ExpectEveryLabelInsideItsRect(ScreenNamed(screen), language, percent);
             }
         }
     }
@@ -493,6 +571,7 @@ TEST(FocusRingScreenshot, RingsTheFocusedOfficeTile) {
     world.StartNewGame();
     engine::EventSystem events(world.scene);
     ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the history button left of the caption
+    ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the protections beside it
     ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the settings gear beside the caption
     ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the first tile
     ASSERT_TRUE(events.KeyDown(engine::Key::Down));
