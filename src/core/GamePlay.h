@@ -8,6 +8,7 @@
 // for the player's money, which changes only through Wallet (core/Wallet.h).
 
 #include "core/Wallet.h"
+#include "core/YearTotals.h"
 #include "engine/AudioClip.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -106,6 +107,9 @@ public:
     // --- not configured ---
     std::int32_t waitPipec = 15;
     std::int32_t yearStep = 4;
+    /// Where the step counter stood when the current year began: a fresh object's 1 until its
+    /// first year end, 0 after it. Not part of the saved game.
+    std::int32_t yearStartProgress = 1;
     engine::AudioSource* audio_src = nullptr;
     std::int32_t old_currentYear = 0;
     std::int32_t old_money = 0;
@@ -137,6 +141,12 @@ public:
     [[nodiscard]] std::int32_t CalcAllPrice() const;
     [[nodiscard]] std::int32_t CalcAllDohod() const;
     [[nodiscard]] std::int32_t CalcAllRashod() const;
+    /// The parts that CalcAllDohod and CalcAllRashod add up.
+    [[nodiscard]] YearTotals CalcYearTotals() const;
+    /// The step of the year that the next step takes, from 1: the year ends with step StepsInYear().
+    [[nodiscard]] std::int32_t StepOfYear() const noexcept;
+    /// How many steps the current year has: the first of a run one fewer than the later ones.
+    [[nodiscard]] std::int32_t StepsInYear() const noexcept;
     void Pipec();
     /// What a misfortune takes from the cash: (cash / cashDivisor + worth / 5) / divisor, with the
     /// divisions truncating (cashDivisor is 5 - difficulty; divisor 4 - difficulty for the lighter

@@ -5,11 +5,13 @@
 #include "core/GamePlay.h"
 
 #include "economy/UIMenuBank.h"
+#include "economy/UIMenuFinance.h"
 #include "navigation/StringExtensions.h"
 #include "services/LifeHistory.h"
 #include "services/SettingsStore.h"
 #include "services/StoreBackups.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace kariera {
@@ -27,6 +29,17 @@ services::YearRecord GamePlay::YearEndRecord(std::int32_t income, std::int32_t e
     r.income = income;
     r.expenses = expenses;
     r.events = yearEvents;
+    if (part_Finance) {
+        // The report's parts, as it added them up when it opened.
+        const YearTotals& t = part_Finance->yearTotals;
+        // The misfortunes' losses are summed in 64 bits and held to the 32-bit range, as the totals are.
+        std::int64_t misfortunes = 0;
+        for (const services::YearEvent& e : yearEvents) {
+            if (e.kind == "misfortune") misfortunes += e.amount;
+        }
+        r.breakdown = services::YearBreakdown{
+            t.business, t.dividends, t.interest, t.upkeep, t.wages, t.credit, Wallet::Saturate(misfortunes)};
+    }
     return r;
 }
 

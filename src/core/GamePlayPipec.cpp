@@ -5,6 +5,8 @@
 
 #include "core/GamePlay.h"
 
+#include "core/Misfortunes.h"
+
 #include "economy/UIMenuBirja.h"
 #include "economy/UIMenuLichImush.h"
 #include "economy/UIMenuPodchinennie.h"
@@ -14,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -22,56 +23,10 @@ namespace kariera {
 
 namespace {
 
-// What a misfortune takes: a share of the cash and a fifth of the worth, that sum divided by `a`
-// for the lighter ones, or shares from the stock exchange.
-enum class Loss { Full, DividedByA, Shares };
-
-// The property roll hits 1 in kPropertyChance × a.
-constexpr std::int32_t kPropertyChance = 10;
-
-// A property misfortune: at this status it strikes unless one of the listed items is owned.
-struct PropertyMisfortune {
-    std::int32_t status;
-    std::uint32_t preventers;  // a bit per property item
-    const char* key;
-    std::int32_t wait;  // steps before the roll is consulted again
-};
-
-constexpr std::uint32_t Item(std::size_t index) { return 1u << index; }
-
-// Where several rows fit, the last one strikes: a player at status 3 with neither villa nor yacht
-// hears only of the yacht.
-// clang-format off
-constexpr PropertyMisfortune kPropertyMisfortunes[] = {
-    {0, Item(0) | Item(1), "PipecBrod", 8},
-    {1, Item(1), "PipecBomj", 6},
-    {2, Item(2), "PipecAuto", 5},
-    {3, Item(3), "PipecVilla", 5},
-    {3, Item(4), "PipecYaht", 4},
-};
-// clang-format on
-
-constexpr std::int32_t kAnyStatus = std::numeric_limits<std::int32_t>::min();
-
-// A misfortune that a subordinate prevents: on a hit of its roll it strikes once the player has
-// the status and the game its age, unless that subordinate is hired.
-struct StaffMisfortune {
-    std::int32_t chance;     // the roll hits 1 in chance × a
-    std::int32_t minStatus;  // kAnyStatus: a stored status out of range too
-    std::int32_t minYears;   // game years since the start
-    std::size_t preventer;   // the subordinate
-    const char* key;
-    std::int32_t wait;
-    Loss loss;
-};
-
-// In the order they are rolled, after the property roll.
-constexpr StaffMisfortune kStaffMisfortunes[] = {
-    {10, 1, 0, 0, "PipecBumagi", 5, Loss::Full},
-    {8, kAnyStatus, 16, 1, "PipecDoctor", 5, Loss::DividedByA},
-    {10, 1, 0, 2, "PipecSud", 5, Loss::Full},
-    {6, 2, 0, 3, "PipecPohBum", 5, Loss::Shares},
-};
+using Misfortunes::Item;
+using Misfortunes::Loss;
+using Misfortunes::PropertyMisfortune;
+using Misfortunes::StaffMisfortune;
 
 // The property misfortune that fits the status and the owned items, or null.
 const PropertyMisfortune* PropertyMisfortuneFor(std::int32_t status, const UIMenuLichImush* property) {
@@ -80,7 +35,7 @@ const PropertyMisfortune* PropertyMisfortuneFor(std::int32_t status, const UIMen
         if (property->checks[i]) owned |= Item(i);
     }
     const PropertyMisfortune* found = nullptr;
-    for (const PropertyMisfortune& m : kPropertyMisfortunes) {
+    for (const PropertyMisfortune& m : Misfortunes::Property()) {
         if (m.status == status && (owned & m.preventers) == 0) found = &m;
     }
     return found;
@@ -116,7 +71,7 @@ std::int32_t GamePlay::MisfortuneLoss(std::int32_t cash, std::int32_t worth, std
 
 void GamePlay::Pipec() {
     const std::int32_t years = currentYear - startYear;
-    if (years < 3) return;
+    if (years < Misfortunes::kFirstYears) return;
     const std::int32_t d = EffectiveDifficulty();
     const std::int32_t a = 4 - d;  // 3, 2 or 1: the easier the game, the rarer and lighter the losses
     const std::int32_t moneyDivisor = 5 - d;
@@ -135,12 +90,12 @@ void GamePlay::Pipec() {
     };
 
     // Every roll is drawn, whether or not its misfortune could strike.
-    if (engine::Random::Range(0, kPropertyChance * a) == 0) {
+    if (engine::Random::Range(0, Misfortunes::kPropertyChance * a) == 0) {
         if (const PropertyMisfortune* m = PropertyMisfortuneFor(statusId, part_Imushestvo.get())) {
             strike(m->key, m->wait, Loss::DividedByA);
         }
     }
-    for (const StaffMisfortune& m : kStaffMisfortunes) {
+    for (const StaffMisfortune& m : Misfortunes::Staff()) {
         if (engine::Random::Range(0, m.chance * a) != 0) continue;
         const bool hired = part_Podchinennie && part_Podchinennie->checks[m.preventer];
         if (statusId >= m.minStatus && years >= m.minYears && !hired) strike(m.key, m.wait, m.loss);

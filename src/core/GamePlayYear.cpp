@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "platform/rotateOnce.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace kariera {
@@ -28,21 +29,27 @@ std::int32_t GamePlay::CalcAllPrice() const {
     return Wallet::Saturate(total);
 }
 
-std::int32_t GamePlay::CalcAllDohod() const {
-    std::int64_t total = 0;
-    if (part_Buisnes) total += part_Buisnes->allDohod();
-    if (part_Birja) total += part_Birja->allDohod();
-    if (part_Bank) total += part_Bank->allDohod();
-    return Wallet::Saturate(total);
+YearTotals GamePlay::CalcYearTotals() const {
+    YearTotals t;
+    if (part_Buisnes) t.business = part_Buisnes->allDohod();
+    if (part_Birja) t.dividends = part_Birja->allDohod();
+    if (part_Bank) t.interest = part_Bank->allDohod();
+    if (part_Imushestvo) t.upkeep = part_Imushestvo->AllRashod();
+    if (part_Podchinennie) t.wages = part_Podchinennie->AllRashod();
+    if (part_Bank) t.credit = part_Bank->AllRashod();
+    return t;
 }
 
-std::int32_t GamePlay::CalcAllRashod() const {
-    std::int64_t total = 0;
-    if (part_Imushestvo) total += part_Imushestvo->AllRashod();
-    if (part_Podchinennie) total += part_Podchinennie->AllRashod();
-    if (part_Bank) total += part_Bank->AllRashod();
-    return Wallet::Saturate(-total);
+std::int32_t GamePlay::CalcAllDohod() const { return CalcYearTotals().income(); }
+
+std::int32_t GamePlay::CalcAllRashod() const { return CalcYearTotals().expenses(); }
+
+std::int32_t GamePlay::StepOfYear() const noexcept {
+    // A counter set out of its range still reads as a step of the year.
+    return std::clamp(yearValueProgress - yearStartProgress + 1, 1, StepsInYear());
 }
+
+std::int32_t GamePlay::StepsInYear() const noexcept { return std::max(yearStep - yearStartProgress + 1, 1); }
 
 bool GamePlay::GodovoyOtchet() {
     if (!part_Finance) {
@@ -56,6 +63,7 @@ void GamePlay::NextProgress() {
     yearValueProgress += 1;
     if (yearValueProgress > yearStep) {
         yearValueProgress = 0;
+        yearStartProgress = 0;
         const bool good = GodovoyOtchet();
         currentYear += 1;
         currentVozrast += 1;

@@ -23,8 +23,12 @@ inline constexpr engine::Color kBeyondCash = engine::Color::FromRgba8(0xD0, 0x5A
 void Mark(engine::Text* label, std::int32_t cost, std::int32_t cash);
 
 /// The last line of a purchase's question: the cash left after paying `cost`, or, beyond the cash,
-/// how much is missing, in the warning colour.
-[[nodiscard]] std::string AfterPaying(std::int32_t cash, std::int64_t cost);
+/// how much is missing and the fine that Yes then takes (`fine`, as the press computes it), in the
+/// warning colour.
+[[nodiscard]] std::string AfterPaying(std::int32_t cash, std::int64_t cost, std::int32_t fine);
+
+/// `text` in the warning colour.
+[[nodiscard]] std::string Warning(const std::string& text);
 
 /// The last line of a sale's question (or of a payment made whatever the cash): the cash afterwards,
 /// held to the 32-bit range as the wallet holds it. Callers pass the 64-bit sum.

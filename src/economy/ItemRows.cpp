@@ -11,11 +11,16 @@
 
 namespace kariera::ItemRows {
 
+std::pair<std::int32_t, std::int32_t> PriceRange(std::int32_t s, std::int32_t difficulty) noexcept {
+    const std::int32_t low = s + (s / 2) * (difficulty - 1);
+    return {low, low + (s / 4 > 0 ? s / 4 - 1 : 0)};
+}
+
 void RollPrices(std::span<const std::int32_t> startPrices, std::span<std::int32_t> prices, std::size_t count,
                 std::int32_t difficulty) {
     for (std::size_t i = 0; i < count && i < startPrices.size() && i < prices.size(); ++i) {
         const std::int32_t s = startPrices[i];
-        prices[i] = s + engine::Random::Range(0, s / 4) + (s / 2) * (difficulty - 1);
+        prices[i] = PriceRange(s, difficulty).first + engine::Random::Range(0, s / 4);
     }
 }
 

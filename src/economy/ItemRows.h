@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,9 @@ class Text;
 }  // namespace engine
 
 namespace kariera::ItemRows {
+
+/// The lowest and the highest price the roll below gives a row of start price `s`.
+[[nodiscard]] std::pair<std::int32_t, std::int32_t> PriceRange(std::int32_t s, std::int32_t difficulty) noexcept;
 
 /// prices[i] = s + R(0, s / 4) + (s / 2) x (difficulty - 1), s = startPrices[i], for the first
 /// `count` rows in order (one draw each).

@@ -2,6 +2,8 @@
 
 #include "core/GamePlay.h"
 #include "economy/AmountInput.h"
+#include "economy/CashCue.h"
+#include "economy/UIMenuFinance.h"
 #include "engine/GameObject.h"
 #include "engine/InputField.h"
 #include "engine/Text.h"
@@ -66,6 +68,8 @@ void UIMenuBank::RefreshUI() {
                                                          GamePlay::DrawMoney(kredit_money_in_year)})
                    : std::string());
     Show(KreditPanel, credit);
+    // A second credit is never given: the button then only shows a notice.
+    SetText(textKreditCue, credit ? Localize("BankCreditOnlyOne") : std::string());
     if (!textVklad) return;
     textVklad->SetText(vklad != 0
                            ? services::FormatPattern(Localize("BankPanelHaveMoney"), {GamePlay::DrawMoney(vklad)})
@@ -83,6 +87,7 @@ void UIMenuBank::OnButtonVklad() {
     SetText(PopupVkladTextBottom, LocalizeFormat("BirjNalich", {GamePlay::DrawMoney(money)}));
     if (money > 2) SetInput(PopupVkladInput, std::to_string(money / 2));
     Show(PopupVkladWindow, true);
+    OnVkladInputChange();
 }
 
 void UIMenuBank::OnButtonSnjat() {
@@ -97,6 +102,7 @@ void UIMenuBank::OnButtonSnjat() {
         SetInput(PopupVkladInput, std::to_string(vklad));
     }
     Show(PopupVkladWindow, true);
+    OnVkladInputChange();
 }
 
 void UIMenuBank::OnButtonPopupVkladOk() {
@@ -135,6 +141,26 @@ void UIMenuBank::OnButtonPopupVkladOk() {
     }
     RefreshUI();
     Show(PopupVkladWindow, false);
+}
+
+void UIMenuBank::OnVkladInputChange() {
+    if (popupType != 1 && popupType != 2) return;
+    const GamePlay* gp = GamePlay::Instance();
+    const std::optional<std::uint32_t> read = AmountInput::ReadUnsigned(InputText(PopupVkladInput), 0);
+    // The same comparisons as the press: only an amount that Yes answers with a fine is cued.
+    std::string cue;
+    if (read && *read != 0 && gp) {
+        const std::int64_t asked = *read;
+        const std::string dollar(UIMenuFinance::kGoldDollar);
+        if (popupType == 1 && asked > gp->money) {
+            cue = CashCue::AfterPaying(gp->money, asked, DepositFine(*read));
+        } else if (popupType == 2 && asked > vklad) {
+            cue = CashCue::Warning(LocalizeFormat(
+                "Deal.DepositShortFine",
+                {dollar + GamePlay::DrawMoney(vklad), dollar + GamePlay::DrawMoney(WithdrawalFine(vklad))}));
+        }
+    }
+    SetText(PopupVkladCue, cue);
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): it hides a scene object

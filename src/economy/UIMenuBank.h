@@ -52,11 +52,15 @@ public:
     /// The running credit: amount, years left and yearly instalment, on a panel hidden while none runs.
     engine::Ref<engine::Text> textKredit;
     engine::Ref<engine::GameObject> KreditPanel;
+    /// On the credit's panel: that asking for another only brings a notice.
+    engine::Ref<engine::Text> textKreditCue;
     engine::Ref<engine::GameObject> PopupVkladWindow;
     engine::Ref<engine::Text> PopupVkladTextCaption;
     engine::Ref<engine::Text> PopupVkladTextContent;
     engine::Ref<engine::Text> PopupVkladTextBottom;
     engine::Ref<engine::InputField> PopupVkladInput;
+    /// Under the popup's text: what Yes does with the typed amount when it only costs a fine.
+    engine::Ref<engine::Text> PopupVkladCue;
     engine::Ref<engine::GameObject> PopupKreditWindow;
     engine::Ref<engine::Text> PopupKreditTextCaption;
     engine::Ref<engine::Text> PopupKreditTextContent;
@@ -85,6 +89,8 @@ public:
     /// Confirms the shared popup: moves the typed amount, or takes the fine for asking too much.
     void OnButtonPopupVkladOk();
     void OnButtonPopupVkladCansel();
+    /// Redraws the popup's cue for the amount typed.
+    void OnVkladInputChange();
     /// Opens the credit popup, or only a notice while a credit runs.
     void OnButtonKredit();
     /// Recomputes the instalment shown while the player types the amount or the term.

@@ -188,9 +188,17 @@ void UIMenuBirja::OnInputChange() {
     const GamePlay* gp = GamePlay::Instance();
     const std::int32_t cash = gp ? gp->money : 0;
     const std::int64_t cost = TradeValue(n, p);
+    const auto row = static_cast<std::size_t>(popupNRow);
+    std::string cue;
+    if (popupBuy) {
+        cue = CashCue::AfterPaying(cash, cost, PurchaseFine(cost, gp ? gp->CalcAllPrice() : 0));
+    } else if (n > kolvo[row]) {
+        cue = CashCue::Warning(LocalizeFormat("Deal.SharesShort", {std::to_string(kolvo[row])}));
+    } else {
+        cue = CashCue::CashAfter(cash + cost);
+    }
     SetText(PopupBuyBottomText, kDollar + std::to_string(p) + " x " + std::to_string(n) + " = " + kDollar +
-                                    std::to_string(cost) + "\n" +
-                                    (popupBuy ? CashCue::AfterPaying(cash, cost) : CashCue::CashAfter(cash + cost)));
+                                    std::to_string(cost) + "\n" + cue);
 }
 
 void UIMenuBirja::OnButtonPopupOk() {
@@ -264,13 +272,34 @@ std::int32_t UIMenuBirja::PurchaseFine(std::int64_t cost, std::int32_t worth) no
 // Each product and the sum are taken in 64 bits; the total is held to the 32-bit range.
 std::int32_t UIMenuBirja::kapitall() const noexcept {
     std::int64_t total = 0;
-    for (std::size_t i = 0; i < rowCount(); ++i) total += TradeValue(kolvo[i], prices[i]);
+    for (std::size_t i = 0; i < rowCount(); ++i) total += HoldingValue(i);
     return Wallet::Saturate(total);
+}
+
+std::int64_t UIMenuBirja::HoldingValue(std::size_t row) const noexcept { return TradeValue(kolvo[row], prices[row]); }
+
+std::int64_t UIMenuBirja::DividendsOf(std::size_t row) const noexcept { return TradeValue(kolvo[row], dohodes[row]); }
+
+InfoSheet::Facts UIMenuBirja::InfoFacts(std::size_t row) const {
+    return {.name = names[row],
+            .price = prices[row],
+            .yearlyKey = "Info.Dividend",
+            .yearly = dohodes[row],
+            .yearlyMore = {std::to_string(kolvo[row]), kDollar + GamePlay::DrawMoney(DividendsOf(row))},
+            .worth = Wallet::Saturate(HoldingValue(row)),
+            .owned = kolvo[row] != 0};
+}
+
+void UIMenuBirja::OnButtonInfo(int row) {
+    if (!inited) Init();
+    if (!IsRow(row)) return;
+    SetText(InfoSheetText, InfoSheet::Text(InfoFacts(static_cast<std::size_t>(row)), {}));
+    Show(InfoSheetWindow, true);
 }
 
 std::int32_t UIMenuBirja::allDohod() const noexcept {
     std::int64_t total = 0;
-    for (std::size_t i = 0; i < rowCount(); ++i) total += TradeValue(kolvo[i], dohodes[i]);
+    for (std::size_t i = 0; i < rowCount(); ++i) total += DividendsOf(i);
     return Wallet::Saturate(total);
 }
 

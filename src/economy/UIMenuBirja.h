@@ -8,6 +8,7 @@
 // (`kolvo` through Wallet).
 
 #include "core/Wallet.h"
+#include "economy/InfoSheet.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "navigation/LanguageFollower.h"
@@ -42,6 +43,9 @@ public:
     engine::Ref<engine::Text> LngBtnYes;
     engine::Ref<engine::Text> LngBtnNo;
     engine::Ref<engine::GameObject> PopupBuyWindow;
+    /// The sheet the rows' Info buttons open, and its text.
+    engine::Ref<engine::GameObject> InfoSheetWindow;
+    engine::Ref<engine::Text> InfoSheetText;
     engine::Ref<engine::Text> PopupBuyCaption;
     engine::Ref<engine::Text> PopupBuyText;
     engine::Ref<engine::Text> PopupBuyBottomText;
@@ -88,6 +92,15 @@ public:
     void OnButtonPopupCansel();
     /// One game step passes, then the main window returns.
     void OnButtonCloseMenu();
+    /// The Info button of `row`: opens the sheet of that share.
+    void OnButtonInfo(int row);
+
+    /// The value of the shares of `row` held, in 64 bits.
+    [[nodiscard]] std::int64_t HoldingValue(std::size_t row) const noexcept;
+    /// This year's dividends on the shares of `row` held, in 64 bits.
+    [[nodiscard]] std::int64_t DividendsOf(std::size_t row) const noexcept;
+    /// The figures of `row`'s info sheet.
+    [[nodiscard]] InfoSheet::Facts InfoFacts(std::size_t row) const;
 
     /// This year's purchase allowance at `status`.
     [[nodiscard]] static std::int32_t AllowanceOf(std::int32_t status) noexcept;

@@ -18,6 +18,15 @@
 
 namespace kariera {
 
+namespace {
+
+// The easiest difficulty divides the base income by 3, the hardest by 1.
+std::int32_t IncomeDivisor(std::int32_t difficulty) noexcept {
+    return difficulty == 1 ? 3 : (difficulty == 3 ? 1 : difficulty);
+}
+
+}  // namespace
+
 std::size_t UIMenuBuisnes::rowCount() const noexcept { return std::min(names.size(), prices.size()); }
 
 void UIMenuBuisnes::Init() {
@@ -61,8 +70,7 @@ void UIMenuBuisnes::RefreshPrice() {
         prices[i] = s + engine::Random::Range(0, s / 4) + (s / 2) * (d - 2);
     }
     prices[0] = 0;
-    // The easiest difficulty divides the base income by 3, the hardest by 1.
-    const std::int32_t e = d == 1 ? 3 : (d == 3 ? 1 : d);
+    const std::int32_t e = IncomeDivisor(d);
     for (std::size_t i = 0; i < rows; ++i) {
         const std::int32_t c = startDohod[i];
         const std::int32_t b = engine::Random::Range(0, 3);
@@ -125,11 +133,15 @@ void UIMenuBuisnes::OnButtonSelectedRow(int row) {
                                "\n" + CashCue::CashAfter(std::int64_t{cash} + prices[r]);
     } else {
         popupAvance = prices[r];
-        message = r == 0 ? lng_buisenes_rabotat
-                         : names[r] + "\n" +
-                               services::FormatPattern(lng_buisenes_kupit,
-                                                       {std::to_string(prices[r]), std::to_string(cash)}) +
-                               "\n" + CashCue::AfterPaying(cash, prices[r]);
+        if (r == 0) {
+            // The job costs nothing: only a negative cash falls short of it, and then Yes only fines.
+            message = lng_buisenes_rabotat;
+            if (popupAvance > cash) message += "\n" + CashCue::AfterPaying(cash, popupAvance, PurchaseFine(prices[r]));
+        } else {
+            message = names[r] + "\n" +
+                      services::FormatPattern(lng_buisenes_kupit, {std::to_string(prices[r]), std::to_string(cash)}) +
+                      "\n" + CashCue::AfterPaying(cash, prices[r], PurchaseFine(prices[r]));
+        }
     }
     if (PopupBuyText) PopupBuyText->SetText(std::move(message));
 }
@@ -168,9 +180,40 @@ void UIMenuBuisnes::OnButtonCloseMenu() {
 
 std::int32_t UIMenuBuisnes::PurchaseFine(std::int32_t price) noexcept { return price > 1 ? price / 2 : 100; }
 
-// The job (row 0) has no price.
 std::int32_t UIMenuBuisnes::kapitall() const noexcept {
-    return OwnedTotal(checks, 1, rowCount(), [this](std::size_t i) { return prices[i]; });
+    return OwnedTotal(checks, 0, rowCount(), [this](std::size_t i) { return WorthOf(i); });
+}
+
+// The job (row 0) has no price.
+std::int32_t UIMenuBuisnes::WorthOf(std::size_t row) const noexcept { return row == 0 ? 0 : prices[row]; }
+
+std::pair<std::int32_t, std::int32_t> UIMenuBuisnes::IncomeRange(std::size_t row, std::int32_t difficulty) const {
+    const std::int32_t e = IncomeDivisor(difficulty);
+    const std::int32_t c = startDohod[row];
+    if (row == 0) return {c, c + std::max(Quot(c, e + 1) - 1, 0)};
+    // A loss of c / e up to a gain of c / e plus the largest extra draw, below c / 4.
+    return {0 - Quot(c, e), Quot(c, e) + std::max(c / 4 - 1, 0)};
+}
+
+InfoSheet::Facts UIMenuBuisnes::InfoFacts(std::size_t row) const {
+    const GamePlay* gp = GamePlay::Instance();
+    const auto [low, high] = IncomeRange(row, gp ? gp->difficulty : 2);
+    const std::string dollar(UIMenuFinance::kGoldDollar);
+    return {.name = names[row],
+            .price = prices[row],
+            .yearlyKey = "Info.Income",
+            .yearly = dohodes[row],
+            .yearlyMore = {dollar + GamePlay::DrawMoney(low), dollar + GamePlay::DrawMoney(high)},
+            .worth = WorthOf(row),
+            .owned = checks[row],
+            .countsInWorth = row != 0};
+}
+
+void UIMenuBuisnes::OnButtonInfo(int row) {
+    if (!inited) Init();
+    if (row < 0 || static_cast<std::size_t>(row) >= rowCount()) return;
+    SetText(InfoSheetText, InfoSheet::Text(InfoFacts(static_cast<std::size_t>(row)), {}));
+    Show(InfoSheetWindow, true);
 }
 
 std::int32_t UIMenuBuisnes::allDohod() const noexcept {

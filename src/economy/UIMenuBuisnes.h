@@ -5,6 +5,7 @@
 // starts or quits the job and buys or sells a business, and buying beyond the cash costs a fine.
 // The worth and the income read `kapitall()` and `allDohod()`; the saved game stores `checks`.
 
+#include "economy/InfoSheet.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "navigation/LanguageFollower.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -49,6 +51,9 @@ public:
     engine::Ref<engine::Text> LngBtnYes;
     engine::Ref<engine::Text> LngBtnNo;
     engine::Ref<engine::GameObject> PopupBuyWindow;
+    /// The sheet the rows' Info buttons open, and its text.
+    engine::Ref<engine::GameObject> InfoSheetWindow;
+    engine::Ref<engine::Text> InfoSheetText;
     engine::Ref<engine::Text> PopupBuyText;
     std::array<engine::Ref<engine::Text>, 6> RowName{};
     std::array<engine::Ref<engine::Text>, 6> RowPrice{};
@@ -79,9 +84,19 @@ public:
     void OnButtonPopupCansel();
     /// One game step passes, then the main window returns.
     void OnButtonCloseMenu();
+    /// The Info button of `row`: opens the sheet of that business (or of the job).
+    void OnButtonInfo(int row);
+
+    /// What row `row` counts in the worth while owned: its price; the job counts nothing.
+    [[nodiscard]] std::int32_t WorthOf(std::size_t row) const noexcept;
+    /// The lowest and the highest income the yearly draw can give row `row` at `difficulty`.
+    [[nodiscard]] std::pair<std::int32_t, std::int32_t> IncomeRange(std::size_t row, std::int32_t difficulty) const;
+    /// The figures of `row`'s info sheet.
+    [[nodiscard]] InfoSheet::Facts InfoFacts(std::size_t row) const;
 
     [[nodiscard]] std::size_t rowCount() const noexcept;
-    /// The fine for buying a business beyond the cash: half its price, 100 for a price of 0 or 1.
+    /// The fine for buying a business (or starting the job) beyond the cash: half its price, 100 for
+    /// a price of 0 or 1.
     [[nodiscard]] static std::int32_t PurchaseFine(std::int32_t price) noexcept;
     /// Total price of the owned businesses (rows 1 to 5; the job never counts).
     [[nodiscard]] std::int32_t kapitall() const noexcept;

@@ -47,8 +47,10 @@ void UIMenuFinance::RefreshUI() {
     std::array<std::string, 6> labels;
     for (std::size_t i = 0; i < labels.size(); ++i) labels[i] = Localize("FinanceNames" + std::to_string(i));
     SetLabel(CaptionText, "FinanceCaption");
-    dohod = gp->CalcAllDohod();
-    rashod = gp->CalcAllRashod();
+    // The same sums as CalcAllDohod and CalcAllRashod, kept with their parts for the year's record.
+    yearTotals = gp->CalcYearTotals();
+    dohod = yearTotals.income();
+    rashod = yearTotals.expenses();
     const std::string gold = std::string(kGoldDollar) + " ";
     for (std::size_t i = 0; i < 6; ++i) {
         if (RowName[i]) RowName[i]->SetText(labels[i]);

@@ -6,6 +6,7 @@
 // anew and the game is saved. The window also pays money for a rewarded advert (once per opening)
 // and a one-time bonus for opening the companion app's store page.
 
+#include "core/YearTotals.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "navigation/LanguageFollower.h"
@@ -54,6 +55,8 @@ public:
     engine::Ref<engine::Text> ReportIfRefuse;
     std::int32_t dohod = 0;
     std::int32_t rashod = 0;
+    /// The parts `dohod` and `rashod` were added up from, at the same moment.
+    YearTotals yearTotals;
     bool inited = false;
     LanguageFollower language;
 

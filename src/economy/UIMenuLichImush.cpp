@@ -45,6 +45,7 @@ void UIMenuLichImush::ApplyLanguage() {
 void UIMenuLichImush::RefreshPrice() {
     GamePlay* gp = GamePlay::Instance();
     ItemRows::RollPrices(startPrices, prices, rowCount(), gp ? gp->difficulty : 2);
+    pricesDrawn = true;
     Refresh();
 }
 
@@ -89,7 +90,7 @@ void UIMenuLichImush::OnButtonBuySell(int row) {
     } else {
         message =
             services::FormatPattern(Localize("ImushKupit"), {std::move(name), std::move(price), std::to_string(cash)}) +
-            "\n" + CashCue::AfterPaying(cash, prices[r]);
+            "\n" + CashCue::AfterPaying(cash, prices[r], PurchaseFine(prices[r]));
     }
     if (PopupBuyText) PopupBuyText->SetText(std::move(message));
 }
@@ -129,13 +130,33 @@ void UIMenuLichImush::OnButtonCloseMenu() {
 
 std::int32_t UIMenuLichImush::PurchaseFine(std::int32_t price) noexcept { return price / 2; }
 
+std::int64_t UIMenuLichImush::UpkeepOf(std::size_t row) const noexcept {
+    return std::int64_t{ProcObslujivanie} * (prices[row] / 100);
+}
+
+InfoSheet::Facts UIMenuLichImush::InfoFacts(std::size_t row) const {
+    return {.name = names[row],
+            .price = prices[row],
+            .yearlyKey = "Info.Upkeep",
+            .yearly = Wallet::Saturate(UpkeepOf(row)),
+            .yearlyMore = {std::to_string(ProcObslujivanie)},
+            .worth = prices[row],
+            .owned = checks[row]};
+}
+
+void UIMenuLichImush::OnButtonInfo(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rowCount()) return;
+    const auto r = static_cast<std::size_t>(row);
+    SetText(InfoSheetText, InfoSheet::Text(InfoFacts(r), InfoSheet::PreventedByProperty(r)));
+    Show(InfoSheetWindow, true);
+}
+
 std::int32_t UIMenuLichImush::kapitall() const noexcept {
     return OwnedTotal(checks, 0, rowCount(), [this](std::size_t i) { return prices[i]; });
 }
 
 std::int32_t UIMenuLichImush::AllRashod() const noexcept {
-    return OwnedTotal(checks, 0, rowCount(),
-                      [this](std::size_t i) { return std::int64_t{ProcObslujivanie} * (prices[i] / 100); });
+    return OwnedTotal(checks, 0, rowCount(), [this](std::size_t i) { return UpkeepOf(i); });
 }
 
 }  // namespace kariera

@@ -6,6 +6,7 @@
 // expenses read `kapitall()` and `AllRashod()`, the misfortune roll reads the ownership flags
 // `checks`, the saved game stores them and the prize wheel sets them and calls `Refresh()`.
 
+#include "economy/InfoSheet.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "navigation/LanguageFollower.h"
@@ -47,7 +48,12 @@ public:
     /// The caption of each button is the text label inside it.
     std::vector<engine::Ref<engine::Button>> RowButton;
     std::vector<engine::Ref<engine::GameObject>> RowCheck;
+    /// The sheet the rows' Info buttons open, and its text.
+    engine::Ref<engine::GameObject> InfoSheetWindow;
+    engine::Ref<engine::Text> InfoSheetText;
     std::int32_t popupNRow = 0;
+    /// Whether the prices have been drawn in this run (before that they are the defaults).
+    bool pricesDrawn = false;
     /// The cash the prices' colours were last set for.
     std::int32_t cuedCash = 0;
 
@@ -67,6 +73,14 @@ public:
     void OnButtonPopupCansel();
     /// One game step passes, then the main window returns.
     void OnButtonCloseMenu();
+    /// The Info button of `row`: opens the sheet of that item.
+    void OnButtonInfo(int row);
+
+    /// The yearly upkeep of item `row` once owned: `ProcObslujivanie` per whole hundred of its price,
+    /// in 64 bits.
+    [[nodiscard]] std::int64_t UpkeepOf(std::size_t row) const noexcept;
+    /// The figures of item `row`'s info sheet.
+    [[nodiscard]] InfoSheet::Facts InfoFacts(std::size_t row) const;
 
     [[nodiscard]] std::size_t rowCount() const noexcept;
     /// The fine for buying an item beyond the cash: half its price.

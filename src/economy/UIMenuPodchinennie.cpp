@@ -47,6 +47,7 @@ void UIMenuPodchinennie::ApplyLanguage() {
 void UIMenuPodchinennie::RefreshPrice() {
     GamePlay* gp = GamePlay::Instance();
     ItemRows::RollPrices(startPrices, prices, rowCount(), gp ? gp->difficulty : 2);
+    pricesDrawn = true;
     Refresh();
 }
 
@@ -94,7 +95,7 @@ void UIMenuPodchinennie::OnButtonNanyatUvolit(int row) {
             priceLabel ? priceLabel->text() : std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(prices[r]);
         message = services::FormatPattern(Localize("PodchNanyat"), {std::move(name), std::to_string(popupAvance),
                                                                     std::move(salary), std::to_string(cash)}) +
-                  "\n" + CashCue::AfterPaying(cash, popupAvance);
+                  "\n" + CashCue::AfterPaying(cash, popupAvance, HireFine(prices[r]));
     }
     if (PopupBuyText) PopupBuyText->SetText(std::move(message));
 }
@@ -138,7 +139,27 @@ std::int32_t UIMenuPodchinennie::Severance(std::int32_t salary) noexcept { retur
 std::int32_t UIMenuPodchinennie::HireFine(std::int32_t salary) noexcept { return salary / 2; }
 
 std::int32_t UIMenuPodchinennie::AllRashod() const noexcept {
-    return OwnedTotal(checks, 0, rowCount(), [this](std::size_t i) { return prices[i]; });
+    return OwnedTotal(checks, 0, rowCount(), [this](std::size_t i) { return WageOf(i); });
+}
+
+std::int32_t UIMenuPodchinennie::WageOf(std::size_t row) const noexcept { return prices[row]; }
+
+InfoSheet::Facts UIMenuPodchinennie::InfoFacts(std::size_t row) const {
+    return {
+        .name = names[row],
+        .price = WageOf(row),
+        .yearlyKey = "Info.Wage",
+        .yearly = WageOf(row),
+        .yearlyMore = {std::string(UIMenuFinance::kGoldDollar) + GamePlay::DrawMoney(prices[row] / kAdvanceDivisor)},
+        .owned = checks[row],
+        .countsInWorth = false};
+}
+
+void UIMenuPodchinennie::OnButtonInfo(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rowCount()) return;
+    const auto r = static_cast<std::size_t>(row);
+    SetText(InfoSheetText, InfoSheet::Text(InfoFacts(r), InfoSheet::PreventedByStaff(r)));
+    Show(InfoSheetWindow, true);
 }
 
 }  // namespace kariera

@@ -6,6 +6,7 @@
 // paid whatever the cash. The expenses read `AllRashod()`, the misfortune roll reads the employment
 // flags 0 to 3, and the saved game stores all six flags.
 
+#include "economy/InfoSheet.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "navigation/LanguageFollower.h"
@@ -44,6 +45,9 @@ public:
     engine::Ref<engine::Text> LngBtnYes;
     engine::Ref<engine::Text> LngBtnNo;
     engine::Ref<engine::GameObject> PopupBuyWindow;
+    /// The sheet the rows' Info buttons open, and its text.
+    engine::Ref<engine::GameObject> InfoSheetWindow;
+    engine::Ref<engine::Text> InfoSheetText;
     engine::Ref<engine::Text> PopupBuyText;
     std::vector<engine::Ref<engine::GameObject>> Row;
     std::vector<engine::Ref<engine::Text>> RowName;
@@ -54,6 +58,8 @@ public:
     std::int32_t popupNRow = 0;
     /// The cash the salaries' colours were last set for.
     std::int32_t cuedCash = 0;
+    /// Whether the salaries have been drawn in this run (before that they are 0).
+    bool pricesDrawn = false;
     /// The advance of the last hire popup opened: a fifth of that salary.
     std::int32_t popupAvance = 0;
 
@@ -73,6 +79,13 @@ public:
     void OnButtonPopupCansel();
     /// One game step passes, then the main window returns.
     void OnButtonCloseMenu();
+    /// The Info button of `row`: opens the sheet of that subordinate.
+    void OnButtonInfo(int row);
+
+    /// The yearly wage of `row` while hired.
+    [[nodiscard]] std::int32_t WageOf(std::size_t row) const noexcept;
+    /// The figures of `row`'s info sheet.
+    [[nodiscard]] InfoSheet::Facts InfoFacts(std::size_t row) const;
 
     [[nodiscard]] std::size_t rowCount() const noexcept;
     /// What firing costs, whatever the cash: half the salary.

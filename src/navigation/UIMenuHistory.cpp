@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "navigation/HistoryBreakdown.h"
 #include "navigation/HistoryChart.h"
 #include "navigation/HistoryChronicle.h"
 #include "navigation/StringExtensions.h"
@@ -23,6 +24,7 @@ void UIMenuHistory::Refresh() {
     const auto records = history.Records();
     if (chart) chart->Show(records);
     if (chronicle) chronicle->Show(records);
+    if (breakdown) breakdown->Show(records);
     if (noticeText) noticeText->SetText(history.available() ? std::string() : Localize("History.Unavailable"));
 }
 

@@ -14,6 +14,7 @@ class Text;
 
 namespace kariera {
 
+class HistoryBreakdown;
 class HistoryChart;
 class HistoryChronicle;
 
@@ -23,6 +24,8 @@ public:
     engine::Ref<engine::Text> LngbuttonExit;
     engine::Ref<HistoryChart> chart;
     engine::Ref<HistoryChronicle> chronicle;
+    /// Where each year's money came from, under the chart.
+    engine::Ref<HistoryBreakdown> breakdown;
     /// Says where the export went, why it failed, or that there is no history to show.
     engine::Ref<engine::Text> noticeText;
 

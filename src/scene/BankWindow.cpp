@@ -37,11 +37,11 @@ void BuildOperations(engine::GameObject& window, kariera::UIMenuBank& bank) {
         {kBlue, [b] { b->OnButtonKredit(); }},
         {kCardLight, {}},
     };
-    engine::GameObject* rows = Node(window, "Rows", {kTop, {492, 5 * 62}, {0, -352}});
+    engine::GameObject* rows = Node(window, "Rows", {kTop, {492, 5 * 56}, {0, -350}});
     for (int i = 0; i < 5; ++i) {
-        engine::GameObject* row = Node(*rows, "Row" + std::to_string(i), {kTop, {460, 56}, {0, -62.0f * i}});
+        engine::GameObject* row = Node(*rows, "Row" + std::to_string(i), {kTop, {460, 52}, {0, -56.0f * i}});
         const Operation& op = operations[i];
-        LabelledButton button = ButtonWithLabel(*row, "Button", {kCentre, {460, 56}, {0, 0}}, op.color,
+        LabelledButton button = ButtonWithLabel(*row, "Button", {kCentre, {460, 52}, {0, 0}}, op.color,
                                                 op.action ? Sounded(kSoundTap, op.action) : std::function<void()>{},
                                                 "BankNames" + std::to_string(i));
         button.button->SetInteractable(static_cast<bool>(op.action));
@@ -52,7 +52,7 @@ void BuildOperations(engine::GameObject& window, kariera::UIMenuBank& bank) {
 void BuildDepositPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
     kariera::UIMenuBank* b = &bank;
     PopupCard card = BuildPopupCard(
-        window, "PopupVklad", {468, 392}, 40, [b] { b->OnButtonPopupVkladOk(); },
+        window, "PopupVklad", {468, 446}, 40, [b] { b->OnButtonPopupVkladOk(); },
         [b] { b->OnButtonPopupVkladCansel(); });
     engine::GameObject& popup = *card.popup;
     bank.PopupVkladWindow = &popup;
@@ -65,6 +65,8 @@ void BuildDepositPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
     bank.PopupVkladInput = input.field;
     bank.LngInputVkladHolder = input.placeholder;
     bank.PopupVkladTextBottom = Label(popup, "Bottom", {kTop, {420, 44}, {0, -246}}, {21, kMuted});
+    bank.PopupVkladCue = Label(popup, "Cue", {kTop, {420, 56}, {0, -292}}, {19, kText, true});
+    input.field->onValueChanged.AddListener([b](const std::string&) { b->OnVkladInputChange(); });
     TypedAnswerFirst(card);
 }
 
@@ -103,23 +105,26 @@ void BuildCreditPopup(engine::GameObject& window, kariera::UIMenuBank& bank) {
 
 void BuildBankWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuBank>(parent, "Bank", "BankCaption");
+    AddExitStepNote(built.frame);
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuBank* bank = built.menu;
 
-    engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 92}, {0, -96}}, kCard, 22)->gameObject();
+    engine::GameObject* card = &Panel(window, "Card", {kTop, {492, 84}, {0, -96}}, kCard, 22)->gameObject();
     ImageBox(*card, "Icon", {kLeft, {60, 60}, {16, 0}}, "sprites/ui/bank.svg");
     bank->LngPanel1 = Label(*card, "Description", {kLeft, {392, 84}, {88, 0}}, kBodyLeft, "BankPanel1");
     // The deposit with this year's interest under it, then the running credit on a card of its own
     // that shows only while it runs.
-    engine::GameObject* deposit = &Panel(window, "Deposit", {kTop, {492, 84}, {0, -198}}, kCardLight, 22)->gameObject();
+    engine::GameObject* deposit = &Panel(window, "Deposit", {kTop, {492, 80}, {0, -186}}, kCardLight, 22)->gameObject();
     ImageBox(*deposit, "Icon", {kLeft, {40, 40}, {16, 0}}, "sprites/ui/coin.svg");
     bank->textVklad =
         Label(*deposit, "Value", {kLeft, {412, 40}, {68, 14}}, {25, kText, true, engine::TextAnchor::MiddleLeft});
     bank->textInterest =
         Label(*deposit, "Interest", {kLeft, {412, 30}, {68, -22}}, {19, kMuted, false, engine::TextAnchor::MiddleLeft});
-    engine::GameObject* credit = &Panel(window, "Credit", {kTop, {492, 52}, {0, -290}}, kCard, 18)->gameObject();
+    // Under the credit, that another is not given while it runs.
+    engine::GameObject* credit = &Panel(window, "Credit", {kTop, {492, 72}, {0, -272}}, kCard, 18)->gameObject();
     bank->KreditPanel = credit;
-    bank->textKredit = Label(*credit, "Value", {kCentre, {476, 48}, {0, 0}}, {20, kText});
+    bank->textKredit = Label(*credit, "Value", {kTop, {476, 36}, {0, -4}}, {20, kText});
+    bank->textKreditCue = Label(*credit, "Cue", {kTop, {476, 30}, {0, -38}}, {15, kMuted});
     credit->SetActive(false);
 
     BuildOperations(window, *bank);

@@ -27,7 +27,8 @@ struct Column {
     float x;
     float width;
 };
-constexpr Column kColumns[4] = {{8, 134}, {144, 100}, {244, 50}, {296, 172}};
+constexpr Column kColumns[4] = {{42, 100}, {144, 100}, {244, 50}, {296, 172}};
+constexpr Column kInfo{6, 30};
 
 constexpr float kTradeButton = 84.0f;
 
@@ -49,6 +50,7 @@ void BuildTable(engine::GameObject& window, kariera::UIMenuBirja& birja) {
         engine::GameObject* row =
             Node(*table, "Row" + std::to_string(i), {kTop, {476, kRowHeight - 4}, {0, -46.0f - kRowHeight * i}});
         if (i % 2 == 0) FillPanel(*row, "Stripe", kCardLight, {}, 12);
+        InfoButton(*row, kInfo.x, kInfo.width, [b, i] { b->OnButtonInfo(i); });
         birja.RowName[i] = Label(*row, "Name", {kLeft, {kColumns[0].width, 56}, {kColumns[0].x, 0}},
                                  {17, kText, true, engine::TextAnchor::MiddleLeft}, "BirjNames" + std::to_string(i));
         birja.RowPrice[i] = Label(*row, "Price", {kLeft, {kColumns[1].width, 56}, {kColumns[1].x, 0}},
@@ -93,6 +95,7 @@ void BuildAllowanceNotice(engine::GameObject& window, kariera::UIMenuBirja& birj
 
 void BuildBirjaWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuBirja>(parent, "Birja", "BirjCaption");
+    AddExitStepNote(built.frame);
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuBirja* birja = built.menu;
 
@@ -104,6 +107,9 @@ void BuildBirjaWindow(engine::GameObject& parent, SceneObjects& objects) {
     BuildTable(window, *birja);
     BuildTradePopup(window, *birja);
     BuildAllowanceNotice(window, *birja);
+    const InfoSheetCard sheet = BuildInfoSheet(window);
+    birja->InfoSheetWindow = sheet.sheet;
+    birja->InfoSheetText = sheet.text;
     objects.birjaWindow = &window;
     objects.birja = birja;
 }

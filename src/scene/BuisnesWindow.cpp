@@ -24,7 +24,8 @@ struct Column {
     float x;
     float width;
 };
-constexpr Column kName{42, 214};
+constexpr Column kInfo{40, 30};
+constexpr Column kName{74, 182};
 constexpr Column kPrice{256, 100};
 constexpr Column kButton{364, 106};
 
@@ -42,6 +43,7 @@ void BuildTable(engine::GameObject& window, kariera::UIMenuBuisnes& buisnes) {
         if (i % 2 == 0) FillPanel(*row, "Stripe", kCardLight, {}, 12);
         b->RowCheck[i] = &ImageBox(*row, "Check", {kLeft, {28, 28}, {8, 0}}, "sprites/ui/connected.svg")->gameObject();
         b->RowCheck[i]->SetActive(false);
+        InfoButton(*row, kInfo.x, kInfo.width, [b, i] { b->OnButtonInfo(i); });
         b->RowName[i] = Label(*row, "Name", {kLeft, {kName.width, 58}, {kName.x, 0}},
                               {20, kText, true, engine::TextAnchor::MiddleLeft});
         b->RowPrice[i] = Label(*row, "Price", {kLeft, {kPrice.width, 58}, {kPrice.x, 0}},
@@ -67,6 +69,7 @@ void BuildPopup(engine::GameObject& window, kariera::UIMenuBuisnes& buisnes) {
 
 void BuildBuisnesWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuBuisnes>(parent, "Buisnes", "BuisCaption");
+    AddExitStepNote(built.frame);
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuBuisnes* buisnes = built.menu;
 
@@ -76,6 +79,9 @@ void BuildBuisnesWindow(engine::GameObject& parent, SceneObjects& objects) {
 
     BuildTable(window, *buisnes);
     BuildPopup(window, *buisnes);
+    const InfoSheetCard sheet = BuildInfoSheet(window);
+    buisnes->InfoSheetWindow = sheet.sheet;
+    buisnes->InfoSheetText = sheet.text;
     objects.buisnesWindow = &window;
     objects.buisnes = buisnes;
 }

@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/FocusFieldOnShow.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Text.h"
 #include "navigation/LocalizedText.h"
 #include "navigation/StringExtensions.h"
@@ -67,6 +68,24 @@ engine::Button* RowButton(engine::GameObject& row, std::string name, float x, fl
                                               {16, engine::Color::White(), true});
     labelled.label->transform().SetSizeDelta({-6.0f, -4.0f});
     return labelled.button;
+}
+
+engine::Button* InfoButton(engine::GameObject& row, float x, float size, std::function<void()> action) {
+    engine::GameObject* object = Node(row, "Info", {kLeft, {size, size}, {x, 0}});
+    auto* button = object->AddComponent<engine::Button>();
+    button->onClick.AddListener(Sounded(kSoundTap, std::move(action)));
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(engine::Sprite{"sprites/ui/info.svg"});
+    image->SetPreserveAspect(true);
+    return button;
+}
+
+InfoSheetCard BuildInfoSheet(engine::GameObject& window) {
+    InfoSheetCard card;
+    card.sheet = BuildNoticeCard(window, "InfoSheet", {480, 400}, 20, "Popup.Ok");
+    card.text =
+        Label(*card.sheet, "Text", {kTop, {440, 280}, {0, -28}}, {20, kText, false, engine::TextAnchor::UpperLeft});
+    return card;
 }
 
 void Keyed(engine::Text& label, std::string_view key) {

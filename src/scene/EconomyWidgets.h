@@ -51,6 +51,17 @@ engine::GameObject* BuildNoticeCard(engine::GameObject& window, std::string name
 engine::Button* RowButton(engine::GameObject& row, std::string name, float x, float width, engine::Color color,
                           std::function<void()> action, std::string_view key = {});
 
+/// The round "Info" button of a table row, `size` square, at `x` from the row's left edge.
+engine::Button* InfoButton(engine::GameObject& row, float x, float size, std::function<void()> action);
+
+/// A row's info sheet: a notice named "InfoSheet" over `window` with its OK button; returns the
+/// sheet and its "Text" label.
+struct InfoSheetCard {
+    engine::GameObject* sheet = nullptr;
+    engine::Text* text = nullptr;
+};
+InfoSheetCard BuildInfoSheet(engine::GameObject& window);
+
 /// Shows `key`'s text on a label the helpers made without one (an input's placeholder) and keeps
 /// it translated.
 void Keyed(engine::Text& label, std::string_view key);

@@ -5,16 +5,18 @@
 // notice, and at the foot the way back to the office beside the export button.
 //
 // Object names (script paths): History/{Chart/{Plot/{Worth, Cash, Mark0..5, Money0..4, Year0..2,
-// Empty}, LegendWorth, LegendCash}, Chronicle/{Row0..8, ButtonNewer, ButtonOlder, Track/Thumb/Year},
-// Notice, ButtonExport, ButtonExit}.
+// Empty}, LegendWorth, LegendCash}, Breakdown/{Legend, Plot/{Zero, Year0.., Empty}, Top, Bottom},
+// Chronicle/{Row0..6, ButtonNewer, ButtonOlder, Track/Thumb/Year}, Notice, ButtonExport, ButtonExit}.
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "navigation/HistoryBreakdown.h"
 #include "navigation/HistoryChart.h"
 #include "navigation/HistoryChronicle.h"
 #include "navigation/UIMenuHistory.h"
+#include "scene/BreakdownCard.h"
 #include "scene/ChartWidgets.h"
 #include "scene/SceneObjects.h"
 #include "scene/UiKit.h"
@@ -28,11 +30,12 @@ using namespace ui;
 
 namespace {
 
-constexpr int kRows = 9;
+constexpr int kRows = 7;
 constexpr float kRowHeight = 30.0f;
 
 kariera::HistoryChronicle* BuildChronicle(engine::GameObject& window) {
-    engine::GameObject* card = &Panel(window, "Chronicle", {kTop, {508, 286}, {0, -328}}, kCard, 18)->gameObject();
+    engine::GameObject* card =
+        &Panel(window, "Chronicle", {kTop, {508, 8 + kRows * kRowHeight + 4}, {0, -404}}, kCard, 18)->gameObject();
     auto* chronicle = card->AddComponent<kariera::HistoryChronicle>();
     for (int i = 0; i < kRows; ++i) {
         engine::Text* row = Label(*card, "Row" + std::to_string(i),
@@ -73,7 +76,8 @@ void BuildHistoryWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuHistory>(parent, "History", "History.Caption");
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuHistory* history = built.menu;
-    history->chart = BuildHistoryChart(window, "Chart", {kTop, {508, 236}, {0, -88}}, ChartSize::Full);
+    history->chart = BuildHistoryChart(window, "Chart", {kTop, {508, 196}, {0, -88}}, ChartSize::Full);
+    history->breakdown = BuildBreakdownCard(window, {kTop, {508, 112}, {0, -288}});
     history->chronicle = BuildChronicle(window);
     history->chart->onYearChosen = [chronicle = history->chronicle.get()](std::int32_t year) {
         chronicle->ShowYear(year);

@@ -18,9 +18,12 @@ struct ItemRow {
     engine::Text* price = nullptr;
     engine::Button* button = nullptr;  // its caption is the text on its child "Label"
     engine::GameObject* check = nullptr;
+    engine::Button* info = nullptr;  // "Info", left of the name
 };
 
 /// Row `index` ("Row<index>") of a table card: the rows start `top` below its top edge, `height` apart.
-ItemRow BuildItemRow(engine::GameObject& table, int index, float top, float height, std::function<void()> onClick);
+/// `onClick` is the row's button, `onInfo` its Info button.
+ItemRow BuildItemRow(engine::GameObject& table, int index, float top, float height, std::function<void()> onClick,
+                     std::function<void()> onInfo);
 
 }  // namespace scene

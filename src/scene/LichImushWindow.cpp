@@ -16,6 +16,7 @@ using namespace ui;
 
 void BuildLichImushWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuLichImush>(parent, "LichImush", {});
+    AddExitStepNote(built.frame);
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuLichImush* imush = built.menu;
 
@@ -29,7 +30,9 @@ void BuildLichImushWindow(engine::GameObject& parent, SceneObjects& objects) {
     engine::GameObject* table =
         &Panel(window, "Rows", {kTop, {492, kRows * kRowHeight + 14}, {0, -212}}, kCard, 22)->gameObject();
     for (int i = 0; i < kRows; ++i) {
-        const ItemRow row = BuildItemRow(*table, i, 10.0f, kRowHeight, [imush, i] { imush->OnButtonBuySell(i); });
+        const ItemRow row = BuildItemRow(
+            *table, i, 10.0f, kRowHeight, [imush, i] { imush->OnButtonBuySell(i); },
+            [imush, i] { imush->OnButtonInfo(i); });
         imush->Row.emplace_back(row.row);
         imush->RowName.emplace_back(row.name);
         imush->RowPrice.emplace_back(row.price);
@@ -47,6 +50,10 @@ void BuildLichImushWindow(engine::GameObject& parent, SceneObjects& objects) {
     imush->PopupBuyText = Label(*popup.popup, "Text", {kTop, {420, 190}, {0, -92}}, {22, kText, true});
     imush->LngBtnYes = popup.yesLabel;
     imush->LngBtnNo = popup.noLabel;
+
+    const InfoSheetCard sheet = BuildInfoSheet(window);
+    imush->InfoSheetWindow = sheet.sheet;
+    imush->InfoSheetText = sheet.text;
 
     objects.imushWindow = &window;
     objects.imush = imush;

@@ -3,8 +3,10 @@
 // caption, the step button, and once, over all of it, the continue-or-new panel with its question before a stored game
 // is deleted.
 
+#include "economy/ProtectionPanel.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "navigation/StepCounter.h"
 #include "navigation/UIMainMenu.h"
 #include "platform/GooglePlayConnector.h"
 #include "scene/EconomyWidgets.h"
@@ -59,6 +61,11 @@ void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
     }));
     ImageBox(*gear, "Icon", {kCentre, {48, 48}, {0, 0}}, "sprites/ui/settings.svg");
 
+    // The protections right of the history button.
+    engine::GameObject* shield =
+        &Panel(*window, "ButtonProtection", {{0, 1}, {56, 56}, {78, -18}}, kCard, 28)->gameObject();
+    ImageBox(*shield, "Icon", {kCentre, {42, 42}, {0, 0}}, "sprites/ui/shield.svg");
+
     engine::GameObject* grid = Node(*window, "Grid", {kTop, {520, 550}, {0, -86}});
     kariera::GooglePlayConnector* games = objects.connector;
     engine::GameObject* languages = objects.languageWindow;
@@ -91,6 +98,24 @@ void BuildMainWindow(engine::GameObject& parent, SceneObjects& objects) {
     label.SetSizeDelta({label.sizeDelta().x - 90.0f, label.sizeDelta().y});
     label.SetAnchoredPosition({label.anchoredPosition().x + 31.0f, label.anchoredPosition().y});
     office->BtnNext = next.label;
+    // Under the caption, inside the button: which step of the year it takes.
+    label.SetSizeDelta({label.sizeDelta().x, label.sizeDelta().y - 26.0f});
+    label.SetAnchoredPosition({label.anchoredPosition().x, label.anchoredPosition().y + 11.0f});
+    engine::Text* step = Label(*window, "StepCounter", {kBottom, {300, 26}, {24, 30}},
+                               {17, engine::Color::FromRgba8(0xDD, 0xF5, 0xE6), false});
+    auto* counter = step->gameObject().AddComponent<kariera::StepCounter>();
+    counter->patternKey = "Office.StepCounter";
+    counter->label = step;
+
+    // The list of protections, over the office until its OK.
+    auto* protection = window->AddComponent<kariera::ProtectionPanel>();
+    engine::GameObject* list = BuildNoticeCard(*window, "Protection", {496, 580}, 10, "Popup.Ok");
+    Label(*list, "Caption", {kTop, {440, 50}, {0, -20}}, kCaption, "Protection.Caption");
+    protection->ListText =
+        Label(*list, "Text", {kTop, {452, 400}, {0, -76}}, {19, kText, false, engine::TextAnchor::UpperLeft});
+    protection->Panel = list;
+    shield->AddComponent<engine::Button>()->onClick.AddListener(
+        Sounded(kSoundTap, [protection] { protection->Open(); }));
 
     // The continue-or-new panel, over the whole office until it is answered.
     engine::GameObject* panel = Fill(*window, "NewGamePanel");

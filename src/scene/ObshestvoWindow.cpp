@@ -17,6 +17,7 @@ using namespace ui;
 
 void BuildObshestvoWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuObshestvo>(parent, "Obshestvo", "ObshCaption");
+    AddExitStepNote(built.frame);
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuObshestvo* society = built.menu;
     society->RowYear = Label(window, "Year", {kTop, {480, 36}, {0, -94}}, kHeading);

@@ -17,6 +17,7 @@ using namespace ui;
 
 void BuildPodchinennieWindow(engine::GameObject& parent, SceneObjects& objects) {
     const auto built = BuildWindow<kariera::UIMenuPodchinennie>(parent, "Podchinennie", {});
+    AddExitStepNote(built.frame);
     engine::GameObject& window = *built.frame.window;
     kariera::UIMenuPodchinennie* podch = built.menu;
 
@@ -36,8 +37,9 @@ void BuildPodchinennieWindow(engine::GameObject& parent, SceneObjects& objects) 
     podch->CaptionRow2 = Label(*headings, "Price", {kRight, {250, kHeadings}, {-14, 0}},
                                {18, kGold, true, engine::TextAnchor::MiddleRight});
     for (int i = 0; i < kRows; ++i) {
-        const ItemRow row =
-            BuildItemRow(*table, i, kHeadings + 8.0f, kRowHeight, [podch, i] { podch->OnButtonNanyatUvolit(i); });
+        const ItemRow row = BuildItemRow(
+            *table, i, kHeadings + 8.0f, kRowHeight, [podch, i] { podch->OnButtonNanyatUvolit(i); },
+            [podch, i] { podch->OnButtonInfo(i); });
         podch->Row.emplace_back(row.row);
         podch->RowName.emplace_back(row.name);
         podch->RowPrice.emplace_back(row.price);
@@ -55,6 +57,10 @@ void BuildPodchinennieWindow(engine::GameObject& parent, SceneObjects& objects) 
     podch->PopupBuyText = Label(*popup.popup, "Text", {kTop, {420, 190}, {0, -92}}, {22, kText, true});
     podch->LngBtnYes = popup.yesLabel;
     podch->LngBtnNo = popup.noLabel;
+
+    const InfoSheetCard sheet = BuildInfoSheet(window);
+    podch->InfoSheetWindow = sheet.sheet;
+    podch->InfoSheetText = sheet.text;
 
     objects.podchWindow = &window;
     objects.podch = podch;

@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "navigation/StepCounter.h"
 #include "scene/UiKit.h"
 
 namespace scene {
@@ -19,6 +20,13 @@ WindowFrame BuildWindowFrame(engine::GameObject& parent, std::string name, std::
     frame.exit = exit.button;
     frame.exitLabel = exit.label;
     return frame;
+}
+
+void AddExitStepNote(const WindowFrame& frame) {
+    engine::Text* note = Label(*frame.window, "ExitStep", {kBottom, {480, 28}, {0, 98}}, {17, kMuted});
+    auto* counter = note->gameObject().AddComponent<kariera::StepCounter>();
+    counter->patternKey = "Window.ExitStep";
+    counter->label = note;
 }
 
 }  // namespace scene

@@ -29,6 +29,9 @@ struct WindowFrame {
 /// and the exit button "ButtonExit" (its binding is the window's: exit->onClick).
 WindowFrame BuildWindowFrame(engine::GameObject& parent, std::string name, std::string_view captionKey);
 
+/// Beside the exit button of a window whose exit takes a step: "ExitStep", which step that is.
+void AddExitStepNote(const WindowFrame& frame);
+
 /// A window frame and the menu component on its window.
 template <class Menu>
 struct MenuWindow {

@@ -22,15 +22,17 @@ namespace services {
 
 namespace {
 
+// The breakdown's columns came later: a table stored before them is given them, its rows reading
+// `breakdown` 0 (none kept) and the figures 0.
 constexpr std::string_view kCreate =
     "CREATE TABLE IF NOT EXISTS life_history(year INTEGER PRIMARY KEY NOT NULL, age INTEGER NOT NULL, "
     "status INTEGER NOT NULL, cash INTEGER NOT NULL, deposit INTEGER NOT NULL, credit INTEGER NOT NULL, "
-    "worth INTEGER NOT NULL, income INTEGER NOT NULL, expenses INTEGER NOT NULL)";
-constexpr std::string_view kInsert =
-    "INSERT OR REPLACE INTO life_history(year, age, status, cash, deposit, credit, worth, income, expenses) "
-    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
-constexpr std::string_view kSelect =
-    "SELECT year, age, status, cash, deposit, credit, worth, income, expenses FROM life_history ORDER BY year";
+    "worth INTEGER NOT NULL, income INTEGER NOT NULL, expenses INTEGER NOT NULL, "
+    "breakdown INTEGER NOT NULL DEFAULT 0, business_income INTEGER NOT NULL DEFAULT 0, "
+    "dividends INTEGER NOT NULL DEFAULT 0, interest INTEGER NOT NULL DEFAULT 0, upkeep INTEGER NOT NULL DEFAULT 0, "
+    "wages INTEGER NOT NULL DEFAULT 0, credit_instalment INTEGER NOT NULL DEFAULT 0, "
+    "misfortune_losses INTEGER NOT NULL DEFAULT 0)";
+constexpr std::string_view kColumns = "PRAGMA table_info(life_history)";
 
 // A year's events, numbered from 0 in the order they happened.
 constexpr std::string_view kCreateEvents =
@@ -57,6 +59,48 @@ constexpr std::array<Field, 9> kFields{{{"year", &YearRecord::year},
                                         {"worth", &YearRecord::worth},
                                         {"income", &YearRecord::income},
                                         {"expenses", &YearRecord::expenses}}};
+
+// The breakdown's figures, after the flag that says it was kept.
+struct BreakdownField {
+    const char* name;
+    std::int32_t YearBreakdown::*member;
+};
+constexpr std::array<BreakdownField, 7> kBreakdownFields{{{"business_income", &YearBreakdown::business},
+                                                          {"dividends", &YearBreakdown::dividends},
+                                                          {"interest", &YearBreakdown::interest},
+                                                          {"upkeep", &YearBreakdown::upkeep},
+                                                          {"wages", &YearBreakdown::wages},
+                                                          {"credit_instalment", &YearBreakdown::credit},
+                                                          {"misfortune_losses", &YearBreakdown::misfortunes}}};
+constexpr const char* kBreakdownFlag = "breakdown";
+
+// "INSERT OR REPLACE ..." and "SELECT ..." over the record's columns, and the breakdown's with them.
+std::string InsertSql(bool breakdown) {
+    std::string names;
+    std::string values;
+    int n = 0;
+    const auto add = [&](const char* name) {
+        names += (n ? ", " : "") + std::string(name);
+        values += (n ? ", ?" : "?") + std::to_string(n + 1);
+        ++n;
+    };
+    for (const Field& f : kFields) add(f.name);
+    if (breakdown) {
+        add(kBreakdownFlag);
+        for (const BreakdownField& f : kBreakdownFields) add(f.name);
+    }
+    return "INSERT OR REPLACE INTO life_history(" + names + ") VALUES(" + values + ")";
+}
+
+std::string SelectSql(bool breakdown) {
+    std::string names;
+    for (const Field& f : kFields) names += (names.empty() ? "" : ", ") + std::string(f.name);
+    if (breakdown) {
+        names += std::string(", ") + kBreakdownFlag;
+        for (const BreakdownField& f : kBreakdownFields) names += std::string(", ") + f.name;
+    }
+    return "SELECT " + names + " FROM life_history ORDER BY year";
+}
 
 // The history's failures reach the log once per run and file: a damaged table would otherwise
 // repeat the same line every year.
@@ -85,12 +129,16 @@ LifeHistory::LifeHistory(SettingsStore& store) : store_(store), file_(store.path
             }
         };
     };
-    // A table (or a view) of that name but of another shape fails here, not at every use: compiled
-    // afresh, since a cached statement would only notice at its next step.
-    available_ = store_.Read("the life's history", tryTo([](Database& db) {
-                                 db.Execute(kCreate);
-                                 const Statement probe(db.handle(), kSelect);
-                             }));
+    available_ = store_.Read("the life's history", tryTo([](Database& db) { db.Execute(kCreate); }));
+    if (available_) {
+        breakdownColumns_ = GiveBreakdownColumns();
+        insert_ = InsertSql(breakdownColumns_);
+        select_ = SelectSql(breakdownColumns_);
+        // A table (or a view) of that name but of another shape fails here, not at every use: compiled
+        // afresh, since a cached statement would only notice at its next step.
+        available_ = store_.Read("the life's history",
+                                 tryTo([this](Database& db) { const Statement probe(db.handle(), select_); }));
+    }
     if (!available_) {
         Report("kept", why.c_str());
         return;
@@ -103,6 +151,44 @@ LifeHistory::LifeHistory(SettingsStore& store) : store_(store), file_(store.path
 }
 
 LifeHistory::~LifeHistory() = default;
+
+bool LifeHistory::GiveBreakdownColumns() {
+    std::set<std::string> present;
+    const bool read = store_.Read("the life's history", [&present](Database& db) {
+        Statement& columns = db.Prepare(kColumns);
+        while (columns.Step()) present.insert(columns.ColumnText(1));
+        columns.Reset();
+    });
+    if (!read) return false;
+    std::vector<std::string> missing;
+    if (!present.count(kBreakdownFlag)) missing.emplace_back(kBreakdownFlag);
+    for (const BreakdownField& f : kBreakdownFields) {
+        if (!present.count(f.name)) missing.emplace_back(f.name);
+    }
+    if (missing.empty()) return true;
+    // One write of the store: every column is added, or none.
+    const bool added = store_.Write("the history's new columns", [&missing](Database& db) {
+        for (const std::string& name : missing) {
+            db.Execute("ALTER TABLE life_history ADD COLUMN " + name + " INTEGER NOT NULL DEFAULT 0");
+        }
+    });
+    if (added) return true;
+    // Once per run and file, like the other failures, but apart from them: the years are kept.
+    bool first = false;
+    {
+        const std::lock_guard<std::mutex> lock(reportedLock);
+        static std::set<std::string> files;
+        first = files.insert(file_).second;
+    }
+    if (first) engine::Log::Warning("History: the years are kept without where the money came from");
+    return false;
+}
+
+std::vector<std::string> LifeHistory::BreakdownNames() {
+    std::vector<std::string> names;
+    for (const BreakdownField& f : kBreakdownFields) names.emplace_back(f.name);
+    return names;
+}
 
 void LifeHistory::Report(const char* what, const char* why) const {
     {
@@ -118,8 +204,15 @@ bool LifeHistory::Append(const YearRecord& record) {
     // The year's row and its events are writes of the store's batch: one that fails fails the
     // year end's save whole.
     return store_.Write("the year's record", [this, &record](Database& db) {
-        Statement& s = db.Prepare(kInsert);
-        for (std::size_t i = 0; i < kFields.size(); ++i) s.Bind(static_cast<int>(i) + 1, record.*kFields[i].member);
+        Statement& s = db.Prepare(insert_);
+        int column = 1;
+        for (const Field& f : kFields) s.Bind(column++, record.*f.member);
+        if (breakdownColumns_) {
+            s.Bind(column++, record.breakdown ? 1 : 0);
+            const YearBreakdown none;
+            const YearBreakdown& b = record.breakdown ? *record.breakdown : none;
+            for (const BreakdownField& f : kBreakdownFields) s.Bind(column++, b.*f.member);
+        }
         s.Run();
         if (!events_) return;
         db.Prepare(kDeleteEvents).Bind(1, record.year).Run();
@@ -135,11 +228,17 @@ bool LifeHistory::Append(const YearRecord& record) {
 std::vector<YearRecord> LifeHistory::Records() const {
     std::vector<YearRecord> records;
     if (!available_) return records;
-    const bool read = store_.Read("the life's history", [&records](Database& db) {
-        Statement& s = db.Prepare(kSelect);
+    const bool read = store_.Read("the life's history", [this, &records](Database& db) {
+        Statement& s = db.Prepare(select_);
         while (s.Step()) {
             YearRecord r;
-            for (std::size_t i = 0; i < kFields.size(); ++i) r.*kFields[i].member = s.ColumnInt(static_cast<int>(i));
+            int column = 0;
+            for (const Field& f : kFields) r.*f.member = s.ColumnInt(column++);
+            if (breakdownColumns_ && s.ColumnInt(column++) != 0) {
+                YearBreakdown b;
+                for (const BreakdownField& f : kBreakdownFields) b.*f.member = s.ColumnInt(column++);
+                r.breakdown = b;
+            }
             records.push_back(r);
         }
         s.Reset();
@@ -185,6 +284,9 @@ void LifeHistory::WriteJson(const std::vector<YearRecord>& records, std::ostream
     for (const YearRecord& r : records) {
         nlohmann::ordered_json row;
         for (const Field& f : kFields) row[f.name] = r.*f.member;
+        for (const BreakdownField& f : kBreakdownFields) {
+            row[f.name] = r.breakdown ? nlohmann::ordered_json((*r.breakdown).*f.member) : nlohmann::ordered_json();
+        }
         nlohmann::ordered_json events = nlohmann::ordered_json::array();
         for (const YearEvent& e : r.events) {
             events.push_back(
@@ -197,10 +299,17 @@ void LifeHistory::WriteJson(const std::vector<YearRecord>& records, std::ostream
 }
 
 void LifeHistory::WriteCsv(const std::vector<YearRecord>& records, std::ostream& out) {
+    // The breakdown's columns follow the record's own, so a reader of the first nine keeps working;
+    // a year that kept no breakdown leaves them empty.
     for (std::size_t i = 0; i < kFields.size(); ++i) out << (i ? "," : "") << kFields[i].name;
+    for (const BreakdownField& f : kBreakdownFields) out << ',' << f.name;
     out << '\n';
     for (const YearRecord& r : records) {
         for (std::size_t i = 0; i < kFields.size(); ++i) out << (i ? "," : "") << r.*kFields[i].member;
+        for (const BreakdownField& f : kBreakdownFields) {
+            out << ',';
+            if (r.breakdown) out << (*r.breakdown).*f.member;
+        }
         out << '\n';
     }
 }

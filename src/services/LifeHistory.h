@@ -51,6 +51,20 @@ struct YearEvent {
     friend bool operator==(const YearEvent&, const YearEvent&) = default;
 };
 
+/// Where a year's money came from and went, as the annual report added it up, and what the year's
+/// misfortunes took (the cash lost plus the value of the shares stolen; a loss can be negative).
+struct YearBreakdown {
+    std::int32_t business = 0;   // the businesses' incomes, the job's salary included
+    std::int32_t dividends = 0;  // on the shares held
+    std::int32_t interest = 0;   // the deposit's
+    std::int32_t upkeep = 0;     // of the property (0 or positive, as are wages and credit)
+    std::int32_t wages = 0;
+    std::int32_t credit = 0;  // the credit's instalment
+    std::int32_t misfortunes = 0;
+
+    friend bool operator==(const YearBreakdown&, const YearBreakdown&) = default;
+};
+
 /// One finished year as the annual report showed it and as it was saved.
 struct YearRecord {
     std::int32_t year = 0;  // the calendar year the report closed
@@ -63,6 +77,8 @@ struct YearRecord {
     std::int32_t income = 0;        // the report's income
     std::int32_t expenses = 0;      // the report's expenses (0 or negative)
     std::vector<YearEvent> events;  // in the order they happened since the year before was saved
+    /// The income by source and expenses by kind; none for a year stored before they were kept.
+    std::optional<YearBreakdown> breakdown;
 
     friend bool operator==(const YearRecord&, const YearRecord&) = default;
 };
@@ -86,6 +102,10 @@ public:
     /// Whether the history can be kept in this file (false: no file, or a table it cannot use).
     [[nodiscard]] bool available() const noexcept { return available_; }
 
+    /// The names of the breakdown's figures, in the order of the JSON members and CSV columns that
+    /// follow the record's own (null, or an empty cell, for a year that kept none).
+    [[nodiscard]] static std::vector<std::string> BreakdownNames();
+
     /// The records as one JSON array, a member per field and an `events` array of objects.
     static void WriteJson(const std::vector<YearRecord>& records, std::ostream& out);
     /// The records as CSV: a header row, then one row per year, numbers unformatted (no events).
@@ -98,10 +118,16 @@ public:
 private:
     void Report(const char* what, const char* why) const;
     void ReadEvents(std::vector<YearRecord>& records) const;
+    /// Adds the breakdown's columns to a table stored before them; false when it has none and
+    /// cannot be given them (a store that cannot be written), so the years are kept without.
+    bool GiveBreakdownColumns();
     SettingsStore& store_;
     std::string file_;  // the store's file, by which failures are logged once
     bool available_ = false;
     bool events_ = false;  // the events table is usable too
+    bool breakdownColumns_ = false;
+    std::string insert_;  // the statements for the columns the table has
+    std::string select_;
 };
 
 }  // namespace services

@@ -321,15 +321,21 @@ TEST(Birja, TheCountReadsAsASignedNumberAndATextThatIsNotOneKeepsThePrevious) {
         // The whole product; the cash after it stops at the limit.
         {"2147483647", 2147483647, "40 x 2147483647 = " + kGold + "85899345880", "2147.48" + CoreWorld::T("Money.M")},
     };
-    for (const auto& c : cases) {
-        world.input->SetText(c.typed);
-        world.birja->OnInputChange();
-        EXPECT_EQ(world.birja->popupCount, c.count) << '"' << c.typed.substr(0, 30) << '"';
-        // Selling with no cash leaves the proceeds as the cash.
-        const std::string proceeds =
-            c.cashAfter.empty() ? c.bottom.substr(c.bottom.rfind(kGold) + kGold.size()) : c.cashAfter;
-        EXPECT_EQ(world.birja->PopupBuyBottomText->text(),
-                  kGold + c.bottom + "\n" + CoreWorld::T("Deal.CashAfter", {kGold + proceeds}));
+    // With no shares held any count sells nothing; with the most a row can hold the sale goes ahead.
+    for (const std::int32_t held : {0, std::numeric_limits<std::int32_t>::max()}) {
+        kariera::Wallet::Set(world.birja->kolvo[0], held);
+        for (const auto& c : cases) {
+            world.input->SetText(c.typed);
+            world.birja->OnInputChange();
+            EXPECT_EQ(world.birja->popupCount, c.count) << '"' << c.typed.substr(0, 30) << '"';
+            // Selling with no cash leaves the proceeds as the cash.
+            const std::string proceeds =
+                c.cashAfter.empty() ? c.bottom.substr(c.bottom.rfind(kGold) + kGold.size()) : c.cashAfter;
+            const std::string cue = c.count > held
+                                        ? "<color=#D05A5AFF>" + CoreWorld::T("Deal.SharesShort", {"0"}) + "</color>"
+                                        : CoreWorld::T("Deal.CashAfter", {kGold + proceeds});
+            EXPECT_EQ(world.birja->PopupBuyBottomText->text(), kGold + c.bottom + "\n" + cue) << held;
+        }
     }
 }
 

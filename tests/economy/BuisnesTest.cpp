@@ -201,12 +201,14 @@ TEST(Buisnes, BuyingAtExactlyTheCashSucceedsAndOneLessCostsHalfThePrice) {
         world.buisnes->prices[static_cast<std::size_t>(c.row)] = c.price;
         kariera::Wallet::Set(world.gp->money, c.cash);
         world.buisnes->OnButtonSelectedRow(c.row);
-        // The question names the business and ends with the cash left, or with what is missing.
-        const std::string last = c.price <= c.cash
-                                     ? CoreWorld::T("Deal.CashAfter", {kGold + std::to_string(c.cash - c.price)})
-                                     : "<color=#D05A5AFF>" +
-                                           CoreWorld::T("Deal.CashShort", {kGold + std::to_string(c.price - c.cash)}) +
-                                           "</color>";
+        // The question names the business and ends with the cash left, or with what is missing and
+        // the fine that Yes then takes: the one the press takes below.
+        const std::string last =
+            c.price <= c.cash ? CoreWorld::T("Deal.CashAfter", {kGold + std::to_string(c.cash - c.price)})
+                              : "<color=#D05A5AFF>" +
+                                    CoreWorld::T("Deal.CashShortFine", {kGold + std::to_string(c.price - c.cash),
+                                                                        kGold + std::to_string(c.cash - c.after)}) +
+                                    "</color>";
         EXPECT_EQ(world.buisnes->PopupBuyText->text(),
                   world.buisnes->names[static_cast<std::size_t>(c.row)] + "\n" +
                       CoreWorld::T("BuisStoimostPok", {std::to_string(c.price), std::to_string(c.cash)}) + "\n" + last);

@@ -131,21 +131,19 @@ TEST(HistoryWindow, TheOfficeOpensTheChartAndTheChronicleOfTheStoredYears) {
         "<color=#A9B6CCFF>Worth $15000 · cash $-500</color>",
         "• Won the election: now " + world.gp().StatusName(1),
         "• Lost a lawsuit: $2500",
-        "<color=#FFCD00FF>2030 · age 30 · " + world.gp().StatusName(0) + "</color>",
-        "<color=#A9B6CCFF>Worth $9000 · cash $2000</color>",
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(TextAt(world, "Windows/History/Chronicle/Row" + std::to_string(i)), expected[i]) << i;
     }
     EXPECT_FALSE(Interactable(world, "Windows/History/Chronicle/ButtonNewer"));
 
-    // Eleven lines through nine rows: the arrow and the wheel stop at the oldest line.
+    // Eleven lines through seven rows: the arrow and the wheel stop at the oldest line.
     world.Click("Windows/History/Chronicle/ButtonOlder");
-    EXPECT_EQ(TextAt(world, "Windows/History/Chronicle/Row8"), "• A good year: the report closed in profit");
-    EXPECT_EQ(TextAt(world, "Windows/History/Chronicle/Row7"), "• Business bought: Bar, $7000");
+    EXPECT_EQ(TextAt(world, "Windows/History/Chronicle/Row6"), "• A good year: the report closed in profit");
+    EXPECT_EQ(TextAt(world, "Windows/History/Chronicle/Row5"), "• Business bought: Bar, $7000");
     EXPECT_FALSE(Interactable(world, "Windows/History/Chronicle/ButtonOlder"));
     engine::Input::SetPrimaryPointer(false, world.Find("Windows/History/Chronicle")->transform().worldRect().center());
-    engine::Input::AddScroll(1.0f);  // up: towards the newer years
+    engine::Input::AddScroll(2.0f);  // up: towards the newer years, past the newest line
     world.Frames(1);
     EXPECT_EQ(world.Find("Windows/History/Chronicle")->GetComponent<kariera::HistoryChronicle>()->offset(), 0);
 
@@ -212,7 +210,7 @@ TEST(HistoryChart, EachYearLabelNamesItsOwnYearOnceAndSitsOnIt) {
 TEST(HistoryWindow, TheChronicleShowsWhereItIsAndJumpsToAChosenYear) {
     GameWorld world;
     world.StartNewGame();
-    Store(QuietYears(40));  // three lines a year: 120 lines through nine rows
+    Store(QuietYears(40));  // three lines a year: 120 lines through seven rows
     world.Click("Windows/Main/ButtonHistory");
     const std::string chronicle = "Windows/History/Chronicle";
     const auto& thumb = world.Find(chronicle + "/Track/Thumb")->transform();
@@ -227,7 +225,7 @@ TEST(HistoryWindow, TheChronicleShowsWhereItIsAndJumpsToAChosenYear) {
     engine::EventSystem keys(world.scene);
     ASSERT_TRUE(keys.KeyDown(engine::Key::End));
     EXPECT_FLOAT_EQ(thumb.anchorMin().y, 0.0f);
-    EXPECT_EQ(heading(6).rfind(yearLine(2030), 0), 0u) << heading(6);  // the first year, at the foot
+    EXPECT_EQ(heading(4).rfind(yearLine(2030), 0), 0u) << heading(4);  // the first year, at the foot
     EXPECT_FALSE(Interactable(world, chronicle + "/ButtonOlder"));
 
     world.Click("Windows/History/Chart/Plot/Year1");

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -69,14 +70,19 @@ void ExpectCsvOf(const std::vector<services::YearRecord>& records) {
     std::istringstream lines(csv.str());
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line, "year,age,status,cash,deposit,credit,worth,income,expenses");
+    EXPECT_EQ(line,
+              "year,age,status,cash,deposit,credit,worth,income,expenses,business_income,dividends,interest,upkeep,"
+              "wages,credit_instalment,misfortune_losses");
     for (const services::YearRecord& r : records) {
         ASSERT_TRUE(std::getline(lines, line));
+        ASSERT_TRUE(r.breakdown) << "every year played keeps where its money came from";
+        const services::YearBreakdown& b = *r.breakdown;
         std::vector<std::int32_t> numbers;
         std::istringstream cells(line);
         for (std::string cell; std::getline(cells, cell, ',');) numbers.push_back(std::stoi(cell));
         EXPECT_EQ(numbers, (std::vector<std::int32_t>{r.year, r.age, r.status, r.cash, r.deposit, r.credit, r.worth,
-                                                      r.income, r.expenses}));
+                                                      r.income, r.expenses, b.business, b.dividends, b.interest,
+                                                      b.upkeep, b.wages, b.credit, b.misfortunes}));
     }
     EXPECT_FALSE(std::getline(lines, line));
 }
@@ -98,6 +104,11 @@ TEST(LifeHistory, EachYearEndStoresTheFiguresOfItsStateDump) {
         EXPECT_EQ(records[i].status, s["statusId"].get<int>());
         EXPECT_EQ(records[i].worth, s["worth"].get<int>());
         EXPECT_EQ(records[i].deposit, s["bank"]["vklad"].get<int>());
+        // The parts add up to the report's own totals.
+        ASSERT_TRUE(records[i].breakdown);
+        const services::YearBreakdown& b = *records[i].breakdown;
+        EXPECT_EQ(b.business + b.dividends + b.interest, records[i].income);
+        EXPECT_EQ(-(b.upkeep + b.wages + b.credit), records[i].expenses);
     }
     EXPECT_EQ(static_cast<int>(records.size()), world.gp().currentYear - world.gp().startYear);
     ExpectCsvOf(records);
@@ -487,6 +498,35 @@ TEST(LifeHistory, TheRecordAndTheSaveAreOneTransaction) {
     EXPECT_EQ(store.GetInt("gp_currentYear"), savedYear + 1);
     ASSERT_EQ(Records().size(), 2u);
     EXPECT_EQ(Records().back(), gp.YearEndRecord(1, -1));
+}
+
+// The year's misfortune losses are summed as the totals are: held to the 32-bit range, never wrapped.
+// A loss is negative when a debt outweighs the worth.
+TEST(LifeHistory, TheYearsMisfortuneLossesStopAtTheLimits) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::vector<std::int32_t> losses;
+        std::int32_t sum;
+    } cases[] = {
+        {{100, -30}, 70},
+        {{kMax, kMax}, kMax},
+        {{kMin, kMin}, kMin},
+        {{kMax, 1, kMin}, 0},  // summed whole, not stopped at the limit on the way
+    };
+    GameWorld world;
+    world.StartNewGame("30");
+    kariera::GamePlay& gp = world.gp();
+    for (const auto& c : cases) {
+        gp.yearEvents.clear();
+        for (const std::int32_t loss : c.losses) {
+            gp.RecordEvent({.kind = "misfortune", .detail = "PipecSud", .amount = loss});
+        }
+        gp.RecordEvent({.kind = "fine", .amount = 5});  // not a misfortune
+        const services::YearRecord r = gp.YearEndRecord(0, 0);
+        ASSERT_TRUE(r.breakdown);
+        EXPECT_EQ(r.breakdown->misfortunes, c.sum) << c.losses.size();
+    }
 }
 
 // Puts a table of another shape in the place of `table`, as a damaged or a foreign file has it.

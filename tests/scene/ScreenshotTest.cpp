@@ -29,6 +29,8 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace scene::testing {
@@ -128,6 +130,44 @@ void FortyYearLife(GameWorld& w) {
     app::ScriptRunner runner(w.scene, w.hooks(), out, {script.parent_path(), fs::path(KARIERA_SOURCE_DIR) / "assets"});
     const auto failure = runner.RunAll(parsed.commands);
     ASSERT_FALSE(failure) << failure->line << ": " << failure->why;
+}
+
+// What the player sees before buying: the office's protections, the rows' info sheets, the fine
+// a Yes would take, and a credit running.
+void OfficeProtection(GameWorld& w) {
+    w.StartNewGame();
+    w.gp().statusId = 3;  // the longest list
+    w.Click("Windows/Main/ButtonProtection");
+}
+void PropertyInfo(GameWorld& w) {
+    OpenOfficeTile(w, "Btn05");
+    w.Click("Windows/LichImush/Rows/Row4/Info");
+}
+void StaffInfo(GameWorld& w) {
+    OpenOfficeTile(w, "Btn06");
+    w.Click("Windows/Podchinennie/Rows/Row1/Info");
+}
+void BusinessInfo(GameWorld& w) {
+    OpenOfficeTile(w, "Btn04");
+    w.Click("Windows/Buisnes/Rows/Row5/Info");
+}
+void StockInfo(GameWorld& w) {
+    OpenOfficeTile(w, "Btn03");
+    w.Click("Windows/Birja/Rows/Row1/Info");
+}
+void PropertyFine(GameWorld& w) {
+    OpenOfficeTile(w, "Btn05");
+    w.Click("Windows/LichImush/Rows/Row5/Button");
+}
+void DepositFine(GameWorld& w) {
+    OpenOfficeTile(w, "Btn02");
+    w.Click("Windows/Bank/Rows/Row1/Button");
+    w.Type("Windows/Bank/PopupVklad/Input", "99999999");
+}
+void StockSellNotHeld(GameWorld& w) {
+    OpenOfficeTile(w, "Btn03");
+    w.Click("Windows/Birja/Rows/Row3/ButtonMinus");
+    w.Type("Windows/Birja/PopupBuy/Input", "40");
 }
 
 // The history window over the forty-year life.
@@ -246,6 +286,22 @@ const Screen kScreens[] = {
      {"Windows/Finance/Rows", "Windows/Finance/Worth"}},
     {"bank_credit_status_en", BankWithCredit, "Windows/Bank/Credit/Value", "en"},
     {"bank_credit_status_ru", BankWithCredit, "Windows/Bank/Credit/Value", "ru"},
+    {"office_protection_en", OfficeProtection, "Windows/Main/Protection/Caption", "en"},
+    {"office_protection_ru", OfficeProtection, "Windows/Main/Protection/Caption", "ru"},
+    {"property_info_en", PropertyInfo, "Windows/LichImush/InfoSheet/Text", "en"},
+    {"property_info_ru", PropertyInfo, "Windows/LichImush/InfoSheet/Text", "ru"},
+    {"staff_info_en", StaffInfo, "Windows/Podchinennie/InfoSheet/Text", "en"},
+    {"staff_info_ru", StaffInfo, "Windows/Podchinennie/InfoSheet/Text", "ru"},
+    {"businesses_info_en", BusinessInfo, "Windows/Buisnes/InfoSheet/Text", "en"},
+    {"businesses_info_ru", BusinessInfo, "Windows/Buisnes/InfoSheet/Text", "ru"},
+    {"stock_info_en", StockInfo, "Windows/Birja/InfoSheet/Text", "en"},
+    {"stock_info_ru", StockInfo, "Windows/Birja/InfoSheet/Text", "ru"},
+    {"property_fine_en", PropertyFine, "Windows/LichImush/PopupBuy/Text", "en"},
+    {"property_fine_ru", PropertyFine, "Windows/LichImush/PopupBuy/Text", "ru"},
+    {"bank_deposit_fine_en", DepositFine, "Windows/Bank/PopupVklad/Caption", "en"},
+    {"bank_deposit_fine_ru", DepositFine, "Windows/Bank/PopupVklad/Caption", "ru"},
+    {"stock_sell_not_held_en", StockSellNotHeld, "Windows/Birja/PopupBuy/Bottom", "en"},
+    {"stock_sell_not_held_ru", StockSellNotHeld, "Windows/Birja/PopupBuy/Bottom", "ru"},
     {"advert_overlay",
      [](GameWorld& w) {
          OpenWheel(w, 0);
@@ -665,6 +721,7 @@ TEST(FocusRingScreenshot, RingsTheFocusedOfficeTile) {
     world.StartNewGame();
     engine::EventSystem events(world.scene);
     ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the history button left of the caption
+    ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the protections beside it
     ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the settings gear beside the caption
     ASSERT_TRUE(events.KeyDown(engine::Key::Tab));  // the first tile
     ASSERT_TRUE(events.KeyDown(engine::Key::Down));
