@@ -13,7 +13,8 @@
 // reads it (the low 32 bits of its integer value, a flag being anything but 0); the history reads
 // and writes out as JSON and CSV; the year can be played through to its report and paid; the
 // year-end save leaves each key holding the game's own value, adds the closed year's record with
-// the game's figures, and leaves every other year's record and events as they were.
+// the game's figures (unless overwritten bytes left a history table the game cannot use), and
+// leaves every other year's record and events as they were.
 //
 // The input: one byte of options (bit 0: the file's tables let values be NULL and of any type, as
 // a foreign program may make them; bit 1: the game runs in Russian; bit 2: history rows follow the
@@ -613,6 +614,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         recorded = recorded || (r.year == closed && r.status == gp.statusId && r.cash == gp.money &&
                                 r.deposit == gp.part_Bank->vklad && r.credit == gp.part_Bank->kredit_money);
     }
-    Check(recorded, "the closed year has no record of the game's figures");
+    // (Overwritten bytes may leave a valid file whose history table is of another shape, in its
+    // schema's text: the game then goes on without the history, as with any table it cannot use.)
+    const bool kept = services::LifeHistory(services::SettingsStore::Instance()).available();
+    Check(recorded || (damaged && !kept), "the closed year has no record of the game's figures");
     return 0;
 }
