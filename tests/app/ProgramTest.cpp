@@ -65,7 +65,6 @@ TEST_F(ProgramTest, FailuresGiveOneLineAndTheirStatus) {
     const std::string data = (dir_ / "data").string();
     const std::string badLine = Script("bad.script", "frames 1\n\npress Demo/Nothing\ndump state\n");
     const std::string badSyntax = Script("syntax.script", "dump state\nframes many\n");
-    std::ofstream(dir_ / "blocker") << "a file where the data directory should be";
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -91,9 +90,62 @@ TEST_F(ProgramTest, FailuresGiveOneLineAndTheirStatus) {
         EXPECT_EQ(err_.str(), row.err);
         EXPECT_EQ(out_.str(), "");  // a syntax error stops before the first dump; a failing line after it
     }
+}
+
+// A --data-dir that cannot be used is a wrong value: one line that names it (escaped, and cut
+// when long) with the reason, and status 2.
+TEST_F(ProgramTest, ADataDirectoryThatCannotBeUsedIsAWrongValue) {
     const std::string good = Script("good.script", "frames 1\n");
-    EXPECT_EQ(Run({"--headless", "--script", good, "--data-dir", (dir_ / "blocker" / "data").string()}), 1);
-    EXPECT_NE(err_.str().find("kariera: cannot create directory"), std::string::npos) << err_.str();
+    std::ofstream(dir_ / "blocker") << "a file where the data directory should be";
+    const std::string longName = (dir_ / std::string(5000, 'd')).string();
+    struct Case {
+        std::string dataDir;
+        std::string shownStart;  // how the line names it
+        std::string reason;
+    };
+    const Case table[] = {
+        {(dir_ / "blocker").string(), "'" + (dir_ / "blocker").string() + "'", "Not a directory"},
+        {(dir_ / "blocker" / "data").string(), "'" + (dir_ / "blocker" / "data").string() + "'", "Not a directory"},
+        {longName, "'" + longName.substr(0, 96) + "\u2026' (" + std::to_string(longName.size()) + " bytes)",
+         "File name too long"},
+        // A file system that makes no folders, as a read-only mount.
+        {"/proc/self/kariera", "'/proc/self/kariera'", "No such file or directory"},
+        {(dir_ / "blocker" / "red\x1b[31m\nline").string(), "'" + (dir_ / "blocker").string() + "/red\\x1b[31m\\nline'",
+         "Not a directory"},
+    };
+    for (const Case& row : table) {
+        EXPECT_EQ(Run({"--headless", "--script", good, "--data-dir", row.dataDir}), 2) << row.shownStart;
+        EXPECT_EQ(err_.str(), "kariera: cannot create directory " + row.shownStart + ": " + row.reason + "\n");
+        EXPECT_EQ(out_.str(), "");
+    }
+}
+
+// A failing line's values reach the terminal escaped and, when long, cut: one short line still.
+TEST_F(ProgramTest, AFailingLineShowsItsValuesEscapedAndCut) {
+    const std::string data = (dir_ / "data").string();
+    const std::string huge(120 * 1024, '7');
+    struct Case {
+        std::string line;
+        std::string failure;
+    };
+    const Case table[] = {
+        {std::string("press Demo/A\0B\x1b[2J\x7f", 19), "no such object 'Demo/A\\x00B\\x1b[2J\\x7f'"},
+        {"press Demo/Bell\a\vhere", "no such object 'Demo/Bell\\x07\\x0bhere'"},
+        {"set presses 1" + huge + "x",
+         "'1" + huge.substr(0, 95) + "\u2026' (" + std::to_string(huge.size() + 2) + " bytes) is not a number"},
+    };
+    for (const Case& row : table) {
+        const std::string script = Script("values.script", "frames 1\n" + row.line + "\n");
+        EXPECT_EQ(Run({"--headless", "--script", script, "--data-dir", data}), 1);
+        EXPECT_EQ(err_.str(), script + ":2: " + row.failure + "\n");
+    }
+    // A reason that names the long file again keeps its start and its end.
+    const std::string script = Script("long.script", "export history " + (dir_ / huge).string() + "\n");
+    EXPECT_EQ(Run({"--headless", "--script", script, "--data-dir", data}), 1);
+    const std::string line = err_.str();
+    EXPECT_LE(line.size(), 1100u);
+    EXPECT_EQ(line.rfind(script + ":1: export '", 0), 0u) << line;
+    EXPECT_TRUE(line.ends_with(": File name too long\n")) << line;
 }
 
 TEST_F(ProgramTest, AScriptWithoutPermissionIsAWrongArgument) {
