@@ -86,8 +86,7 @@ public:
     /// Whether the history can be kept in this file (false: no file, or a table it cannot use).
     [[nodiscard]] bool available() const noexcept { return db_ != nullptr; }
 
-    /// The records as one JSON array, a member per field and an `events` array of objects; bytes of
-    /// a text that are not UTF-8 are replaced.
+    /// The records as one JSON array, a member per field and an `events` array of objects.
     static void WriteJson(const std::vector<YearRecord>& records, std::ostream& out);
     /// The records as CSV: a header row, then one row per year, numbers unformatted (no events).
     static void WriteCsv(const std::vector<YearRecord>& records, std::ostream& out);
