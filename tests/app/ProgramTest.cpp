@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "engine/Application.h"
 #include "support/DemoScene.h"
+#include "support/FaultyDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,16 @@ TEST_F(ProgramTest, ADataDirectoryThatCannotBeUsedIsAWrongValue) {
         EXPECT_EQ(err_.str(), "kariera: cannot create directory " + row.shownStart + ": " + row.reason + "\n");
         EXPECT_EQ(out_.str(), "");
     }
+
+    // A folder under a read-only mount (for a user who is not root: a folder without write permission).
+    const std::filesystem::path mount = dir_ / "mount";
+    std::filesystem::create_directory(mount);
+    const testsupport::FaultyDisk readOnly = testsupport::FaultyDisk::ReadOnly(mount);
+    if (!readOnly) GTEST_SKIP() << "cannot make a folder read-only here: " << readOnly.reason();
+    const std::string under = (mount / "kariera").string();
+    EXPECT_EQ(Run({"--headless", "--script", good, "--data-dir", under}), 2);
+    const std::string reason = ::geteuid() == 0 ? "Read-only file system" : "Permission denied";
+    EXPECT_EQ(err_.str(), "kariera: cannot create directory '" + under + "': " + reason + "\n");
 }
 
 // A failing line's values reach the terminal escaped and, when long, cut: one short line still.
