@@ -36,9 +36,18 @@ std::string Escaped(std::string_view text) {
 }
 
 std::string Quoted(std::string_view value) {
-    if (value.size() <= kShownValueBytes) return "'" + Escaped(value) + "'";
-    const std::size_t cut = LetterStart(value, kShownValueBytes);
-    return "'" + Escaped(value.substr(0, cut)) + "\u2026' (" + std::to_string(value.size()) + " bytes)";
+    // Letter by letter (a byte, or a UTF-8 lead with at most three continuation bytes), until what
+    // is shown, escapes included, reaches the limit.
+    std::string shown;
+    std::size_t used = 0;
+    while (used < value.size() && shown.size() < kShownValueBytes) {
+        std::size_t end = used + 1;
+        while (end < value.size() && end < used + 4 && (static_cast<unsigned char>(value[end]) & 0xc0) == 0x80) ++end;
+        shown += Escaped(value.substr(used, end - used));
+        used = end;
+    }
+    if (used == value.size()) return "'" + shown + "'";
+    return "'" + shown + "\u2026' (" + std::to_string(value.size()) + " bytes)";
 }
 
 std::string MessageLine(std::string_view line) {

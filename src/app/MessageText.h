@@ -13,14 +13,14 @@
 
 namespace app {
 
-/// The bytes of a value shown in full; beyond them it is cut.
-inline constexpr std::size_t kShownValueBytes = 96;
+/// The bytes of a value shown (its escapes counted); beyond them it is cut.
+inline constexpr std::size_t kShownValueBytes = 200;
 /// The bytes of a message line shown in full; beyond them its middle gives way.
 inline constexpr std::size_t kShownLineBytes = 1024;
 
 /// `text` with its control bytes escaped.
 [[nodiscard]] std::string Escaped(std::string_view text);
-/// `value` in single quotes, escaped, and cut beyond kShownValueBytes: 'abc…' (120000 bytes).
+/// `value` in single quotes, escaped, and cut where it shows kShownValueBytes: 'abc…' (120000 bytes).
 [[nodiscard]] std::string Quoted(std::string_view value);
 /// `line` escaped, and beyond kShownLineBytes its start and end around "…".
 [[nodiscard]] std::string MessageLine(std::string_view line);
