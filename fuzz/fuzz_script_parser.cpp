@@ -1,5 +1,6 @@
 // Fuzzes the script parser: any text gives commands or an error, never a crash, and what it gives
-// holds together (lines in order and inside the text, numbers in their ranges).
+// holds together (lines in order and inside the text, numbers in their ranges); an error's reason
+// shows no control byte raw and stays short, whatever the line held.
 
 #include "app/ScriptParser.h"
 
@@ -7,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -46,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (parsed.error) {
         Check(parsed.error->line > previous && parsed.error->line <= lines);
-        Check(!parsed.error->why.empty());
+        const std::string& why = parsed.error->why;
+        Check(!why.empty());
+        Check(std::none_of(why.begin(), why.end(), [](char c) { return (c >= 0 && c < 0x20) || c == 0x7f; }));
+        Check(why.size() <= 512);
     }
     return 0;
 }

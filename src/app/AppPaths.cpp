@@ -1,5 +1,7 @@
 #include "app/AppPaths.h"
 
+#include "app/MessageText.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -48,7 +50,7 @@ std::optional<std::filesystem::path> AppPaths::AssetsDirectory(std::string& erro
     if (const char* value = std::getenv("KARIERA_ASSETS"); value && *value) {
         const std::filesystem::path path(value);
         if (std::filesystem::is_directory(path, ec)) return path;
-        error = "KARIERA_ASSETS is '" + path.string() + "', which is not a directory";
+        error = "KARIERA_ASSETS is " + Quoted(path.string()) + ", which is not a directory";
         return std::nullopt;
     }
     // Linux names the running program's file here, wherever it was started from and however.
@@ -79,7 +81,8 @@ bool AppPaths::CreateDirectory(const std::filesystem::path& directory, std::stri
     if (std::filesystem::is_directory(directory, ec)) return true;
     std::filesystem::create_directories(directory, ec);
     if (ec || !std::filesystem::is_directory(directory, ec)) {
-        error = "cannot create directory '" + directory.string() + "': " + (ec ? ec.message() : "not a directory");
+        error =
+            "cannot create directory " + Quoted(directory.string()) + ": " + (ec ? ec.message() : "not a directory");
         return false;
     }
     return true;

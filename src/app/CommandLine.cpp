@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/MessageText.h"
 #include "engine/sdl/SdlBackend.h"
 
 #include <charconv>
@@ -51,13 +52,13 @@ constexpr OptionSpec kOptions[] = {
         if (value.empty()) return std::string(name) + " needs a path";
         (name == "--script" ? options.script : options.dataDir) = std::filesystem::path(value);
     } else if (name == "--lang") {
-        if (!IsLanguageCode(value)) return "--lang expects a language code such as en or ru, not '" + value + "'";
+        if (!IsLanguageCode(value)) return "--lang expects a language code such as en or ru, not " + Quoted(value);
         options.language = value;
     } else if (name == "--seed") {
         std::uint64_t seed = 0;
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
         if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
-            return "--seed expects a whole number from 0 to 18446744073709551615, not '" + value + "'";
+            return "--seed expects a whole number from 0 to 18446744073709551615, not " + Quoted(value);
         }
         options.seed = seed;
     }
@@ -77,7 +78,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (option.name == name) spec = &option;
         }
         if (!spec) {
-            result.error = "unknown option '" + arg + "'";
+            result.error = "unknown option " + Quoted(arg);
             return result;
         }
         std::string value;
@@ -144,7 +145,7 @@ std::string CommandLine::Help() {
         "                     Down, Enter, Space, Escape, Backspace, Home or End\n"
         "PATH is the names of objects from the canvas joined by '/', e.g. Windows/Main/ButtonNext.\n"
         "Exit status: 0 when every line ran, 1 when one failed, 2 for a wrong command line\n"
-        "(a script that cannot be read included).\n"
+        "(a script that cannot be read and a --data-dir that cannot be made included).\n"
         "\n"
         "Environment:\n"
         "  KARIERA_PLAYER_NAME=NAME   the local games profile's name (default: the login name)\n"

@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/CommandLine.h"
 #include "app/InstalledServices.h"
+#include "app/MessageText.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "engine/Random.h"
@@ -71,6 +72,11 @@ bool ReadFile(const std::filesystem::path& file, std::string& text, std::string&
     return true;
 }
 
+// A script's failure: "FILE:LINE: why", one line.
+std::string ScriptLine(const std::filesystem::path& script, int line, const std::string& why) {
+    return MessageLine(script.string() + ':' + std::to_string(line) + ": " + why);
+}
+
 std::string Joined(const std::vector<std::string>& words) {
     std::string joined;
     for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
@@ -82,7 +88,7 @@ std::string Joined(const std::vector<std::string>& words) {
 int Program::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const CommandLine::Result parsed = CommandLine::Parse(args);
     if (!parsed.error.empty()) {
-        err << "kariera: " << parsed.error << " (see kariera --help)\n";
+        err << MessageLine("kariera: " + parsed.error + " (see kariera --help)") << '\n';
         return kUsage;
     }
     const ProgramOptions& options = parsed.options;
@@ -116,12 +122,13 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
         std::string text;
         std::string why;
         if (!ReadFile(*options.script, text, why)) {
-            err << "kariera: cannot read the script '" << options.script->string() << "': " << why << '\n';
+            err << MessageLine("kariera: cannot read the script " + Quoted(options.script->string()) + ": " + why)
+                << '\n';
             return kUsage;
         }
         script = ScriptParser::Parse(text);
         if (script.error) {
-            err << options.script->string() << ':' << script.error->line << ": " << script.error->why << '\n';
+            err << ScriptLine(*options.script, script.error->line, script.error->why) << '\n';
             return kFailure;
         }
     }
@@ -137,7 +144,9 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
     if (options.language) {
         const std::vector<std::string> languages = localization.languages();
         if (std::find(languages.begin(), languages.end(), *options.language) == languages.end()) {
-            err << "kariera: no language '" << *options.language << "' (there are: " << Joined(languages) << ")\n";
+            err << MessageLine("kariera: no language " + Quoted(*options.language) +
+                               " (there are: " + Joined(languages) + ")")
+                << '\n';
             return kUsage;
         }
         localization.SetLanguage(*options.language);
@@ -145,8 +154,9 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
 
     const auto dataDir = AppPaths::DataDirectory(options.dataDir, error);
     if (!dataDir || !AppPaths::CreateDirectory(*dataDir, error)) {
-        err << "kariera: " << error << '\n';
-        return kFailure;
+        // A --data-dir that cannot be used is a wrong value; a default one that cannot be made is not.
+        err << MessageLine("kariera: " + error) << '\n';
+        return options.dataDir ? kUsage : kFailure;
     }
     // A headless run keeps the built-in vibration, which only records the calls.
     const InstalledServices installed(localization, {.dataDirectory = *dataDir,
@@ -167,7 +177,7 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
         ScriptRunner runner(scene, *hooks, out, {scriptDir.empty() ? "." : scriptDir, *assets});
         if (auto failure = runner.RunAll(script.commands)) {
             out.flush();
-            err << options.script->string() << ':' << failure->line << ": " << failure->why << '\n';
+            err << ScriptLine(*options.script, failure->line, failure->why) << '\n';
             status = kFailure;
         }
         // The end of a run is the end of the program, as when the window closes: the quitting

@@ -1,9 +1,10 @@
 #pragma once
 // The kariera program: reads the command line, finds the directories, opens the settings store and
 // the language files, builds the scene and plays it, in the window or headless under a script.
-// Exit status: 0 done, 1 a failure (no display, a script line that failed, a missing directory),
-// 2 a wrong command line (a script that cannot be read included). Its own messages go to `err` as
-// one line starting "kariera: "; only --help, --version and the script's dump lines go to `out`.
+// Exit status: 0 done, 1 a failure (no display, a script line that failed, a default data
+// directory that cannot be made), 2 a wrong command line (a script that cannot be read and a
+// --data-dir that cannot be made included). Its own messages go to `err` as one line starting
+// "kariera: "; only --help, --version and the script's dump lines go to `out`.
 
 #include "scene/SceneHooks.h"
 

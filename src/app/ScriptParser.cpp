@@ -1,5 +1,7 @@
 #include "app/ScriptParser.h"
 
+#include "app/MessageText.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -57,7 +59,7 @@ constexpr std::array kKeyNames{
         names += names.empty() ? "" : ", ";
         names += k.name;
     }
-    return "unknown key '" + std::string(word) + "' (" + names + ")";
+    return "unknown key " + Quoted(word) + " (" + names + ")";
 }
 
 [[nodiscard]] bool IsSpace(char c) noexcept { return c == ' ' || c == '\t'; }
@@ -86,19 +88,17 @@ struct Words {
     return result;
 }
 
-[[nodiscard]] std::string Quote(std::string_view word) { return "'" + std::string(word) + "'"; }
-
 // A whole decimal number in [min, max], or the reason it is not one.
 [[nodiscard]] std::optional<std::string> ParseWhole(std::string_view word, std::int64_t min, std::int64_t max,
                                                     std::int64_t& out) {
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec == std::errc::result_out_of_range && end == word.data() + word.size()) {
-        return Quote(word) + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")";
+        return Quoted(word) + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")";
     }
-    if (ec != std::errc() || end != word.data() + word.size()) return Quote(word) + " is not a number";
+    if (ec != std::errc() || end != word.data() + word.size()) return Quoted(word) + " is not a number";
     if (value < min || value > max) {
-        return Quote(word) + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")";
+        return Quoted(word) + " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")";
     }
     out = value;
     return std::nullopt;
@@ -111,10 +111,10 @@ struct Words {
     const auto [end, ec] = std::from_chars(first, word.data() + word.size(), value);
     const bool whole = end == word.data() + word.size() && first != end;
     if (whole && (negative || ec == std::errc::result_out_of_range)) {
-        return Quote(word) + " is out of range (0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+        return Quoted(word) + " is out of range (0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()) +
                ")";
     }
-    if (ec != std::errc() || !whole) return Quote(word) + " is not a number";
+    if (ec != std::errc() || !whole) return Quoted(word) + " is not a number";
     out = value;
     return std::nullopt;
 }
@@ -125,12 +125,12 @@ struct Words {
     double seconds = 0.0;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), seconds);
     if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(seconds)) {
-        return Quote(word) + " is not a number";
+        return Quoted(word) + " is not a number";
     }
     const double exact = seconds * ScriptParser::kFramesPerSecond;
     constexpr auto kMax = static_cast<double>(std::numeric_limits<std::int32_t>::max());
     if (seconds < 0.0 || exact > kMax) {
-        return Quote(word) + " is out of range (0 to " +
+        return Quoted(word) + " is out of range (0 to " +
                std::to_string(std::numeric_limits<std::int32_t>::max() / ScriptParser::kFramesPerSecond) + " seconds)";
     }
     const double rounded = std::ceil(exact - 1e-9);
@@ -146,7 +146,7 @@ struct Words {
     for (const Grammar& g : kGrammar) {
         if (g.word == words.front()) grammar = &g;
     }
-    if (!grammar) return "unknown command " + Quote(words.front());
+    if (!grammar) return "unknown command " + Quoted(words.front());
     const auto given = static_cast<int>(words.size()) - 1;
     if (given < grammar->arguments) return "missing argument (" + std::string(grammar->usage) + ")";
     const bool restIsText = grammar->word == "type";
@@ -176,7 +176,7 @@ struct Words {
     if (word == "toggle") {
         command.verb = ScriptVerb::Toggle;
         command.path = words[1];
-        if (words[2] != "on" && words[2] != "off") return "expected on or off, got " + Quote(words[2]);
+        if (words[2] != "on" && words[2] != "off") return "expected on or off, got " + Quoted(words[2]);
         command.on = words[2] == "on";
         return std::nullopt;
     }
@@ -200,12 +200,12 @@ struct Words {
         } else if (words[1] == "history") {
             command.verb = ScriptVerb::DumpHistory;
         } else {
-            return "unknown dump " + Quote(words[1]) + " (state, screen, tree or history)";
+            return "unknown dump " + Quoted(words[1]) + " (state, screen, tree or history)";
         }
         return std::nullopt;
     }
     if (word == "export") {
-        if (words[1] != "history") return "unknown export " + Quote(words[1]) + " (history)";
+        if (words[1] != "history") return "unknown export " + Quoted(words[1]) + " (history)";
         command.verb = ScriptVerb::ExportHistory;
         command.path = words[2];
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "app/MessageText.h"
 #include "app/SceneDump.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
@@ -22,8 +23,6 @@
 
 namespace app {
 namespace {
-
-std::string Quote(const std::string& text) { return "'" + text + "'"; }
 
 // Where `touch` holds the pointer: the middle of the canvas.
 constexpr engine::Vector2 kTouchPoint{engine::Scene::kCanvasWidth * 0.5f, engine::Scene::kCanvasHeight * 0.5f};
@@ -93,17 +92,17 @@ template <typename T>
 T* ScriptRunner::Operable(const std::string& path, std::string& why) const {
     engine::GameObject* object = FindTopmost(path);
     if (!object || object->destroyPending()) {
-        why = "no such object " + Quote(path);
+        why = "no such object " + Quoted(path);
         return nullptr;
     }
     if (!object->activeInHierarchy()) {
-        why = Quote(path) + " is hidden";
+        why = Quoted(path) + " is hidden";
         return nullptr;
     }
     T* widget = object->GetComponent<T>();
     if (!widget) return nullptr;
     if (!widget->IsInteractable()) {
-        why = Quote(path) + " is not interactable";
+        why = Quoted(path) + " is not interactable";
         return nullptr;
     }
     if (auto blocked = Reachable(*widget, path)) {
@@ -120,8 +119,8 @@ std::optional<std::string> ScriptRunner::Reachable(const engine::Selectable& wid
     const engine::EventSystem events(scene_);
     if (events.SelectableAt(centre) == &widget) return std::nullopt;
     const engine::Graphic* top = events.Raycast(centre);
-    if (!top) return Quote(path) + " cannot be clicked: nothing at its centre takes the pointer";
-    return Quote(path) + " is covered by " + Quote(top->gameObject().Path());
+    if (!top) return Quoted(path) + " cannot be clicked: nothing at its centre takes the pointer";
+    return Quoted(path) + " is covered by " + Quoted(top->gameObject().Path());
 }
 
 std::optional<std::string> ScriptRunner::Press(const std::string& path) {
@@ -136,13 +135,13 @@ std::optional<std::string> ScriptRunner::Press(const std::string& path) {
         return std::nullopt;
     }
     if (!why.empty()) return why;
-    return Quote(path) + " is not a button or toggle";
+    return Quoted(path) + " is not a button or toggle";
 }
 
 std::optional<std::string> ScriptRunner::SetToggle(const std::string& path, bool on) {
     std::string why;
     auto* toggle = Operable<engine::Toggle>(path, why);
-    if (!toggle) return why.empty() ? Quote(path) + " is not a toggle" : why;
+    if (!toggle) return why.empty() ? Quoted(path) + " is not a toggle" : why;
     toggle->SetIsOn(on);
     return std::nullopt;
 }
@@ -152,7 +151,7 @@ std::optional<std::string> ScriptRunner::SetToggle(const std::string& path, bool
 std::optional<std::string> ScriptRunner::Type(const std::string& path, const std::string& text) {
     std::string why;
     auto* field = Operable<engine::InputField>(path, why);
-    if (!field) return why.empty() ? Quote(path) + " is not an input field" : why;
+    if (!field) return why.empty() ? Quoted(path) + " is not an input field" : why;
     field->SetFocused(true);
     field->SetText(std::string());
     field->Type(text);
@@ -171,7 +170,7 @@ std::optional<std::string> ScriptRunner::Screenshot(const std::string& file) {
     const std::filesystem::path target = ScriptFile(file);
     std::string error;
     if (!engine::sdl::RenderToPng(scene_, settings_.assetsDirectory, target, error)) {
-        return "screenshot " + Quote(target.string()) + " failed: " + error;
+        return "screenshot " + Quoted(target.string()) + " failed: " + error;
     }
     return std::nullopt;
 }
@@ -182,7 +181,7 @@ std::optional<std::string> ScriptRunner::ExportHistory(const std::string& file) 
     const std::filesystem::path target = ScriptFile(file);
     const auto records = services::LifeHistory(services::SettingsStore::Instance()).Records();
     if (auto why = services::LifeHistory::ExportCsv(records, target)) {
-        return "export " + Quote(target.string()) + " failed: " + *why;
+        return "export " + Quoted(target.string()) + " failed: " + *why;
     }
     return std::nullopt;
 }

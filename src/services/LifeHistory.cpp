@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/WholeFile.h"
 #include "services/Database.h"
+#include "services/JsonText.h"
 #include "services/SettingsStore.h"
 
 #include <nlohmann/json.hpp>
@@ -295,7 +296,7 @@ void LifeHistory::WriteJson(const std::vector<YearRecord>& records, std::ostream
         row["events"] = std::move(events);
         array.push_back(std::move(row));
     }
-    out << array.dump(2) << '\n';
+    out << JsonText(array, 2) << '\n';
 }
 
 void LifeHistory::WriteCsv(const std::vector<YearRecord>& records, std::ostream& out) {

@@ -1,6 +1,7 @@
 #include "services/LocalAnalyticsService.h"
 
 #include "engine/Log.h"
+#include "services/JsonText.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -48,8 +49,7 @@ void LocalAnalyticsService::LogAppEvent(std::string_view name, std::optional<dou
     if (value) line["value"] = *value;
     for (const auto& [key, text] : parameters) line["parameters"][key] = text;
     line["time"] = Timestamp();
-    // Bytes that are not UTF-8 are replaced rather than failing the whole line.
-    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string text = JsonText(line);
 
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);

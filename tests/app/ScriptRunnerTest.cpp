@@ -23,6 +23,9 @@
 #include <iterator>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace app {
 namespace {
 
@@ -261,6 +264,80 @@ TEST_F(ScriptRunnerTest, HistoryIsDumpedAsJsonAndExportedWholeOrNotAtAll) {
     std::filesystem::create_directory(blocked);
     EXPECT_NE(Run("export history " + blocked.string()), "");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "folder.csv.part"));
+}
+
+TEST_F(ScriptRunnerTest, HistoryWithBytesThatAreNotUtf8IsDumpedWithThemReplaced) {
+    // Another program, or a damaged disk, may leave such a text in the events table.
+    services::LifeHistory history(store_);
+    ASSERT_TRUE(history.Append({2030, 30, 0, 500, 0, 0, 500, 900, -400, {{"misfortune", "Bad\xff\xfeKey", -1, 0, 7}}}));
+
+    EXPECT_EQ(Run("dump history"), "");
+    const nlohmann::json dumped = nlohmann::json::parse(TakeOutput());
+    ASSERT_EQ(dumped.size(), 1u);
+    EXPECT_EQ(dumped[0]["events"][0]["detail"], "Bad\uFFFD\uFFFDKey");
+    EXPECT_EQ(dumped[0]["events"][0]["amount"], 7);
+}
+
+// Only a regular file is replaced, or a new one made; anything else is refused and left as it is.
+// A link to a regular file is written through, as an editor saves through it: the player's own
+// arrangement (an export linked into a synced folder) keeps working, and the link stays a link.
+TEST_F(ScriptRunnerTest, ExportAndScreenshotWriteOnlyRegularFiles) {
+    namespace fs = std::filesystem;
+    const testsupport::TempDir dir("kariera-targets");
+    // A device node of our own (/dev/full's numbers) where one can be made; else /dev/full itself,
+    // which a user who cannot make nodes cannot replace either.
+    const fs::path node = dir.path() / "full";
+    const fs::path device = ::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0 ? node : fs::path("/dev/full");
+    const fs::path fifo = dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = dir.path() / "folder";
+    fs::create_directory(folder);
+    const fs::path linkToDevice = dir.path() / "to-device";
+    fs::create_symlink(device, linkToDevice);
+    const fs::path regular = dir.path() / "regular";
+    std::ofstream(regular) << "old";
+    const fs::path linked = dir.path() / "linked";
+    std::ofstream(linked) << "old";
+    const fs::path linkToRegular = dir.path() / "to-regular";
+    fs::create_symlink(linked, linkToRegular);
+
+    struct Case {
+        fs::path target;
+        const char* refusal;  // nullptr: written
+        fs::path written;     // the regular file that then holds the bytes
+    };
+    const Case table[] = {
+        {device, "a device", {}},
+        {fifo, "a FIFO", {}},
+        {folder, "a directory", {}},
+        {linkToDevice, "a device", {}},
+        {linkToRegular, nullptr, linked},
+        {regular, nullptr, regular},
+        {dir.path() / "new", nullptr, dir.path() / "new"},
+    };
+    for (const Case& row : table) {
+        for (const std::string verb : {"export", "screenshot"}) {
+            const std::string line = (verb == "export" ? "export history " : "screenshot ") + row.target.string();
+            const fs::file_type before = fs::symlink_status(row.target).type();
+            const std::string failure = Run("frames 1\n" + line);
+            if (row.refusal) {
+                EXPECT_EQ(failure, "2: " + verb + " '" + row.target.string() + "' failed: " + row.target.string() +
+                                       " is " + row.refusal + ", not a regular file")
+                    << line;
+                EXPECT_EQ(fs::symlink_status(row.target).type(), before) << line << " left it as it was";
+            } else {
+                EXPECT_EQ(failure, "") << line;
+                std::ifstream in(row.written, std::ios::binary);
+                std::string got(4, '\0');
+                in.read(got.data(), 4);
+                EXPECT_EQ(got, verb == "export" ? "year" : "\x89PNG") << line;
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(row.written))) << line;
+            }
+            fs::path part = row.target;
+            EXPECT_FALSE(fs::exists(fs::symlink_status(part += ".part"))) << line;
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(linkToRegular)) << "the link stays a link";
 }
 
 TEST_F(ScriptRunnerTest, RunStopsAtTheFailingLine) {

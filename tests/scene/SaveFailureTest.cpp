@@ -146,5 +146,22 @@ TEST(SaveFailure, AStoreThatCanOnlyBeReadOffersItsGameAndSaysOnceThatNothingIsSa
     EXPECT_EQ(ReadFile(data / "settings.sqlite"), bytes);
 }
 
+// A full disk before the first start: there is no saved game, and the notice does not speak of one.
+TEST(SaveFailure, AFullDiskAtTheFirstStartSaysThatThisLifeWillNotBeSaved) {
+    const TempDir dir;
+    const std::pair<const char*, const char*> languages[] = {{"en", "saved game"}, {"ru", "сохранённ"}};
+    for (const auto& [language, savedGame] : languages) {
+        const FaultyDisk disk = FaultyDisk::Small(dir / language, 256);
+        if (!disk) GTEST_SKIP() << "no full disk on this machine: " << disk.reason();
+        disk.Fill();
+        GameWorld world(false, language, nullptr, disk.path());
+        world.StartNewGame();
+        const std::vector<std::string> seen = world.CloseMessages();
+        ASSERT_EQ(seen.size(), 1u) << language << ": told once, in the office";
+        EXPECT_EQ(seen[0], kariera::Localize("Save.ReadOnlyNotice")) << language;
+        EXPECT_EQ(seen[0].find(savedGame), std::string::npos) << language << ": " << seen[0];
+    }
+}
+
 }  // namespace
 }  // namespace scene::testing

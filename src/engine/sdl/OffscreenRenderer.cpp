@@ -130,6 +130,11 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& file, std::string& 
     }
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) {
+        // The folder's own reason (a read-only disk, no permission), not the missing folder's.
+        error = "cannot create the folder " + file.parent_path().string() + ": " + ec.message();
+        return false;
+    }
     if (auto why = WriteWholeFile(file, bytes)) {
         error = *why;
         return false;

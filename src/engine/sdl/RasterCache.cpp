@@ -1,6 +1,7 @@
 #include "engine/sdl/RasterCache.h"
 
 #include "engine/WholeFile.h"
+#include "engine/sdl/SvgSize.h"
 
 #include <SDL_image.h>
 
@@ -104,6 +105,10 @@ void RasterCache::Write(const std::filesystem::path& file, SDL_Surface* surface)
 }
 
 SurfacePtr RasterCache::Rasterize(std::string_view svg, int width, int height) {
+    if (!SvgGivesItsSize(svg)) {
+        SDL_SetError("not an SVG picture that gives its size (width and height, or a viewBox)");
+        return nullptr;
+    }
     const std::filesystem::path file = EntryFile(svg, width, height);
     if (!file.empty()) {
         if (SurfacePtr cached = Read(file, width, height)) return cached;
@@ -118,9 +123,7 @@ SurfacePtr RasterCache::Rasterize(std::string_view svg, int width, int height) {
 }
 
 SurfacePtr RasterCache::RasterizeFile(const std::filesystem::path& file, int width, int height) {
-    const std::string svg = ReadWhole(file);
-    if (svg.find("<svg") == std::string::npos) return nullptr;
-    return Rasterize(svg, width, height);
+    return Rasterize(ReadWhole(file), width, height);
 }
 
 }  // namespace engine::sdl

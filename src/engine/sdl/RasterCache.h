@@ -22,7 +22,7 @@ public:
     explicit RasterCache(std::filesystem::path directory);
 
     /// `svg` (SVG text) at `width` x `height` pixels, from the disk when it is there; null when the
-    /// text cannot be rasterised.
+    /// text cannot be rasterised or does not give its size (SvgGivesItsSize).
     [[nodiscard]] SurfacePtr Rasterize(std::string_view svg, int width, int height);
     /// The same for an SVG file; null when it cannot be read.
     [[nodiscard]] SurfacePtr RasterizeFile(const std::filesystem::path& file, int width, int height);

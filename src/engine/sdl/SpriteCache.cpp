@@ -135,12 +135,6 @@ SDL_Surface* SpriteCache::LoadFile(const std::string& path, int width, int heigh
         }
         source = svgSources_.emplace(path, bytes.str()).first;
     }
-    // SDL_image 2.6 leaks the parsed picture of an SVG it cannot use, so text that has no <svg>
-    // element at all is refused here.
-    if (source->second.find("<svg") == std::string::npos) {
-        SDL_SetError("not an SVG file");
-        return nullptr;
-    }
     return rasters_.Rasterize(source->second, width, height).release();
 }
 

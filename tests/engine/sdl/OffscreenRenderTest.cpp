@@ -670,6 +670,28 @@ TEST(ScreenshotFile, AFullDiskFailsAndLeavesNothingBehind) {
     EXPECT_TRUE(engine::sdl::OffscreenRenderer::ReadPng(file));
 }
 
+// A folder for the picture that cannot be made gives its own reason, not that of the file missing
+// inside it.
+TEST(ScreenshotFile, AFolderThatCannotBeMadeGivesItsReason) {
+    engine::Scene scene;
+    Background(scene);
+    TempDir dir;
+    // A folder without write permission, where that stops this user; else a system folder that
+    // makes no folders of its own.
+    fs::path locked = dir.path() / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(locked.c_str(), W_OK) == 0) locked = "/sys";
+    if (locked == "/sys" && !fs::exists("/sys/kernel")) GTEST_SKIP() << "no folder that this user cannot write";
+    const fs::path folder = locked / "kariera-screenshots";
+    std::string error;
+    EXPECT_FALSE(engine::sdl::RenderToPng(scene, fs::path(KARIERA_SOURCE_DIR) / "assets", folder / "shot.png", error));
+    EXPECT_EQ(error.rfind("cannot create the folder " + folder.string() + ": ", 0), 0u) << error;
+    EXPECT_EQ(error.find("No such file"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(folder));
+    fs::permissions(dir.path() / "locked", fs::perms::owner_all);
+}
+
 TEST(DesktopIcon, LoadsAsASpriteWithoutErrors) {
     engine::Scene scene;
     GameObject* icon = Block(scene, nullptr, "Icon", {256, 256}, {0, 0}, Color::White());

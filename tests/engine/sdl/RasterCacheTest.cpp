@@ -1,5 +1,6 @@
 #include "engine/sdl/RasterCache.h"
 #include "engine/sdl/SdlRuntime.h"
+#include "engine/sdl/SvgSize.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,45 @@ TEST_F(RasterCacheTest, WithoutADirectoryEveryPictureIsRasterisedAndNothingIsWri
     EXPECT_EQ(cache.rasterized(), 2u);
     EXPECT_TRUE(cache.EntryFile(kCircle, 16, 16).empty());
     EXPECT_FALSE(cache.RasterizeFile(dir / "missing.svg", 16, 16));
+}
+
+}  // namespace
+
+namespace {
+
+// SDL_image keeps the parsed picture of an SVG whose size comes out as nothing: such texts are
+// refused before it, and every text that gives its size is rasterised. Under the sanitizer build
+// a text that slipped through would show as a leak at exit.
+TEST(SvgSize, OnlyATextThatGivesItsSizeIsRasterised) {
+    engine::sdl::SdlRuntime::EnsureLibraries();
+    struct Case {
+        const char* svg;
+        bool rasterised;
+    };
+    const Case table[] = {
+        {"<svg width='10' height='10'><rect width='10' height='10'/></svg>", true},
+        {"<svg\nviewBox=\"0 0 10 8\"><rect width='10' height='8'/></svg>", true},
+        {"<svg width='4mm' height='10px'/>", true},
+        {"<svg viewBox='0,0,12,12' width='12' stroke-width='-1'></svg>", true},
+        {"<svg", false},
+        {"<svg></svg>", false},
+        {"<svg><rect width='10' height='10'/></svg>", false},  // sized by its shapes alone
+        {"<svg width='10'></svg>", false},
+        {"<svg width='0' height='10' viewBox='0 0 10 10'></svg>", false},
+        {"<svg width='-5' height='10' viewBox='0 0 10 10'></svg>", false},
+        {"<svg width='50%' height='10'></svg>", false},
+        {"<svg viewBox='0 0 0 10'></svg>", false},
+        {"<svg viewBox='0 0 ten 10'></svg>", false},
+        {"<svg width='10' height='10'><svg width='-1'/></svg>", false},
+        {"<svgx width='10' height='10'></svgx>", false},
+        {"<svg width='10' height='10'", false},
+    };
+    RasterCache cache{fs::path()};
+    for (const Case& row : table) {
+        EXPECT_EQ(engine::sdl::SvgGivesItsSize(row.svg), row.rasterised) << row.svg;
+        const SurfacePtr surface = cache.Rasterize(row.svg, 8, 8);
+        EXPECT_EQ(surface != nullptr, row.rasterised) << row.svg;
+    }
 }
 
 }  // namespace
