@@ -101,7 +101,8 @@ test('a first year played by touch equals the desktop program\'s, and a reload c
         // The age through the phone keyboard: tapping the field brings up the page's field.
         await tap(page, 'AgeMenu/Card/Input');
         await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'kariera-keyboard');
-        await page.keyboard.type('30');
+        // What the field's filter refuses (a letter in the age) does not stay in the page's field.
+        await page.keyboard.type('3x0');
         assert.strictEqual(await page.inputValue('#kariera-keyboard'), '30');
         await page.keyboard.press('Enter');
       }
