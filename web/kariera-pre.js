@@ -2,6 +2,7 @@
 // game's folder on the browser's storage, read in whole before the game starts. Copying back
 // happens only when the game asks (after a committed save), through Module.kariera_persist.
 Module['preRun'] = Module['preRun'] || [];
+const cacheDir = '/cache';
 Module['preRun'].push(function () {
   ENV['KARIERA_ASSETS'] = '/assets';
   const env = (Module['kariera'] && Module['kariera'].env) || {};
@@ -26,6 +27,11 @@ Module['preRun'].push(function () {
     refused(e.message || e);
     return;
   }
+  // The rasterised pictures, kept too so that a later visit rasterises nothing; copied once after
+  // the first frame, on their own mount (the saved game is copied only after its commits).
+  ENV['XDG_CACHE_HOME'] = cacheDir;
+  FS.mkdir(cacheDir);
+  FS.mount(IDBFS, {}, cacheDir);
   addRunDependency('kariera-store');
   FS.syncfs(true, function (error) {
     if (error) refused(error);
@@ -55,6 +61,14 @@ Module['preRun'].push(function () {
       else if (Module['onPersisted']) Module['onPersisted'](error || null);
     });
   }
+  // Only the pictures' cache, once the first frame has made it.
+  Module['kariera_keep_cache'] = function () {
+    if (Module['kariera_storage'] !== 'ok') return;
+    const mount = FS.lookupPath(cacheDir).node.mount;
+    mount.type.syncfs(mount, false, function (error) {
+      if (error) console.warn('kariera: the pictures cannot be kept in the browser: ' + error);
+    });
+  };
   Module['kariera_persist'] = function (callback) {
     if (Module['kariera_storage'] !== 'ok') return;
     if (callback) waiters.push(callback);

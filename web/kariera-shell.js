@@ -44,7 +44,10 @@
     },
     onAbort: (what) => fail('the game stopped: ' + what),
     // Called by the game when its first frame is drawn.
-    onFirstFrame: () => emit('kariera-ready', {}),
+    onFirstFrame: () => {
+      emit('kariera-ready', {});
+      if (Module.kariera_keep_cache) setTimeout(Module.kariera_keep_cache, 0);
+    },
     // Called when a copy of the saved game to the browser's storage ended.
     onPersisted: (error) => emit('kariera-persisted', { error: error ? String(error) : null }),
   };
