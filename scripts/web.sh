@@ -13,6 +13,7 @@
 # Nothing is downloaded from anywhere but Debian's archive.
 set -euo pipefail
 
+# shellcheck source-path=SCRIPTDIR source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 command="${1:-build}"
@@ -49,7 +50,7 @@ library_key() {
     local recipe
     recipe="$(printf '%s\n' "${library_sources[@]}" "$web_cflags" "$(emcc --version | head -n 1)")
 $(sed -n '/^build_libraries()/,/^}/p' "${BASH_SOURCE[0]}")"
-    echo "$(printf '%s' "$recipe" | sha256sum | cut -c1-16)"
+    printf '%s' "$recipe" | sha256sum | cut -c1-16
 }
 
 # fetch_sources DIR: apt-get source of every library into DIR, through a source list of our own.
