@@ -176,3 +176,35 @@ test('storage the browser refuses is told like a disk that cannot be written', {
     fs.rmSync(browser.userDataDir, { recursive: true, force: true });
   }
 });
+
+test('without WebGL the software renderer still fills the viewport', { skip: !chromiumPath() && 'no chromium on PATH' }, async () => {
+  const browser = await launch();
+  try {
+    await browser.context.addInitScript(() => {
+      window.localStorage.setItem('kariera.playerName', 'Tester');
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : getContext.call(this, kind, ...rest);
+      };
+    });
+    const page = await open(browser.context, `${server.url}?seed=${seed}`);
+    await waitReady(page);
+    await page.waitForTimeout(300);
+    // One pixel a point; the game's picture reaches the far corner of its letterbox, not only the
+    // top left part of the canvas.
+    const probe = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const scale = Math.min(c.width / 540, c.height / 960);
+      const x = Math.floor(c.width / 2 + 260 * scale);
+      const y = Math.floor(c.height / 2 + 470 * scale);
+      return { width: c.width, height: c.height, pixel: Array.from(c.getContext('2d').getImageData(x, y, 1, 1).data) };
+    });
+    assert.strictEqual(probe.width, 412);
+    assert.strictEqual(probe.height, 915);
+    assert.notDeepStrictEqual(probe.pixel.slice(0, 3), [0, 0, 0], 'the bottom right of the game is drawn');
+    assert.deepStrictEqual(page.errors, []);
+  } finally {
+    await browser.context.close();
+    fs.rmSync(browser.userDataDir, { recursive: true, force: true });
+  }
+});

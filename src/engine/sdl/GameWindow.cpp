@@ -134,6 +134,11 @@ bool GameWindow::Open() {
     WindowConfig config = WindowConfig::Load(options_.configDir);
     FitToDisplay(config.width, config.height);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+#ifdef __EMSCRIPTEN__
+    // A page's software renderer copies a surface of the window's size to the canvas: the canvas
+    // then has that size too, one pixel a point, rather than the device's pixels.
+    if (software) flags &= ~static_cast<Uint32>(SDL_WINDOW_ALLOW_HIGHDPI);
+#endif
     if (!software) flags |= SDL_WINDOW_OPENGL;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ =
