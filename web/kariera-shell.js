@@ -25,6 +25,7 @@
   if (params.has('mute')) args.push('--mute');
 
   let totalDependencies = 0;
+  let lastError = '';
   const canvas = document.getElementById('canvas');
 
   window.Module = {
@@ -32,7 +33,11 @@
     arguments: args,
     preRun: [],
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    printErr: (text) => {
+      console.warn(text);
+      lastError = text;
+    },
+    onStartFailed: () => fail(lastError || 'the game could not start'),
     // "Downloading data... (loaded/total)" while the .data file comes in.
     setStatus: (text) => {
       const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');

@@ -208,3 +208,15 @@ test('without WebGL the software renderer still fills the viewport', { skip: !ch
     fs.rmSync(browser.userDataDir, { recursive: true, force: true });
   }
 });
+
+test('a start that fails is told to the page with the game\'s reason', { skip: !chromiumPath() && 'no chromium on PATH' }, async () => {
+  const browser = await launch();
+  try {
+    await browser.context.addInitScript(() => window.localStorage.setItem('kariera.playerName', 'Tester'));
+    const page = await open(browser.context, `${server.url}?lang=xx`);
+    await assert.rejects(waitReady(page), /no language 'xx'/);
+  } finally {
+    await browser.context.close();
+    fs.rmSync(browser.userDataDir, { recursive: true, force: true });
+  }
+});
