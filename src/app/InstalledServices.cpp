@@ -1,6 +1,7 @@
 #include "app/InstalledServices.h"
 
 #include "engine/sdl/Rumble.h"
+#include "engine/sdl/SdlBackend.h"
 #include "services/StoreBackups.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ InstalledServices::InstalledServices(services::Localization& texts, const Servic
         games_.emplace(store_, *options.games);
         useGames_.emplace(*games_);
     }
+    if (options.keepStore) keepStore_ = store_.OnCommit(&engine::sdl::KeepStorage);
     if (options.rumble) {
         vibration_ = std::make_unique<RumbleVibration>();
         useVibration_.emplace(*vibration_);

@@ -32,6 +32,9 @@ struct ServiceOptions {
     /// Vibrates through SDL's haptic devices; false keeps the built-in vibration, which only
     /// records the calls.
     bool rumble = false;
+    /// Hands every committed save to the window's platform to keep (the browser copies the data
+    /// folder to its lasting storage; on the desktop the file is already on the disk).
+    bool keepStore = false;
     /// No sound for this run (--mute), whatever the sound setting holds.
     bool mute = false;
     /// False when the run names its language (--lang): the stored choice is then not applied.
@@ -52,6 +55,7 @@ private:
     // Each override comes after what it installs, so it ends first.
     services::SettingsStore store_;
     services::SettingsStore::Override useStore_{store_};
+    services::SettingsStore::CommitListener keepStore_;  // the browser's copy of each commit
     services::PlayerSettings settings_;
     services::PlayerSettings::Override useSettings_{settings_};
     services::Localization::Override useTexts_;

@@ -298,6 +298,7 @@ SettingsStore::CommitListener SettingsStore::OnCommit(std::function<void()> comm
 }
 
 void SettingsStore::NotifyCommitted() {
+    if (!persistent()) return;  // a store in memory has nothing to keep
     // A copy: a listener may end its own listening.
     const auto listeners = impl_->listeners;
     for (const auto& [id, committed] : listeners) {

@@ -13,9 +13,9 @@
 // so that any write that fails inside a Transaction fails that whole batch. Every moment at which
 // something new is in the file is a commit point that listeners hear of (OnCommit): the end of an
 // outermost Transaction that stored its batch, and a write made outside any Transaction that went
-// through (a setting, a score, a restored backup). Nothing is in the file between two of them, so
-// a copy of the file taken at a commit point (the browser keeps one in its persistent storage) is
-// always a whole state.
+// through (a setting, a score, a restored backup); a store in memory has none. Nothing is in the file between two of
+// them, so a copy of the file taken at a commit point (the browser keeps one in its persistent storage) is always a
+// whole state.
 //
 //   SettingsStore::CommitListener sync = store.OnCommit([] { CopyToPersistentStorage(); });
 //   {

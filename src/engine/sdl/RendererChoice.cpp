@@ -11,9 +11,25 @@
 #include <system_error>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace engine::sdl {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// clang-format off
+EM_JS(int, kariera_has_webgl, (), {
+    try {
+        return document.createElement('canvas').getContext('webgl') ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
+// clang-format on
+#endif
 
 constexpr const char* kCacheFile = "renderer.txt";
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER, without including the GL headers
@@ -127,6 +143,14 @@ RendererChoice ChooseRenderer(const std::filesystem::path& cacheDir) {
     const std::string driver = Lower(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "");
     const std::string prefix = error.empty() ? "" : error + "; ";
     if (driver == "offscreen" || driver == "dummy") return {RendererKind::Software, prefix + "no display to draw on"};
+        // A page draws through WebGL, which the browser runs on its GPU or its own rasteriser; the
+        // software renderer would copy every frame's pixels to the canvas.
+#ifdef __EMSCRIPTEN__
+    if (driver == "emscripten") {
+        if (kariera_has_webgl() == 0) return {RendererKind::Software, prefix + "the browser has no WebGL"};
+        return {RendererKind::Accelerated, prefix + "the browser's WebGL"};
+    }
+#endif
 
     const std::vector<std::string> devices = GpuDevices();
     if (devices.empty())

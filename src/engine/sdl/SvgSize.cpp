@@ -1,6 +1,7 @@
 #include "engine/sdl/SvgSize.h"
 
-#include <charconv>
+#include "engine/NumberText.h"
+
 #include <cmath>
 #include <optional>
 #include <system_error>
@@ -31,10 +32,24 @@ std::optional<std::string_view> Attribute(std::string_view element, std::string_
 /// The number at the start of `text` (blanks before it skipped), and where it ends.
 std::optional<double> Number(std::string_view& text) {
     while (!text.empty() && (IsBlank(text.front()) || text.front() == ',')) text.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
-    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    // The longest start of the text written as a decimal number: '-', digits with a fraction, an
+    // exponent that has digits.
+    const auto digitsFrom = [text](std::size_t at) {
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at;
+    };
+    std::size_t length = text.empty() || text.front() != '-' ? 0 : 1;
+    length = digitsFrom(length);
+    if (length < text.size() && text[length] == '.') length = digitsFrom(length + 1);
+    if (length < text.size() && (text[length] == 'e' || text[length] == 'E')) {
+        std::size_t exponent = length + 1;
+        if (exponent < text.size() && (text[exponent] == '-' || text[exponent] == '+')) ++exponent;
+        const std::size_t end = digitsFrom(exponent);
+        if (end > exponent) length = end;
+    }
+    const std::optional<double> value = engine::ParseDouble(text.substr(0, length));
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    text.remove_prefix(length);
     return value;
 }
 
