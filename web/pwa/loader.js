@@ -1,0 +1,159 @@
+// The loading screen and the service worker's registration. The page shell reports the download
+// (kariera-progress), the first frame (kariera-ready) and a failed start (kariera-error); this script
+// turns them into the loading screen, adds its own checks for WebAssembly and for storage, registers
+// the service worker once the game runs and, at a start, hands over to a newer build that was fetched
+// in the background the time before.
+(function () {
+    'use strict';
+
+    const TEXTS = /* KARIERA_TEXTS */ {};
+    const TAKE_UPDATE = 'kariera-take-update';
+
+    function language() {
+        const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+        for (const tag of wanted) {
+            const code = String(tag).toLowerCase().split('-')[0];
+            if (TEXTS[code]) return code;
+        }
+        return 'en';
+    }
+    const text = TEXTS[language()];
+
+    const screen = document.getElementById('kariera-loading');
+    const parts = {};
+    let ready = false;
+    let blocked = false;  // a message the player must read before the game shows
+
+    function element(tag, className, parent) {
+        const node = document.createElement(tag);
+        node.className = className;
+        parent.appendChild(node);
+        return node;
+    }
+
+    function build() {
+        if (!screen) return;
+        screen.classList.add('kl-screen');
+        screen.setAttribute('role', 'status');
+        const card = element('div', 'kl-card', screen);
+        const icon = element('img', 'kl-icon', card);
+        icon.src = 'icons/icon-192.png';
+        icon.alt = '';
+        element('div', 'kl-title', card).textContent = text.title;
+        parts.bar = element('div', 'kl-bar', card);
+        parts.fill = element('div', 'kl-fill', parts.bar);
+        parts.status = element('div', 'kl-status', card);
+        parts.status.textContent = text.progress.replace('{0}', '0');
+        parts.message = element('div', 'kl-message', card);
+        parts.message.hidden = true;
+        parts.detail = element('div', 'kl-detail', card);
+        parts.detail.hidden = true;
+        parts.button = element('button', 'kl-button', card);
+        parts.button.type = 'button';
+        parts.button.hidden = true;
+    }
+
+    function hide() {
+        if (!screen || blocked) return;
+        screen.classList.add('kl-done');
+        setTimeout(() => {
+            screen.hidden = true;
+        }, 300);
+    }
+
+    function fail(message, detail) {
+        if (!screen) return;
+        screen.hidden = false;
+        screen.classList.remove('kl-done');
+        screen.classList.add('kl-failed');
+        screen.setAttribute('role', 'alert');
+        parts.bar.hidden = true;
+        parts.status.hidden = true;
+        parts.message.hidden = false;
+        parts.message.textContent = message;
+        if (detail) {
+            parts.detail.hidden = false;
+            parts.detail.textContent = detail;
+        }
+    }
+
+    // Without storage the game plays but keeps nothing: the player is told before the first frame
+    // and goes on with a tap.
+    function warnNoStorage() {
+        if (!screen || screen.classList.contains('kl-failed')) return;
+        blocked = true;
+        parts.message.hidden = false;
+        parts.message.textContent = text.noStorage;
+        parts.button.hidden = false;
+        parts.button.textContent = text.playAnyway;
+        parts.button.addEventListener('click', () => {
+            blocked = false;
+            parts.button.hidden = true;
+            parts.message.hidden = true;
+            if (ready) hide();
+        });
+    }
+
+    function checkStorage() {
+        let request;
+        try {
+            request = window.indexedDB && window.indexedDB.open('kariera-storage-check');
+        } catch (error) {
+            request = null;
+        }
+        if (!request) {
+            warnNoStorage();
+            return;
+        }
+        request.onerror = (event) => {
+            event.preventDefault();
+            warnNoStorage();
+        };
+        request.onsuccess = () => {
+            request.result.close();
+            window.indexedDB.deleteDatabase('kariera-storage-check');
+        };
+    }
+
+    function takeWaitingBuild() {
+        if (!('serviceWorker' in navigator) || !navigator.serviceWorker.controller) return;
+        navigator.serviceWorker.getRegistration().then((registration) => {
+            if (!registration || !registration.waiting) return;
+            navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), {once: true});
+            registration.waiting.postMessage(TAKE_UPDATE);
+        });
+    }
+
+    function registerWorker() {
+        if (!('serviceWorker' in navigator)) return;
+        navigator.serviceWorker.register('sw.js', {scope: './'}).catch((error) => {
+            console.warn('kariera: the offline copy could not be set up:', error);
+        });
+    }
+
+    build();
+    window.addEventListener('kariera-progress', (event) => {
+        const {loaded, total} = event.detail || {};
+        if (!parts.fill || !(total > 0)) return;
+        const percent = Math.max(0, Math.min(100, Math.floor((loaded / total) * 100)));
+        parts.fill.style.width = percent + '%';
+        parts.status.textContent = text.progress.replace('{0}', String(percent));
+    });
+    window.addEventListener('kariera-ready', () => {
+        ready = true;
+        if (parts.fill) parts.fill.style.width = '100%';
+        hide();
+        registerWorker();
+    });
+    window.addEventListener('kariera-error', (event) => {
+        const detail = event.detail && event.detail.message;
+        fail(typeof WebAssembly === 'object' ? text.failed : text.noWasm, detail || '');
+    });
+
+    if (typeof WebAssembly !== 'object') {
+        fail(text.noWasm, '');
+    } else {
+        checkStorage();
+        takeWaitingBuild();
+    }
+})();
