@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {promisify} from 'node:util';
 import {fileURLToPath} from 'node:url';
+import zlib from 'node:zlib';
 
 const run = promisify(execFile);
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -143,9 +144,14 @@ function fill(html, marker, content) {
     return html.slice(0, after) + '\n' + content + '\n' + close + rest;
 }
 
+// The page names the build it belongs to, so that its loader can tell a worker of another build.
+// The name is written last: the build's hash is taken over the page with an empty one.
+const BUILD_TAG = '<meta name="kariera-build" content="">';
+
 function writePage(name) {
     const file = path.join(dist, 'index.html');
     const head = [
+        BUILD_TAG,
         '<link rel="manifest" href="manifest.webmanifest">',
         `<meta name="theme-color" content="${NIGHT}">`,
         `<meta name="description" content="${escapeHtml(summary())}">`,
@@ -178,6 +184,9 @@ function hashBuild() {
         files[rel] = sha256(fs.readFileSync(path.join(dist, rel)));
     }
     const build = sha256(Object.entries(files).map(([rel, hash]) => `${hash}  ${rel}\n`).join('')).slice(0, 16);
+    const page = path.join(dist, 'index.html');
+    fs.writeFileSync(page, read(page).replace(BUILD_TAG, `<meta name="kariera-build" content="${build}">`));
+    files['index.html'] = sha256(fs.readFileSync(page));
     return {build, files};
 }
 
@@ -188,25 +197,35 @@ function writeWorker({build, files}) {
     fs.writeFileSync(path.join(dist, 'sw.js'), source);
 }
 
+const COPIES = [
+    {ext: '.gz', make: (file) => run('sh', ['-c', 'gzip -9 -n -c "$1" > "$1.gz"', 'sh', file]), unpack: zlib.gunzipSync},
+    {ext: '.br', make: (file) => run('brotli', ['-q', '11', '-f', '-o', file + '.br', file]), unpack: zlib.brotliDecompressSync},
+];
+
+// Whether `copy` holds exactly `original`: a copy left by an earlier run of an unchanged file is kept,
+// which spares the slow brotli of the large files on every build.
+function holds(copy, unpack, original) {
+    try {
+        return fs.existsSync(copy) && unpack(fs.readFileSync(copy)).equals(original);
+    } catch {
+        return false;
+    }
+}
+
+// Writes the gzip and brotli copies of one file, keeping only those smaller than it.
 async function compress(rel) {
     const file = path.join(dist, rel);
-    const size = fs.statSync(file).size;
-    const made = [];
-    await Promise.all([
-        run('sh', ['-c', 'gzip -9 -n -c "$1" > "$1.gz"', 'sh', file]),
-        run('brotli', ['-q', '11', '-f', '-o', file + '.br', file]),
-    ]);
-    for (const ext of ['.gz', '.br']) {
-        if (fs.statSync(file + ext).size < size) made.push(ext);
+    const original = fs.readFileSync(file);
+    await Promise.all(COPIES.filter((c) => !holds(file + c.ext, c.unpack, original)).map((c) => c.make(file)));
+    let made = 0;
+    for (const {ext} of COPIES) {
+        if (fs.statSync(file + ext).size < original.length) ++made;
         else fs.rmSync(file + ext);
     }
     return made;
 }
 
 async function main() {
-    for (const rel of walk(dist)) {
-        if (rel.endsWith('.gz') || rel.endsWith('.br')) fs.rmSync(path.join(dist, rel));
-    }
     fs.rmSync(path.join(dist, 'sw.js'), {force: true});
 
     const allTexts = texts();
@@ -219,8 +238,12 @@ async function main() {
     writeWorker(hashed);
 
     const large = walk(dist).filter((rel) => !UNCOMPRESSED.has(path.extname(rel)) && fs.statSync(path.join(dist, rel)).size >= COMPRESS_FROM);
+    for (const rel of walk(dist)) {
+        const original = rel.replace(/\.(gz|br)$/, '');
+        if (original !== rel && !large.includes(original)) fs.rmSync(path.join(dist, rel));
+    }
     const copies = await Promise.all(large.map(compress));
-    const count = copies.reduce((n, made) => n + made.length, 0);
+    const count = copies.reduce((n, made) => n + made, 0);
     console.log(`build-pwa: build ${hashed.build}, ${Object.keys(hashed.files).length} files kept offline, ${count} compressed copies`);
 }
 

@@ -8,6 +8,7 @@
 
     const TEXTS = /* KARIERA_TEXTS */ {};
     const TAKE_UPDATE = 'kariera-take-update';
+    const WHICH_BUILD = 'kariera-which-build';
 
     function language() {
         const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
@@ -23,6 +24,9 @@
     const parts = {};
     let ready = false;
     let blocked = false;  // a message the player must read before the game shows
+    let updating = false;  // this start hands over to a newer build and loads again
+    const loaded = new Promise((resolve) => (document.readyState === 'complete' ? resolve() : window.addEventListener('load', resolve, {once: true})));
+    const started = new Promise((resolve) => window.addEventListener('kariera-ready', resolve, {once: true}));
 
     function element(tag, className, parent) {
         const node = document.createElement(tag);
@@ -54,7 +58,7 @@
     }
 
     function hide() {
-        if (!screen || blocked) return;
+        if (!screen || blocked || updating) return;
         screen.classList.add('kl-done');
         setTimeout(() => {
             screen.hidden = true;
@@ -115,13 +119,39 @@
         };
     }
 
-    function takeWaitingBuild() {
-        if (!('serviceWorker' in navigator) || !navigator.serviceWorker.controller) return;
-        navigator.serviceWorker.getRegistration().then((registration) => {
-            if (!registration || !registration.waiting) return;
-            navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), {once: true});
-            registration.waiting.postMessage(TAKE_UPDATE);
+    function askBuild(worker) {
+        return new Promise((resolve) => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = (event) => resolve(event.data);
+            worker.postMessage(WHICH_BUILD, [channel.port2]);
+            setTimeout(() => resolve(null), 2000);
         });
+    }
+
+    // At a start from the cache: a newer build that waits is taken now, before the player has done
+    // anything, and a page that a worker of another build would complete (the browser may switch
+    // workers on its own while a page loads) is loaded again, once, so that it runs one build whole.
+    // The handover waits until this start's files have all arrived: chromium may never activate the
+    // new worker when asked while the old one still answers requests.
+    async function startOneBuild() {
+        const worker = navigator.serviceWorker && navigator.serviceWorker.controller;
+        if (!worker) return;
+        const registration = await navigator.serviceWorker.getRegistration();
+        if (registration && registration.waiting) {
+            const waiting = registration.waiting;
+            updating = true;
+            await Promise.all([loaded, started]);
+            navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), {once: true});
+            waiting.postMessage(TAKE_UPDATE);
+            return;
+        }
+        const tag = document.querySelector('meta[name="kariera-build"]');
+        const build = await askBuild(worker);
+        if (!tag || !build || build === tag.content) return;
+        const key = 'kariera-build-reload';
+        if (sessionStorage.getItem(key) === build) return;
+        sessionStorage.setItem(key, build);
+        location.reload();
     }
 
     function registerWorker() {
@@ -154,6 +184,6 @@
         fail(text.noWasm, '');
     } else {
         checkStorage();
-        takeWaitingBuild();
+        startOneBuild().catch((error) => console.warn('kariera: the offline copy could not be checked:', error));
     }
 })();

@@ -12,6 +12,7 @@ const FILES = /* KARIERA_FILES */ {};
 const CACHE_PREFIX = 'kariera-build-';
 const CACHE = CACHE_PREFIX + BUILD;
 const TAKE_UPDATE = 'kariera-take-update';
+const WHICH_BUILD = 'kariera-which-build';
 
 const TYPES = {
     html: 'text/html; charset=utf-8',
@@ -89,6 +90,7 @@ self.addEventListener('install', (event) => event.waitUntil(precache()));
 self.addEventListener('activate', (event) => event.waitUntil(dropOtherBuilds()));
 self.addEventListener('message', (event) => {
     if (event.data === TAKE_UPDATE) self.skipWaiting();
+    if (event.data === WHICH_BUILD && event.ports[0]) event.ports[0].postMessage(BUILD);
 });
 self.addEventListener('fetch', (event) => {
     const name = buildFileOf(event.request);
