@@ -13,6 +13,12 @@ if(KARIERA_WERROR)
                                                    -Wno-error=restrict)
   endif()
 endif()
+if(EMSCRIPTEN)
+  # The browser build catches the game's exceptions like the desktop one. Its libc++ has only the
+  # experimental coroutine header (engine/Coroutine.h), which its clang accepts with a warning.
+  target_compile_options(kariera_flags INTERFACE -fexceptions -Wno-deprecated-experimental-coroutine)
+  target_link_options(kariera_flags INTERFACE -fexceptions)
+endif()
 if(KARIERA_SANITIZE)
   target_compile_options(kariera_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all
                                                  -fno-omit-frame-pointer)

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kariera needs, and only those that are missing.
 #
-#   scripts/deps.sh [play|test]
+#   scripts/deps.sh [play|test|web]
 #
 # "play" is what building and running the game takes (the compiler, CMake, SDL2 and the libraries);
 # "test" adds what the whole test run takes (Xvfb for the real-window test, clang-16 and its runtime
 # for the fuzz build, clang-format-16 for the style check, ImageMagick, ccache, and for the install
 # check the validators of the desktop entry and the AppStream metadata, dpkg-dev and file for the
-# Debian package's dependencies, lintian). The default is "test".
+# Debian package's dependencies, lintian). "web" is what the browser build and its tests take
+# (emscripten, the host's compiler and tclsh for SQLite's amalgamation, node and npm, fonttools to
+# subset the fonts, the DejaVu fonts, chromium and brotli). The default is "test".
 #
 # A machine that already has every package is left alone and needs no network. Otherwise the package
 # lists are refreshed once and the missing packages are installed non-interactively, through sudo when
@@ -29,12 +31,23 @@ test_packages=(
     ccache
     desktop-file-utils appstream dpkg-dev file lintian
 )
+web_packages=(
+    build-essential cmake dpkg-dev emscripten nodejs npm node-acorn tcl python3
+    fonttools fonts-dejavu-core chromium chromium-driver brotli
+)
 
 case "$group" in
     play) wanted=("${play_packages[@]}") ;;
     test) wanted=("${play_packages[@]}" "${test_packages[@]}") ;;
+    web)
+        wanted=("${web_packages[@]}")
+        # A node that brings its own npm (as some node packages do) conflicts with Debian's npm.
+        if command -v npm > /dev/null; then
+            wanted=("${wanted[@]/#npm/}")
+        fi
+        ;;
     *)
-        echo "usage: $0 [play|test]" >&2
+        echo "usage: $0 [play|test|web]" >&2
         exit 2
         ;;
 esac
@@ -46,6 +59,7 @@ fi
 
 missing=()
 for package in "${wanted[@]}"; do
+    [[ -n "$package" ]] || continue
     status="$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2> /dev/null || true)"
     if [[ "$status" != ii* ]]; then
         missing+=("$package")

@@ -1,5 +1,7 @@
 #include "app/ScriptParser.h"
 
+#include "engine/NumberText.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -121,11 +123,9 @@ struct Words {
 // Seconds of `wait` as the frames that reach them: the least N with N / 60 >= seconds. The small
 // tolerance keeps 0.1 s at 6 frames although 0.1 * 60 is a hair above 6 in binary.
 [[nodiscard]] std::optional<std::string> ParseSeconds(std::string_view word, std::int64_t& frames) {
-    double seconds = 0.0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), seconds);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(seconds)) {
-        return Quote(word) + " is not a number";
-    }
+    const std::optional<double> parsed = engine::ParseDouble(word);
+    if (!parsed || !std::isfinite(*parsed)) return Quote(word) + " is not a number";
+    const double seconds = *parsed;
     const double exact = seconds * ScriptParser::kFramesPerSecond;
     constexpr auto kMax = static_cast<double>(std::numeric_limits<std::int32_t>::max());
     if (seconds < 0.0 || exact > kMax) {

@@ -7,6 +7,7 @@
 #include "engine/AudioSource.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/NumberText.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
@@ -160,11 +161,10 @@ std::string GamePlay::DrawMoney(std::int32_t value) {
     if (m <= 1000000) return prefix + std::to_string(m);
 
     // The single-precision quotient taken to 7 significant digits, then rounded to two decimals
-    // with halves away from zero. to_chars is independent of the process locale.
+    // with halves away from zero, whatever the process locale.
     const float quotient = static_cast<float>(m) / 1000000.0f;
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, quotient, std::chars_format::scientific, 6);
-    const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));  // d.dddddde+XX
+    const std::string text = engine::FormatScientific(quotient, 6);
+    const std::string_view sci(text);  // d.dddddde+XX
     std::int64_t mantissa = 0;
     for (char c : sci.substr(0, sci.find('e'))) {
         if (c >= '0' && c <= '9') mantissa = mantissa * 10 + (c - '0');

@@ -2,6 +2,8 @@
 
 #include "engine/Log.h"
 
+#include <thread>
+
 namespace engine {
 
 namespace {
@@ -38,6 +40,11 @@ void Application::ResetQuitRequest() noexcept { S().quitRequested = false; }
 Signal<>& Application::quitting() {
     static Signal<> signal;
     return signal;
+}
+
+void Application::HoldWhileQuitting(std::chrono::milliseconds duration) {
+    if (duration <= std::chrono::milliseconds::zero() || (S().host && !S().host->MayHold())) return;
+    std::this_thread::sleep_for(duration);
 }
 
 int Application::targetFrameRate() noexcept { return S().targetFrameRate; }

@@ -1,10 +1,12 @@
 #pragma once
 // The application: opening an address (the store page, a browser), quitting, the target frame
 // rate. The backend installs a host; without one, opened addresses are recorded and logged, which
-// is what headless runs and tests see.
+// is what headless runs and tests see. A host that must never block (the browser's) refuses the
+// short hold a quitting program may ask for.
 
 #include "engine/Signal.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@ class ApplicationHost {
 public:
     virtual ~ApplicationHost() = default;
     virtual void OpenURL(const std::string& url) = 0;
+    /// Whether the program may stop for a moment while it quits.
+    [[nodiscard]] virtual bool MayHold() const { return true; }
 };
 
 class Application {
@@ -29,6 +33,9 @@ public:
 
     /// Raised once when the program is about to end, before OnApplicationQuit reaches components.
     static Signal<>& quitting();
+    /// Stops the program for `duration` while it quits (so that a last message can leave), unless
+    /// the host may not block; then it returns at once.
+    static void HoldWhileQuitting(std::chrono::milliseconds duration);
 
     [[nodiscard]] static int targetFrameRate() noexcept;
     static void SetTargetFrameRate(int framesPerSecond) noexcept;

@@ -12,21 +12,21 @@ namespace {
 
 // Waits are measured from the moment of the co_await, on the current scene's clock.
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) noexcept {
+SuspendAlways Routine::promise_type::await_transform(WaitForSeconds w) noexcept {
     const Scene* s = Scene::Current();
     const double now = s ? s->clock().time : 0.0;
     wait = RoutineWait{RoutineWait::Kind::GameTime, now + Seconds(w.seconds), s ? s->clock().frameCount : 0, now};
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) noexcept {
+SuspendAlways Routine::promise_type::await_transform(WaitForSecondsRealtime w) noexcept {
     const Scene* s = Scene::Current();
     const double now = s ? s->clock().unscaledTime : 0.0;
     wait = RoutineWait{RoutineWait::Kind::RealTime, now + Seconds(w.seconds), s ? s->clock().frameCount : 0, now};
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) noexcept {
+SuspendAlways Routine::promise_type::await_transform(NextFrame) noexcept {
     const Scene* s = Scene::Current();
     wait = RoutineWait{RoutineWait::Kind::NextFrame, 0.0, s ? s->clock().frameCount : 0, 0.0};
     return {};

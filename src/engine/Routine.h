@@ -16,7 +16,8 @@
 // game-time waits hold while the time scale is 0. Write routines as member functions or free
 // functions; a capturing lambda must not be a coroutine (its captures die before the routine does).
 
-#include <coroutine>
+#include "engine/Coroutine.h"
+
 #include <cstdint>
 #include <exception>
 
@@ -44,19 +45,17 @@ public:
         RoutineWait wait;
         std::exception_ptr error;
 
-        Routine get_return_object() noexcept {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() noexcept { return Routine(CoroutineHandle<promise_type>::from_promise(*this)); }
+        SuspendAlways initial_suspend() noexcept { return {}; }
+        SuspendAlways final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
 
-        std::suspend_always await_transform(WaitForSeconds w) noexcept;
-        std::suspend_always await_transform(WaitForSecondsRealtime w) noexcept;
-        std::suspend_always await_transform(NextFrame) noexcept;
+        SuspendAlways await_transform(WaitForSeconds w) noexcept;
+        SuspendAlways await_transform(WaitForSecondsRealtime w) noexcept;
+        SuspendAlways await_transform(NextFrame) noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = CoroutineHandle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) noexcept : handle_(h) {}

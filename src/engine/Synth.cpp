@@ -1,5 +1,7 @@
 #include "engine/Synth.h"
 
+#include "engine/NumberText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -101,12 +103,12 @@ std::optional<std::vector<Synth::Note>> Synth::ParseSequence(std::string_view te
             }
             note.frequency = *frequency;
         }
-        const auto [ptr, ec] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), note.duration);
-        if (ec != std::errc() || ptr != seconds.data() + seconds.size() || !(note.duration > 0.0f) ||
-            note.duration > kMaxLength) {
+        const std::optional<float> duration = ParseFloat(seconds);
+        if (!duration || !(*duration > 0.0f) || *duration > kMaxLength) {
             error = "bad duration in \"" + std::string(item) + "\"";
             return std::nullopt;
         }
+        note.duration = *duration;
         notes.push_back(note);
     }
     return notes;

@@ -1,5 +1,6 @@
 #include "platform/FacebookManager.h"
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -8,7 +9,6 @@
 #include <fmt/format.h>
 
 #include <cstdint>
-#include <thread>
 #include <utility>
 
 namespace kariera {
@@ -63,7 +63,7 @@ void FacebookManager::OnGameRun() {
 void FacebookManager::OnGameClose() {
     const auto running = std::chrono::duration_cast<std::chrono::nanoseconds>(now_() - _startTime);
     sdk_->LogAppEvent("App Close", std::nullopt, {{"session", FormatSession(running)}});
-    if (closeDelay > std::chrono::milliseconds::zero()) std::this_thread::sleep_for(closeDelay);
+    engine::Application::HoldWhileQuitting(closeDelay);
 }
 
 void FacebookManager::OnFightStart() { sdk_->LogAppEvent("Fight Start", std::nullopt, {}); }

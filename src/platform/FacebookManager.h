@@ -2,8 +2,8 @@
 // The game's door to the analytics SDK. It initialises the SDK when created (or only activates the
 // app when the SDK already runs), sends "App Run" three seconds of game time after its start step
 // (once per run), and at quit sends "App Close" with the running time as "session", then holds the
-// main thread for closeDelay so that the SDK can deliver it. While the SDK covers the game with a
-// screen of its own, game time stops (time scale 0); it runs again (1) when the game is shown.
+// main thread for closeDelay so that the SDK can deliver it (where the platform lets it). While the SDK covers the game
+// with a screen of its own, game time stops (time scale 0); it runs again (1) when the game is shown.
 //
 // The running time is measured on the steady clock from construction: unlike the wall clock it
 // never jumps when the system time is set or the clocks change for summer time, so a session is

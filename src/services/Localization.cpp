@@ -205,7 +205,7 @@ void Localization::LoadDirectory(const std::filesystem::path& directory) {
             engine::Log::Error("Localization: cannot read " + file.string());
             continue;
         }
-        LoadLanguage(file.stem().string(), content.view(), file.string());
+        LoadLanguage(file.stem().string(), content.str(), file.string());
     }
 }
 

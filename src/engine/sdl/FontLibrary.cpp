@@ -3,7 +3,9 @@
 #include "engine/Log.h"
 #include "engine/WholeFile.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -61,6 +63,10 @@ std::vector<std::string> FontLibrary::FindFontFiles(const std::vector<std::strin
     // A configuration of our own (loading it reads every configuration file and the font cache,
     // so once for all the patterns), freed afterwards: the lookup leaves no global state behind.
     std::vector<std::string> results(patterns.size());
+#ifdef __EMSCRIPTEN__
+    // The page packs its fonts at the fallback paths: there is nothing to look up.
+    return results;
+#else
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return results;
     for (std::size_t i = 0; i < patterns.size(); ++i) {
@@ -86,6 +92,7 @@ std::vector<std::string> FontLibrary::FindFontFiles(const std::vector<std::strin
     }
     FcConfigDestroy(config);
     return results;
+#endif
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold, bool italic) {

@@ -19,6 +19,10 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,13 +46,6 @@ constexpr int kIdleWaitMs = 100;           // at idle the scene still steps ten 
 constexpr float kMaxFrameSeconds = 0.25f;  // a longer gap (a suspended machine) counts as this
 constexpr int kDefaultFrameRate = 60;
 constexpr int kIconSide = 256;  // the icon's own size
-
-class UrlOpener final : public ApplicationHost {
-public:
-    void OpenURL(const std::string& url) override {
-        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open " + url + ": " + SDL_GetError());
-    }
-};
 
 /// Milliseconds since this process started, from the kernel's record of its start (in clock ticks
 /// since boot, so to within a tick, usually 10 ms).
@@ -320,88 +317,83 @@ bool GameWindow::Handle(const SDL_Event& event) {
     return false;
 }
 
-int GameWindow::Run(const std::function<void()>& beforeFrame) {
-    if (!Open()) return 1;
-    UrlOpener urls;
-    Application::SetHost(&urls);
+bool GameWindow::Start(std::function<void()> beforeFrame) {
+    if (!Open()) return false;
+    beforeFrame_ = std::move(beforeFrame);
+    Application::SetHost(&host_);
     SDL_StartTextInput();
+    last_ = Clock::now();
+    return true;
+}
 
-    auto last = Clock::now();
-    bool idle = false;
-    while (!quit_) {
-        const auto frameStart = Clock::now();
-        bool hadInput = false;
-        bool pointerChanged = false;
-        SDL_Event event;
-        if (idle && SDL_WaitEventTimeout(&event, kIdleWaitMs) != 0) {
-            hadInput = true;
-            pointerChanged = Handle(event);
-        }
-        // Events up to the next press or release: each of them gets a frame of its own.
-        while (!quit_ && !pointerChanged && SDL_PollEvent(&event) != 0) {
-            hadInput = true;
-            pointerChanged = Handle(event);
-        }
-        if (quit_) break;
+GameWindow::FrameResult GameWindow::Frame() {
+    const auto frameStart = Clock::now();
+    bool hadInput = false;
+    bool pointerChanged = false;
+    SDL_Event event;
+    // Events up to the next press or release: each of them gets a frame of its own.
+    while (!quit_ && !pointerChanged && SDL_PollEvent(&event) != 0) {
+        hadInput = true;
+        pointerChanged = Handle(event);
+    }
+    if (quit_) return {};
 
-        const auto now = Clock::now();
-        const float delta = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
-        last = now;
-        if (beforeFrame) beforeFrame();
-        scene_.Step(delta);
-        Input::EndFrame();
-        if (Application::quitRequested()) break;
+    const auto now = Clock::now();
+    const float delta = std::min(std::chrono::duration<float>(now - last_).count(), kMaxFrameSeconds);
+    last_ = now;
+    if (beforeFrame_) beforeFrame_();
+    scene_.Step(delta);
+    Input::EndFrame();
+    if (Application::quitRequested()) return {};
 
-        int pw = 0;
-        int ph = 0;
-        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-        // Nothing the drawing reads moved since the last prepared frame: its list stays, unwalked.
-        const CanvasViewport viewport = CanvasViewport::Fit(pw, ph);
-        const bool changed =
-            !prepared_.Unchanged(scene_, viewport) && prepared_.Prepare(*sceneRenderer_, scene_, viewport);
-        if (redraw_ || (changed && !software_)) {
-            // A whole frame: after the window changed, and always on a GPU, whose back buffer does
-            // not keep the last frame.
-            sceneRenderer_->Draw();
-            SDL_RenderPresent(renderer_);
-            redraw_ = false;
-        } else if (changed) {
-            // The window's surface keeps its pixels: only the damaged rectangles are drawn and sent.
-            const std::vector<SDL_Rect>& damage = sceneRenderer_->DrawDamaged();
-            if (!damage.empty()) {
-                SDL_RenderFlush(renderer_);
-                SDL_UpdateWindowSurfaceRects(window_, damage.data(), static_cast<int>(damage.size()));
-            }
-        }
-        if (!firstFrameShown_) {
-            firstFrameShown_ = true;
-            if (options_.timeFirstFrame) {
-                const long sinceStart = MillisecondsSinceProcessStart();
-                const auto sinceMain =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - options_.startedAt).count();
-                std::printf("first frame: %ld ms\n", sinceStart >= 0 ? sinceStart : static_cast<long>(sinceMain));
-                std::fflush(stdout);
-                break;
-            }
-            // Sound is not part of the first picture: its device opens (and its clips are made)
-            // once that is on the screen.
-            OpenAudio();
-        }
-        if (screenshotWanted_) {
-            screenshotWanted_ = false;
-            SaveScreenshot();
-        }
-
-        idle = !changed && !hadInput && !pointerHeld_;
-        if (audio_) audio_->Rest(Clock::now());
-        if (!idle) {
-            const int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
-            const auto next =
-                frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
-            std::this_thread::sleep_until(next);
+    int pw = 0;
+    int ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    // Nothing the drawing reads moved since the last prepared frame: its list stays, unwalked.
+    const CanvasViewport viewport = CanvasViewport::Fit(pw, ph);
+    const bool changed = !prepared_.Unchanged(scene_, viewport) && prepared_.Prepare(*sceneRenderer_, scene_, viewport);
+    if (redraw_ || (changed && !software_)) {
+        // A whole frame: after the window changed, and always on a GPU, whose back buffer does
+        // not keep the last frame.
+        sceneRenderer_->Draw();
+        SDL_RenderPresent(renderer_);
+        redraw_ = false;
+    } else if (changed) {
+        // The window's surface keeps its pixels: only the damaged rectangles are drawn and sent.
+        const std::vector<SDL_Rect>& damage = sceneRenderer_->DrawDamaged();
+        if (!damage.empty()) {
+            SDL_RenderFlush(renderer_);
+            SDL_UpdateWindowSurfaceRects(window_, damage.data(), static_cast<int>(damage.size()));
         }
     }
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        host_.FirstFrameShown();
+        if (options_.timeFirstFrame) {
+            const long sinceStart = MillisecondsSinceProcessStart();
+            const auto sinceMain =
+                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - options_.startedAt).count();
+            std::printf("first frame: %ld ms\n", sinceStart >= 0 ? sinceStart : static_cast<long>(sinceMain));
+            std::fflush(stdout);
+            return {};
+        }
+        // Sound is not part of the first picture: its device opens (and its clips are made)
+        // once that is on the screen.
+        OpenAudio();
+    }
+    if (screenshotWanted_) {
+        screenshotWanted_ = false;
+        SaveScreenshot();
+    }
+    if (audio_) audio_->Rest(Clock::now());
+    const int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
+    return {
+        .goOn = true,
+        .idle = !changed && !hadInput && !pointerHeld_,
+        .next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate))};
+}
 
+int GameWindow::Finish() {
     SDL_StopTextInput();
     if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
         WindowConfig config;
@@ -416,6 +408,73 @@ int GameWindow::Run(const std::function<void()>& beforeFrame) {
     Application::SetHost(nullptr);
     Close();
     return 0;
+}
+
+#ifdef __EMSCRIPTEN__
+namespace {
+GameWindow* g_webWindow = nullptr;
+bool g_webIdle = false;
+
+// Active frames follow the browser's animation frames; idle ones come a few times a second.
+void WebTiming(bool idle) {
+    if (idle == g_webIdle) return;
+    g_webIdle = idle;
+    if (idle) {
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kIdleWaitMs);
+    } else {
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    }
+}
+}  // namespace
+
+void GameWindow::WebFrame(void* window) {
+    auto* self = static_cast<GameWindow*>(window);
+    const FrameResult frame = self->Frame();
+    if (!frame.goOn) {
+        emscripten_cancel_main_loop();
+        g_webWindow = nullptr;
+        self->Finish();
+        return;
+    }
+    WebTiming(frame.idle);
+}
+
+// Called by the page: input came (an idle loop goes back to animation frames at once), and the
+// page was hidden or shown again (a hidden page runs no frames at all).
+extern "C" EMSCRIPTEN_KEEPALIVE void kariera_wake() {
+    if (g_webWindow) WebTiming(false);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void kariera_visible(int visible) {
+    if (!g_webWindow) return;
+    if (visible != 0) {
+        emscripten_resume_main_loop();
+        WebTiming(false);
+    } else {
+        emscripten_pause_main_loop();
+    }
+}
+#endif
+
+int GameWindow::Run(const std::function<void()>& beforeFrame) {
+    if (!Start(beforeFrame)) return 1;
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frames; this does not return, and what the caller holds on its stack
+    // stays alive for them.
+    g_webWindow = this;
+    emscripten_set_main_loop_arg(&GameWindow::WebFrame, this, 0, 1);
+#endif
+    while (true) {
+        const FrameResult frame = Frame();
+        if (!frame.goOn) break;
+        if (frame.idle) {
+            // Nothing moves: wait for an event (left in the queue for the next frame), stepping
+            // the scene a few times a second all the same.
+            SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+        } else {
+            std::this_thread::sleep_until(frame.next);
+        }
+    }
+    return Finish();
 }
 
 }  // namespace engine::sdl

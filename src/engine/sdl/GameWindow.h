@@ -5,9 +5,12 @@
 // event system's clicks, keys into Enter/Escape/Backspace and text, steps the scene with the real
 // elapsed time at the target frame rate, and draws when the picture changed. When nothing changed
 // and no input came, it waits for events, stepping the scene a few times a second so that timers
-// still run. Alt+Enter (or F11) switches fullscreen, Ctrl+S saves a screenshot.
+// still run. Alt+Enter (or F11) switches fullscreen, Ctrl+S saves a screenshot. A frame is one
+// call of Frame: the desktop's loop makes them and sleeps between them; in the browser its
+// animation frames do, and nothing waits.
 
 #include "engine/EventSystem.h"
+#include "engine/sdl/PlatformHost.h"
 #include "engine/sdl/PreparedFrame.h"
 #include "engine/sdl/SdlBackend.h"
 
@@ -38,6 +41,22 @@ public:
     int Run(const std::function<void()>& beforeFrame);
 
 private:
+    using Clock = std::chrono::steady_clock;
+    struct FrameResult {
+        bool goOn = false;       // false: the window closed or the game quit
+        bool idle = false;       // nothing changed and no input came: the next frame may wait
+        Clock::time_point next;  // when the next frame is due at the target frame rate
+    };
+
+    /// Opens the window; false when it cannot.
+    bool Start(std::function<void()> beforeFrame);
+    /// Reads the events, steps the scene and draws what changed.
+    FrameResult Frame();
+    /// Closes the window and quits the scene; the exit status.
+    int Finish();
+#ifdef __EMSCRIPTEN__
+    static void WebFrame(void* window);
+#endif
     bool Open();
     void OpenAudio();
     /// The renderer and the window, not sound or video.
@@ -54,6 +73,9 @@ private:
     Scene& scene_;
     WindowOptions options_;
     EventSystem events_;
+    PlatformHost host_;
+    std::function<void()> beforeFrame_;
+    Clock::time_point last_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> sceneRenderer_;

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace engine::sdl {
 
 namespace {
@@ -29,8 +33,20 @@ SDL_Haptic* Device() {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// clang-format off
+// The browser's vibration has no strength: a phone's motor runs for the time or not at all.
+EM_JS(int, kariera_vibrate, (int milliseconds), {
+    return typeof navigator.vibrate === 'function' && navigator.vibrate(milliseconds) ? 1 : 0;
+});
+// clang-format on
+#endif
+
 bool Rumble(int milliseconds, int amplitude) {
     if (milliseconds <= 0 || amplitude <= 0) return false;
+#ifdef __EMSCRIPTEN__
+    return kariera_vibrate(milliseconds) != 0;
+#endif
     SDL_Haptic* haptic = Device();
     if (!haptic) return false;
     const float strength = static_cast<float>(std::min(amplitude, kMaxRumbleAmplitude)) / kMaxRumbleAmplitude;
