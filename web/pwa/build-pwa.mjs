@@ -153,7 +153,6 @@ function writePage(name) {
     const head = [
         BUILD_TAG,
         '<link rel="manifest" href="manifest.webmanifest">',
-        `<meta name="theme-color" content="${NIGHT}">`,
         `<meta name="description" content="${escapeHtml(summary())}">`,
         '<meta name="mobile-web-app-capable" content="yes">',
         '<meta name="apple-mobile-web-app-capable" content="yes">',
@@ -164,7 +163,9 @@ function writePage(name) {
         `<style>${read(path.join(here, 'loader.css')).trim()}</style>`,
     ].join('\n');
     let html = read(file);
-    html = fill(html, 'pwa-head', head);
+    // The page's own colour for the browser's bars stays; a page without one gets the game's.
+    const themed = /<meta name="theme-color"/.test(html.replace(/<!-- kariera:pwa-head -->[\s\S]*?<!-- \/kariera:pwa-head -->/, ''));
+    html = fill(html, 'pwa-head', (themed ? '' : `<meta name="theme-color" content="${NIGHT}">\n`) + head);
     html = fill(html, 'pwa-body', '<script src="pwa-loader.js"></script>');
     if (!html.includes('id="kariera-loading"')) throw new Error('index.html has no <div id="kariera-loading">');
     fs.writeFileSync(file, html);

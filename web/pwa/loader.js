@@ -24,6 +24,7 @@
     const parts = {};
     let ready = false;
     let blocked = false;  // a message the player must read before the game shows
+    let storageMissing = false;
     let updating = false;  // this start hands over to a newer build and loads again
     const loaded = new Promise((resolve) => (document.readyState === 'complete' ? resolve() : window.addEventListener('load', resolve, {once: true})));
     const started = new Promise((resolve) => window.addEventListener('kariera-ready', resolve, {once: true}));
@@ -67,6 +68,9 @@
 
     function fail(message, detail) {
         if (!screen) return;
+        // Without storage a failed start is most likely for the want of it: say that instead.
+        if (storageMissing) detail = text.noStorage;
+        parts.button.hidden = true;
         screen.hidden = false;
         screen.classList.remove('kl-done');
         screen.classList.add('kl-failed');
@@ -84,6 +88,7 @@
     // Without storage the game plays but keeps nothing: the player is told before the first frame
     // and goes on with a tap.
     function warnNoStorage() {
+        storageMissing = true;
         if (!screen || screen.classList.contains('kl-failed')) return;
         blocked = true;
         parts.message.hidden = false;

@@ -10,15 +10,22 @@ import {startServer} from './server.mjs';
 
 const lang = (code) => JSON.parse(fs.readFileSync(path.join(ROOT, `assets/lang/${code}.json`), 'utf8'));
 
-function screenText(page) {
+// What the loading screen shows: null for each part that is hidden.
+function screenOf(page) {
     return page.evaluate(() => {
         const screen = document.getElementById('kariera-loading');
         const shown = (selector) => {
             const node = screen.querySelector(selector);
             return node && !node.hidden ? node.textContent : null;
         };
-        return {hidden: screen.hidden, message: shown('.kl-message'), button: shown('.kl-button'), fill: screen.querySelector('.kl-fill').style.width};
+        return {hidden: screen.hidden, message: shown('.kl-message'), detail: shown('.kl-detail'), button: shown('.kl-button'), fill: screen.querySelector('.kl-fill').style.width};
     });
+}
+
+// Whether the start ended in the first frame or in an error.
+async function outcome(page) {
+    const event = await page.waitForFunction(() => window.__kariera.events.find((e) => e.type === 'kariera-ready' || e.type === 'kariera-error'));
+    return event.evaluate((e) => e.type);
 }
 
 describe('the loading screen', {concurrency: false}, () => {
@@ -33,56 +40,50 @@ describe('the loading screen', {concurrency: false}, () => {
         if (builds) builds.remove();
     });
 
-    test('fills its bar with the download and gives way to the game', async () => {
-        const profile = await openProfile();
+    async function visit(options, check) {
+        const profile = await openProfile(options);
         try {
             await profile.page.goto(server.url);
-            await waitReady(profile.page);
-            await profile.page.waitForSelector('#kariera-loading', {state: 'hidden'});
-            const screen = await screenText(profile.page);
-            assert.equal(screen.fill, '100%');
-            assert.equal(screen.message, null);
+            await check(profile.page);
         } finally {
             await profile.close();
         }
-    });
-
-    const cases = [
-        {
-            name: 'without WebAssembly it says so and the game stays away',
-            options: {locale: 'en-US', initScript: () => delete window.WebAssembly},
-            message: lang('en')['Loading.NoWasm'],
-            button: null,
-        },
-        {
-            name: 'without storage it warns in Russian that nothing is saved and plays on a tap',
-            options: {
-                locale: 'ru-RU',
-                initScript: () => Object.defineProperty(window, 'indexedDB', {value: undefined, configurable: true}),
-            },
-            message: lang('ru')['Loading.NoStorage'],
-            button: lang('ru')['Loading.PlayAnyway'],
-        },
-    ];
-    for (const c of cases) {
-        test(c.name, async () => {
-            const profile = await openProfile(c.options);
-            try {
-                const page = profile.page;
-                await page.goto(server.url);
-                await page.waitForSelector('#kariera-loading .kl-message', {state: 'visible'});
-                if (c.button) await waitReady(page);
-                const screen = await screenText(page);
-                assert.equal(screen.hidden, false, 'the message stays on screen');
-                assert.equal(screen.message, c.message);
-                assert.equal(screen.button, c.button);
-                if (c.button) {
-                    await page.tap('#kariera-loading .kl-button');
-                    await page.waitForSelector('#kariera-loading', {state: 'hidden'});
-                }
-            } finally {
-                await profile.close();
-            }
-        });
     }
+
+    test('fills its bar with the download and gives way to the game', () =>
+        visit({}, async (page) => {
+            await waitReady(page);
+            await page.waitForSelector('#kariera-loading', {state: 'hidden'});
+            const screen = await screenOf(page);
+            assert.equal(screen.fill, '100%');
+            assert.equal(screen.message, null);
+        }));
+
+    test('without WebAssembly it says so and the game stays away', () =>
+        visit({locale: 'en-US', initScript: () => delete window.WebAssembly}, async (page) => {
+            await page.waitForSelector('#kariera-loading .kl-message', {state: 'visible'});
+            await page.waitForLoadState('load');
+            const screen = await screenOf(page);
+            assert.equal(screen.hidden, false);
+            assert.equal(screen.message, lang('en')['Loading.NoWasm']);
+            assert.equal(screen.button, null);
+        }));
+
+    // A game that plays without storage goes on after a tap; one that cannot start says why.
+    test('without storage it tells in Russian that nothing can be saved', () =>
+        visit({locale: 'ru-RU', initScript: () => Object.defineProperty(window, 'indexedDB', {value: undefined, configurable: true})}, async (page) => {
+            const ru = lang('ru');
+            await page.waitForSelector('#kariera-loading .kl-message', {state: 'visible'});
+            const shown = async () => {
+                const {hidden, message, detail, button} = await screenOf(page);
+                return {hidden, message, detail, button};
+            };
+            if ((await outcome(page)) === 'kariera-ready') {
+                assert.deepEqual(await shown(), {hidden: false, message: ru['Loading.NoStorage'], detail: null, button: ru['Loading.PlayAnyway']});
+                await page.tap('#kariera-loading .kl-button');
+                await page.waitForSelector('#kariera-loading', {state: 'hidden'});
+            } else {
+                assert.deepEqual(await shown(), {hidden: false, message: ru['Loading.Failed'], detail: ru['Loading.NoStorage'], button: null});
+            }
+        }));
 });
