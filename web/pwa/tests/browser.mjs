@@ -50,12 +50,20 @@ export async function openProfile({args = [], locale = 'en-US', initScript} = {}
     };
 }
 
-// Waits for the shell to report its first frame (or fails with the error it reported).
+// Waits for the shell to report its first frame (or fails with the error it reported), giving the
+// player's name where the page asks for it on a first visit.
 export async function waitReady(page, timeout = 30000) {
-    const handle = await page.waitForFunction(
-        () => window.__kariera && window.__kariera.events.find((e) => e.type === 'kariera-ready' || e.type === 'kariera-error'),
-        null, {timeout});
-    const event = await handle.jsonValue();
-    if (event.type === 'kariera-error') throw new Error(`the game did not start: ${event.detail && event.detail.message}`);
-    return event;
+    const end = Date.now() + timeout;
+    for (;;) {
+        // A page that loads itself again (to take a new build) loses its context for a moment.
+        const event = await page.evaluate(() => window.__kariera && window.__kariera.events.find((e) => e.type === 'kariera-ready' || e.type === 'kariera-error')).catch(() => null);
+        if (event && event.type === 'kariera-error') throw new Error(`the game did not start: ${event.detail && event.detail.message}`);
+        if (event) return event;
+        if (await page.isVisible('#kariera-name').catch(() => false)) {
+            await page.fill('#kariera-name-input', 'Tester');
+            await page.tap('#kariera-name button');
+        }
+        if (Date.now() > end) throw new Error('the game drew no first frame');
+        await new Promise((r) => setTimeout(r, 50));
+    }
 }
