@@ -159,7 +159,6 @@ function writePage(name) {
         `<meta name="apple-mobile-web-app-title" content="${escapeHtml(name)}">`,
         '<meta name="apple-mobile-web-app-status-bar-style" content="black-translucent">',
         '<link rel="apple-touch-icon" href="icons/apple-touch-icon.png">',
-        '<link rel="icon" type="image/png" sizes="192x192" href="icons/icon-192.png">',
         `<style>${read(path.join(here, 'loader.css')).trim()}</style>`,
     ].join('\n');
     let html = read(file);

@@ -9,6 +9,7 @@
     const TEXTS = /* KARIERA_TEXTS */ {};
     const TAKE_UPDATE = 'kariera-take-update';
     const WHICH_BUILD = 'kariera-which-build';
+    const HANDOVER_MS = 3000;
 
     function language() {
         const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
@@ -27,7 +28,11 @@
     let storageMissing = false;
     let updating = false;  // this start hands over to a newer build and loads again
     const loaded = new Promise((resolve) => (document.readyState === 'complete' ? resolve() : window.addEventListener('load', resolve, {once: true})));
-    const started = new Promise((resolve) => window.addEventListener('kariera-ready', resolve, {once: true}));
+    // A start that failed hands over too: a broken build must not keep its fixed successor out.
+    const started = new Promise((resolve) => {
+        window.addEventListener('kariera-ready', resolve, {once: true});
+        window.addEventListener('kariera-error', resolve, {once: true});
+    });
 
     function element(tag, className, parent) {
         const node = document.createElement(tag);
@@ -148,14 +153,24 @@
             await Promise.all([loaded, started]);
             navigator.serviceWorker.addEventListener('controllerchange', () => location.reload(), {once: true});
             waiting.postMessage(TAKE_UPDATE);
+            // Where the browser holds the handover back, this start plays on and the new build
+            // comes when the app is next opened afresh.
+            setTimeout(() => {
+                updating = false;
+                if (ready) hide();
+            }, HANDOVER_MS);
             return;
         }
         const tag = document.querySelector('meta[name="kariera-build"]');
         const build = await askBuild(worker);
         if (!tag || !build || build === tag.content) return;
         const key = 'kariera-build-reload';
-        if (sessionStorage.getItem(key) === build) return;
-        sessionStorage.setItem(key, build);
+        try {
+            if (sessionStorage.getItem(key) === build) return;
+            sessionStorage.setItem(key, build);
+        } catch (error) {
+            return;  // without a note of the first try, a second could loop
+        }
         location.reload();
     }
 

@@ -75,7 +75,12 @@ function buildFileOf(request) {
     const url = new URL(request.url);
     const scope = new URL(self.registration.scope);
     if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return null;
-    let name = decodeURI(url.pathname.slice(scope.pathname.length));
+    let name;
+    try {
+        name = decodeURI(url.pathname.slice(scope.pathname.length));
+    } catch {
+        return null;  // not a name any build file has
+    }
     if (name === '' && request.mode === 'navigate') name = 'index.html';
     return Object.prototype.hasOwnProperty.call(FILES, name) ? name : null;
 }

@@ -63,7 +63,17 @@ function markBuild(label) {
     };
 }
 
-// Makes one build for each label (its page and script marked with it) in a fresh folder.
+// A build whose start fails: its page loads no game and reports an error, as a broken build would.
+function breakBuild(dir) {
+    markBuild('Broken')(dir);
+    const page = path.join(dir, 'index.html');
+    const script = gameScript(dir).replace('.', '\\.');
+    const html = fs.readFileSync(page, 'utf8').replace(new RegExp(`<script[^>]*src="${script}"[^>]*></script>`), '');
+    const fail = "<script>addEventListener('load', () => dispatchEvent(new CustomEvent('kariera-error', {detail: {message: 'broken build'}})));</script>";
+    fs.writeFileSync(page, html.replace('<!-- kariera:pwa-body -->', fail + '\n<!-- kariera:pwa-body -->'));
+}
+
+// Makes one build for each label ('Broken' for one whose start fails) (its page and script marked with it) in a fresh folder.
 export function makeBuilds(labels = ['A', 'B', 'C']) {
     const source = sourceDist();
     const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kariera-builds-'));
@@ -75,6 +85,6 @@ export function makeBuilds(labels = ['A', 'B', 'C']) {
             fs.rmSync(work, {recursive: true, force: true});
         },
     };
-    for (const label of labels) builds[label.toLowerCase()] = makeBuild(source, work, label.toLowerCase(), markBuild(label));
+    for (const label of labels) builds[label.toLowerCase()] = makeBuild(source, work, label.toLowerCase(), label === 'Broken' ? breakBuild : markBuild(label));
     return builds;
 }

@@ -49,6 +49,31 @@ async function reload(page) {
     await waitReady(page);
 }
 
+// A start of the app afresh: its pages closed, time for the browser to let a waiting worker take
+// over (as it has when an app is opened again later), and the app opened in a new page.
+async function nextStart(profile, url, {ready = true} = {}) {
+    const page = await profile.context.newPage();
+    for (const other of profile.context.pages()) if (other !== page) await other.close();
+    const cdp = await profile.context.newCDPSession(page);
+    await new Promise((resolve, reject) => {
+        const timer = setTimeout(() => reject(new Error('the waiting worker never took over')), 30000);
+        const known = new Map();  // each event tells only of the versions that changed
+        cdp.on('ServiceWorker.workerVersionUpdated', ({versions}) => {
+            for (const v of versions) known.set(v.versionId, v);
+            const live = [...known.values()].filter((v) => v.status !== 'redundant');
+            if (live.length === 1 && live[0].status === 'activated') {
+                clearTimeout(timer);
+                resolve();
+            }
+        });
+        cdp.send('ServiceWorker.enable').catch(reject);
+    });
+    await cdp.detach();
+    await page.goto(url, {waitUntil: 'load'});
+    if (ready) await waitReady(page);
+    return page;
+}
+
 describe('the offline app', {concurrency: false}, () => {
     let builds;
     let server;
@@ -56,7 +81,7 @@ describe('the offline app', {concurrency: false}, () => {
     let page;
 
     before(async () => {
-        builds = makeBuilds();
+        builds = makeBuilds(['A', 'B', 'C', 'Broken']);
         server = await startServer(builds.a.dir);
         profile = await openProfile();
         page = profile.page;
@@ -122,7 +147,7 @@ describe('the offline app', {concurrency: false}, () => {
         let state = await offlineState(page);
         assert.equal(state.build, 'A', 'the running start keeps its build');
 
-        await page.reload({waitUntil: 'load'});
+        page = await nextStart(profile, server.url);
         await page.waitForFunction(() => document.querySelector('meta[name="kariera-test-build"]')?.content === 'B', null, {timeout: 30000});
         await waitReady(page);
         const script = gameScript(builds.b.dir);
@@ -148,5 +173,20 @@ describe('the offline app', {concurrency: false}, () => {
         assert.equal(state.build, 'B');
         assert.equal(state.waiting, false);
         assert.deepEqual(state.caches, {[cacheOf(builds.b)]: pathsOf(builds.b)});
+    });
+
+    test('a build whose start fails still gives way to the next one', async () => {
+        server.serve(builds.broken.dir);
+        await reload(page);
+        await until(page, async () => Boolean((await navigator.serviceWorker.getRegistration()).waiting));
+        page = await nextStart(profile, server.url, {ready: false});
+        await page.waitForFunction(() => document.querySelector('meta[name="kariera-test-build"]')?.content === 'Broken', null, {timeout: 30000});
+
+        server.serve(builds.b.dir);
+        await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+        await until(page, async () => Boolean((await navigator.serviceWorker.getRegistration()).waiting));
+        page = await nextStart(profile, server.url);
+        assert.equal(await page.evaluate(() => document.querySelector('meta[name="kariera-test-build"]')?.content), 'B');
+        assert.deepEqual((await offlineState(page)).caches, {[cacheOf(builds.b)]: pathsOf(builds.b)});
     });
 });
