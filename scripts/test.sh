@@ -8,12 +8,15 @@
 #      package made with cpack, listed, played from and checked by lintian;
 #   4. the build without a window (-DKARIERA_BUILD_SDL=OFF) in build-nosdl/ and its suite;
 #   5. an AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/ and the whole suite again;
-#   6. the libFuzzer build (clang-16) in build-fuzz/ and a short run of each fuzz target on its corpus.
+#   6. the libFuzzer build (clang-16) in build-fuzz/ and a short run of each fuzz target on its corpus;
+#   7. the browser build (scripts/web.sh: build-web/) and its tests under node's test runner: every
+#      scenario by the WebAssembly driver, the page in headless chromium on a phone's viewport (and
+#      web/pwa/tests when they exist), then the web benchmark briefly.
 # A failed stage does not stop the later ones (only the benchmarks and the install check need the
 # normal build); the exit status is 1 when anything failed.
 # The last line has CTest's summary format and counts every check of every stage.
 #
-#   scripts/test.sh [--quick]      --quick: only stages 0 to 3
+#   scripts/test.sh [--quick]      --quick: only stages 0 to 3 (no browser build)
 #
 # Environment: KARIERA_FUZZ_SECONDS (default 15) is the length of each fuzz run.
 set -uo pipefail
@@ -310,6 +313,49 @@ stage_fuzz() {
     stage_results+=("fuzz $ok/${#targets[@]}")
 }
 
+stage_web() {
+    banner "browser build (build-web/, Debian's emscripten) and its tests"
+    if ! bash "$kariera_root/scripts/web.sh"; then
+        fail "web build"
+        stage_results+=("web build failed")
+        return 1
+    fi
+    if ! (cd "$kariera_root/web" && npm ci --no-audit --no-fund --loglevel=error); then
+        fail "web: npm ci (playwright-core)"
+        stage_results+=("web: npm ci failed")
+        return 1
+    fi
+    local suites=("$kariera_root/web/tests") log="$kariera_root/build-web/web-tests.log"
+    if [[ -d "$kariera_root/web/pwa/tests" ]]; then
+        suites+=("$kariera_root/web/pwa/tests")
+    fi
+    local files=()
+    mapfile -t files < <(find "${suites[@]}" -name '*.test.js' | sort)
+    (cd "$kariera_root/web" && node --test --test-reporter=tap "${files[@]}") 2>&1 | tee "$log"
+    local status=${PIPESTATUS[0]} ok bad
+    ok="$(grep -E '^# pass [0-9]+$' "$log" | tail -n 1 | cut -d' ' -f3)"
+    bad="$(grep -E '^# fail [0-9]+$' "$log" | tail -n 1 | cut -d' ' -f3)"
+    if [[ -z "$ok" || -z "$bad" ]]; then
+        fail "web tests (no summary from node --test, status $status)"
+        stage_results+=("web tests: did not run")
+        return 1
+    fi
+    pass "$ok"
+    failed=$((failed + bad))
+    if ((bad > 0)); then
+        failures+=("web tests: $bad of $((ok + bad))")
+    elif ((status != 0)); then
+        fail "web tests (node --test exited with status $status)"
+    fi
+    banner "web benchmark (smoke run)"
+    if node "$kariera_root/bench/web/web_bench.js" --smoke; then
+        pass 1
+    else
+        fail "web benchmark"
+    fi
+    stage_results+=("web $ok/$((ok + bad))")
+}
+
 echo "Kariera checks on $(uname -srm), $kariera_jobs jobs, CI=${CI:-false}"
 if ! bash "$kariera_root/scripts/deps.sh" test; then
     echo "set-up failed: the packages could not be installed"
@@ -326,6 +372,7 @@ if ((quick == 0)); then
     timed stage_nosdl
     timed stage_asan
     timed stage_fuzz
+    timed stage_web
 fi
 
 elapsed=$((SECONDS - started_at))

@@ -156,9 +156,13 @@ subset_fonts() {
 web_configure() {
     local build_dir="$1" prefix="$2;$web_build/headers"
     shift 2
+    local launcher=()
+    if command -v ccache > /dev/null; then
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
     emcmake cmake -S "$kariera_root" -B "$build_dir" -DCMAKE_BUILD_TYPE=MinSizeRel "-DCMAKE_PREFIX_PATH=$prefix" \
         "-DCMAKE_FIND_ROOT_PATH=$prefix" "-DCMAKE_CXX_FLAGS=$web_cflags" "-DCMAKE_EXE_LINKER_FLAGS=$web_cflags" \
-        -DKARIERA_WERROR=ON -DKARIERA_BUILD_TESTS=OFF -DKARIERA_BUILD_BENCH=OFF "$@" > "$build_dir.configure.log" 2>&1 || {
+        -DKARIERA_WERROR=ON -DKARIERA_BUILD_TESTS=OFF -DKARIERA_BUILD_BENCH=OFF "${launcher[@]}" "$@" > "$build_dir.configure.log" 2>&1 || {
         cat "$build_dir.configure.log" >&2
         return 1
     }
@@ -206,14 +210,14 @@ build_game() {
     cmake --build "$web_build/page" -j"$web_jobs" --target kariera
     echo "web: building the driver for node"
     web_configure "$web_build/core-build" "$prefix" -DKARIERA_BUILD_SDL=OFF
-    cmake --build "$web_build/core-build" -j"$web_jobs" --target kariera
+    cmake --build "$web_build/core-build" -j"$web_jobs" --target kariera kariera_demo
 
     # Only what is served: the page, its script, the module and its data.
     rm -rf "$web_build/dist" "$web_build/core"
     mkdir -p "$web_build/dist" "$web_build/core"
     cp "$kariera_root/web/index.html" "$kariera_root/web/kariera-shell.js" "$web_build/dist/"
     cp "$web_build"/page/kariera.{js,wasm,data} "$web_build/dist/"
-    cp "$web_build"/core-build/kariera.{js,wasm} "$web_build/core/"
+    cp "$web_build"/core-build/kariera.{js,wasm} "$web_build"/core-build/kariera_demo.{js,wasm} "$web_build/core/"
     if [[ -f "$kariera_root/web/pwa/build-pwa.sh" ]]; then
         bash "$kariera_root/web/pwa/build-pwa.sh" "$web_build/dist"
     fi

@@ -45,10 +45,100 @@
     onAbort: (what) => fail('the game stopped: ' + what),
     // Called by the game when its first frame is drawn.
     onFirstFrame: () => emit('kariera-ready', {}),
+    // Called when a copy of the saved game to the browser's storage ended.
+    onPersisted: (error) => emit('kariera-persisted', { error: error ? String(error) : null }),
   };
   window.addEventListener('error', (event) => {
     if (!window.kariera || !window.kariera.started) fail(event.message || 'the game could not start');
   });
   window.kariera = { started: false, dataDir, env: {} };
   window.Module.kariera = window.kariera;
+
+  // The player's name, for the games profile: asked on the first visit, then kept in the page's
+  // settings. The game starts once it is known.
+  const nameKey = 'kariera.playerName';
+  function storedName() {
+    try {
+      return window.localStorage.getItem(nameKey);
+    } catch (e) {
+      return null;
+    }
+  }
+  function askName(done) {
+    const form = document.getElementById('kariera-name');
+    const input = document.getElementById('kariera-name-input');
+    form.hidden = false;
+    input.focus();
+    form.addEventListener('submit', (event) => {
+      event.preventDefault();
+      const name = input.value.trim() || 'Player';
+      try {
+        window.localStorage.setItem(nameKey, name);
+      } catch (e) {
+        // Storage refused: the name holds for this visit only.
+      }
+      form.hidden = true;
+      done(name);
+    }, { once: true });
+  }
+  window.Module.preRun.push(() => {
+    const name = storedName();
+    if (name) {
+      window.kariera.env.KARIERA_PLAYER_NAME = name;
+      return;
+    }
+    addRunDependency('kariera-name');
+    const ask = () => askName((given) => {
+      window.kariera.env.KARIERA_PLAYER_NAME = given;
+      // The module reads the environment only when main starts, after this dependency.
+      if (typeof ENV === 'object') ENV.KARIERA_PLAYER_NAME = given;
+      removeRunDependency('kariera-name');
+    });
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', ask);
+    else ask();
+  });
+
+  // The phone keyboard: a hidden field of the page takes the typing while a field of the game has
+  // the focus; its text is mirrored into that field, and Enter confirms.
+  const keyboard = document.getElementById('kariera-keyboard');
+  window.Module.onKeyboard = (show, text) => {
+    if (show) {
+      keyboard.value = text;
+      keyboard.focus({ preventScroll: true });
+    } else if (document.activeElement === keyboard) {
+      keyboard.blur();
+      canvas.focus({ preventScroll: true });
+    }
+  };
+  keyboard.addEventListener('input', () => {
+    keyboard.value = Module.ccall('kariera_keyboard_text', 'string', ['string'], [keyboard.value]);
+  });
+  keyboard.addEventListener('keydown', (event) => {
+    event.stopPropagation();
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      Module.ccall('kariera_keyboard_enter', null, [], []);
+    }
+  });
+  keyboard.addEventListener('keyup', (event) => event.stopPropagation());
+  keyboard.addEventListener('keypress', (event) => event.stopPropagation());
+
+  // Input brings an idle game back to full frame rate at once; a hidden page runs no frames.
+  const wake = () => window.kariera.started && Module._kariera_wake && Module._kariera_wake();
+  for (const type of ['pointerdown', 'pointermove', 'touchstart', 'keydown', 'wheel']) {
+    window.addEventListener(type, wake, { passive: true, capture: true });
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (window.kariera.started && Module._kariera_visible) Module._kariera_visible(document.hidden ? 0 : 1);
+  });
+
+  // The canvas follows the viewport; SDL reads its CSS size and the pixel ratio on resize.
+  const resized = () => window.dispatchEvent(new Event('resize'));
+  if (window.screen && window.screen.orientation) window.screen.orientation.addEventListener('change', resized);
+
+  window.Module.onRuntimeInitialized = () => {
+    window.kariera.started = true;
+  };
+  // The tests' door to the running game (see the game's page test hook).
+  window.kariera.ask = (request) => Module.ccall('kariera_test_hook', 'string', ['string'], [request]);
 })();

@@ -1,6 +1,7 @@
 #include "app/InstalledServices.h"
 
 #include "engine/sdl/Rumble.h"
+#include "engine/sdl/SdlBackend.h"
 
 #include <algorithm>
 #include <string>
@@ -32,6 +33,7 @@ InstalledServices::InstalledServices(services::Localization& texts, const Servic
         games_.emplace(store_, *options.games);
         useGames_.emplace(*games_);
     }
+    if (options.keepStore) store_.SetCommitListener(&engine::sdl::KeepStorage);
     if (options.rumble) {
         vibration_ = std::make_unique<RumbleVibration>();
         useVibration_.emplace(*vibration_);

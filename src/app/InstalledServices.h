@@ -32,6 +32,9 @@ struct ServiceOptions {
     /// Vibrates through SDL's haptic devices; false keeps the built-in vibration, which only
     /// records the calls.
     bool rumble = false;
+    /// Hands every committed save to the window's platform to keep (the browser copies the data
+    /// folder to its lasting storage; on the desktop the file is already on the disk).
+    bool keepStore = false;
     /// No sound for this run (--mute), whatever the sound setting holds.
     bool mute = false;
     /// False when the run names its language (--lang): the stored choice is then not applied.

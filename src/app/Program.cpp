@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/CommandLine.h"
 #include "app/InstalledServices.h"
+#include "app/PageTestHook.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "engine/Random.h"
@@ -71,6 +72,16 @@ bool ReadFile(const std::filesystem::path& file, std::string& text, std::string&
     return true;
 }
 
+// What a run of the game holds, in the order it is made (and ends in reverse): on the heap, so that
+// a window the browser goes on driving after the run returns keeps all of it.
+struct Session {
+    services::Localization localization;
+    std::optional<InstalledServices> installed;
+    kariera::PrizeCatalogue prizes;  // the scene's prizes outlive it
+    engine::Scene scene;
+    std::unique_ptr<scene::SceneHooks> hooks;
+};
+
 std::string Joined(const std::vector<std::string>& words) {
     std::string joined;
     for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
@@ -132,7 +143,8 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
         err << "kariera: " << error << '\n';
         return kFailure;
     }
-    services::Localization localization;
+    auto session = std::make_unique<Session>();
+    services::Localization& localization = session->localization;
     localization.LoadDirectory(*assets / "lang");
     if (options.language) {
         const std::vector<std::string> languages = localization.languages();
@@ -149,18 +161,20 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
         return kFailure;
     }
     // A headless run keeps the built-in vibration, which only records the calls.
-    const InstalledServices installed(localization, {.dataDirectory = *dataDir,
-                                                     .games = services::LocalGamesService::OptionsFromEnvironment(),
-                                                     .adverts = AdvertOptionsFromEnvironment(),
-                                                     .rumble = !options.headless,
-                                                     .mute = options.mute,
-                                                     .languageFromSettings = !options.language});
+    session->installed.emplace(localization,
+                               ServiceOptions{.dataDirectory = *dataDir,
+                                              .games = services::LocalGamesService::OptionsFromEnvironment(),
+                                              .adverts = AdvertOptionsFromEnvironment(),
+                                              .rumble = !options.headless,
+                                              .keepStore = !options.headless,
+                                              .mute = options.mute,
+                                              .languageFromSettings = !options.language});
     if (options.seed) engine::Random::Seed(*options.seed);
-    // The scene's prizes outlive it.
-    const kariera::PrizeCatalogue prizes = kariera::LoadPrizeCatalogue(*assets / "prizes" / "prizes.json");
+    session->prizes = kariera::LoadPrizeCatalogue(*assets / "prizes" / "prizes.json");
 
-    engine::Scene scene;
-    std::unique_ptr<scene::SceneHooks> hooks = build_(scene, prizes);
+    engine::Scene& scene = session->scene;
+    session->hooks = build_(scene, session->prizes);
+    std::unique_ptr<scene::SceneHooks>& hooks = session->hooks;
     int status = 0;
     if (options.headless) {
         const std::filesystem::path scriptDir = options.script->parent_path();
@@ -187,7 +201,13 @@ int Program::Play(const ProgramOptions& options, std::ostream& out, std::ostream
             shown->ShowNotice(
                 services::FormatPattern(services::Localization::Instance().Get("Notice.ScreenshotFailed"), {why}));
         };
+        InstallPageTestHook(scene, *hooks);
         status = engine::sdl::RunWindow(scene, window);
+        // In the browser the window plays on after this returns: the run is kept for it.
+        if (status == 0 && engine::sdl::WindowOutlivesRun()) {
+            (void)session.release();
+            return status;
+        }
     }
     hooks.reset();
     return status;

@@ -89,6 +89,12 @@ engine::GameObject* ScriptRunner::FindTopmost(std::string_view path) const {
     return at;
 }
 
+std::optional<engine::Vector2> ScriptRunner::Centre(std::string_view path) const {
+    const engine::GameObject* object = FindTopmost(path);
+    if (!object || object->destroyPending() || !object->activeInHierarchy()) return std::nullopt;
+    return object->transform().worldRect().center();
+}
+
 template <typename T>
 T* ScriptRunner::Operable(const std::string& path, std::string& why) const {
     engine::GameObject* object = FindTopmost(path);

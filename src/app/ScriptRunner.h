@@ -7,6 +7,7 @@
 #include "app/ScriptCommand.h"
 #include "app/ScriptParser.h"
 #include "engine/EventSystem.h"
+#include "engine/Math.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -47,6 +48,10 @@ public:
 
     /// Steps `count` frames of kFrameSeconds.
     void StepFrames(std::int64_t count);
+
+    /// The canvas point at the centre of the shown object at a script PATH (where a player taps
+    /// it), or nothing when there is none or it is hidden.
+    [[nodiscard]] std::optional<engine::Vector2> Centre(std::string_view path) const;
 
 private:
     void StepFrame();

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace services {
 
@@ -198,6 +199,7 @@ bool SettingsStore::SetInt(std::string_view key, std::int32_t value) {
     if (impl_->depth > 0 && impl_->batchFailed) return false;  // the batch is undone anyway
     try {
         impl_->db.Prepare(kUpsert).Bind(1, key).Bind(2, value).Run();
+        if (impl_->depth == 0) Committed();
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error("Settings: cannot write \"" + std::string(key) + "\": " + e.what());
@@ -236,6 +238,7 @@ bool SettingsStore::DeleteAll() {
     if (!impl_) return false;
     try {
         impl_->db.Prepare("DELETE FROM settings").Run();
+        if (impl_->depth == 0) Committed();
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Settings: cannot delete the stored keys: ") + e.what());
@@ -253,6 +256,12 @@ std::optional<std::filesystem::path> SettingsStore::movedAside() const {
 }
 
 sqlite3* SettingsStore::database() const noexcept { return impl_ ? impl_->db.handle() : nullptr; }
+
+void SettingsStore::SetCommitListener(std::function<void()> listener) { committed_ = std::move(listener); }
+
+void SettingsStore::Committed() const {
+    if (committed_ && persistent() && !readOnly()) committed_();
+}
 
 // Each scope is a savepoint: releasing the outermost one commits, rolling back to one undoes only
 // the writes made since it was opened. A write that failed anywhere in the batch undoes all of it
@@ -302,7 +311,9 @@ bool SettingsStore::Transaction::Finish(bool undo) {
         engine::Log::Error(
             "Settings: a write of the batch failed; the batch was undone, the file holds the one before");
     }
-    return !undo && !failedWrite;
+    const bool stored = !undo && !failedWrite;
+    if (outermost && stored) store_.Committed();
+    return stored;
 }
 
 SettingsStore& SettingsStore::Instance() { return ServiceSlot<SettingsStore>::InstalledOr<SettingsStore>(); }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,15 +80,24 @@ public:
     /// borrowing services::Database).
     [[nodiscard]] sqlite3* database() const noexcept;
 
+    /// Called after every write that reached the file for good: a committed batch, a write or a
+    /// deletion outside one. Never inside a batch, never for an undone one, never for a store in
+    /// memory or read only. The browser copies the file to its lasting storage then.
+    void SetCommitListener(std::function<void()> listener);
+
     /// The process-wide store the game reads and writes: the installed one (the program installs
     /// its own; tests theirs), else a built-in in-memory store.
     [[nodiscard]] static SettingsStore& Instance();
     using Override = ServiceSlot<SettingsStore>::Override;
 
 private:
+    /// Tells the listener that what the file holds is committed.
+    void Committed() const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::filesystem::path path_;
+    std::function<void()> committed_;
 };
 
 }  // namespace services

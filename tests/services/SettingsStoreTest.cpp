@@ -135,6 +135,51 @@ TEST(SettingsStore, TransactionsCommitOrRollBackAsScopes) {
     EXPECT_EQ(store.GetInt("c"), 4);
 }
 
+// The listener is where the browser copies the file to lasting storage: it must come after each
+// write that is in the file for good, when another reader of the file sees it, and never while a
+// batch is open or for one that was undone.
+TEST(SettingsStore, TellsTheListenerOnlyOfCommittedWrites) {
+    TempDir dir("kariera-services");
+    const auto file = dir / "settings.db";
+    SettingsStore store(file);
+    std::vector<std::int32_t> seen;  // "a" as a second connection reads it at each call
+    store.SetCommitListener([&] {
+        Database reader = Database::Open(file);
+        Statement& s = reader.Prepare("SELECT value FROM settings WHERE key = 'a'");
+        seen.push_back(s.Step() ? s.ColumnInt(0) : -1);
+    });
+    store.SetInt("a", 1);  // outside a batch: committed at once
+    {
+        SettingsStore::Transaction batch(store);
+        store.SetInt("a", 2);
+        {
+            SettingsStore::Transaction inner(store);
+            store.SetInt("a", 3);
+        }
+        EXPECT_EQ(seen.size(), 1U) << "nothing is told while the batch is open";
+    }
+    try {
+        SettingsStore::Transaction batch(store);
+        store.SetInt("a", 4);
+        throw std::runtime_error("interrupted save");
+    } catch (const std::runtime_error&) {
+    }
+    {
+        SettingsStore::Transaction batch(store);
+        store.SetInt("a", 5);
+        EXPECT_TRUE(batch.Commit());
+        EXPECT_TRUE(batch.Commit());  // the second call only repeats the answer
+    }
+    store.DeleteAll();
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{1, 3, 5, -1}));
+
+    SettingsStore memory;
+    int told = 0;
+    memory.SetCommitListener([&] { ++told; });
+    memory.SetInt("a", 1);
+    EXPECT_EQ(told, 0) << "a store in memory has nothing to keep";
+}
+
 TEST(SettingsStore, RewritingTheSameValueWritesNothing) {
     TempDir dir("kariera-services");
     const auto file = dir / "settings.db";

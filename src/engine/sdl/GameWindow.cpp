@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/AudioDevice.h"
 #include "engine/Input.h"
+#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/sdl/CanvasViewport.h"
@@ -427,6 +428,14 @@ void WebTiming(bool idle) {
 }
 }  // namespace
 
+// clang-format off
+// The phone's keyboard comes up for a hidden field of the page while an input field of the game
+// has the focus, and goes when none has.
+EM_JS(void, kariera_show_keyboard, (int show, const char* text), {
+    if (Module.onKeyboard) Module.onKeyboard(!!show, UTF8ToString(text));
+});
+// clang-format on
+
 void GameWindow::WebFrame(void* window) {
     auto* self = static_cast<GameWindow*>(window);
     const FrameResult frame = self->Frame();
@@ -436,7 +445,35 @@ void GameWindow::WebFrame(void* window) {
         self->Finish();
         return;
     }
+    const InputField* field = self->events_.focused();
+    if ((field != nullptr) != self->keyboardShown_) {
+        self->keyboardShown_ = field != nullptr;
+        kariera_show_keyboard(field != nullptr ? 1 : 0, field != nullptr ? field->text().c_str() : "");
+    }
     WebTiming(frame.idle);
+}
+
+const char* GameWindow::MirrorKeyboard(const char* text) {
+    InputField* field = events_.focused();
+    if (!field) return "";
+    // What the page's field holds replaces the text, typed through the field's filter as keys are.
+    field->SetText("");
+    field->Type(text);
+    return field->text().c_str();
+}
+
+void GameWindow::ConfirmKeyboard() { events_.KeyDown(Key::Enter); }
+
+// The page's hidden field: its whole text after each change (the game's text after its filter is
+// handed back, for the page's field to show the same), and Enter.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kariera_keyboard_text(const char* text) {
+    return g_webWindow ? g_webWindow->MirrorKeyboard(text) : "";
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void kariera_keyboard_enter() {
+    if (g_webWindow) {
+        g_webWindow->ConfirmKeyboard();
+        WebTiming(false);
+    }
 }
 
 // Called by the page: input came (an idle loop goes back to animation frames at once), and the
@@ -458,10 +495,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kariera_visible(int visible) {
 int GameWindow::Run(const std::function<void()>& beforeFrame) {
     if (!Start(beforeFrame)) return 1;
 #ifdef __EMSCRIPTEN__
-    // The browser calls the frames; this does not return, and what the caller holds on its stack
-    // stays alive for them.
+    // The browser calls the frames from now on; this returns at once, and the window (made on the
+    // heap) and everything its scene uses live on for them.
     g_webWindow = this;
-    emscripten_set_main_loop_arg(&GameWindow::WebFrame, this, 0, 1);
+    emscripten_set_main_loop_arg(&GameWindow::WebFrame, this, 0, 0);
+    return 0;
 #endif
     while (true) {
         const FrameResult frame = Frame();

@@ -55,7 +55,14 @@ private:
     /// Closes the window and quits the scene; the exit status.
     int Finish();
 #ifdef __EMSCRIPTEN__
+public:
+    /// The page's keyboard field: its text replaces the focused field's; returns that field's text.
+    const char* MirrorKeyboard(const char* text);
+    void ConfirmKeyboard();
+
+private:
     static void WebFrame(void* window);
+    bool keyboardShown_ = false;
 #endif
     bool Open();
     void OpenAudio();

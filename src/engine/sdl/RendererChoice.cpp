@@ -127,6 +127,9 @@ RendererChoice ChooseRenderer(const std::filesystem::path& cacheDir) {
     const std::string driver = Lower(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "");
     const std::string prefix = error.empty() ? "" : error + "; ";
     if (driver == "offscreen" || driver == "dummy") return {RendererKind::Software, prefix + "no display to draw on"};
+    // A page draws through WebGL, which the browser runs on its GPU or its own rasteriser; the
+    // software renderer would copy every frame's pixels to the canvas.
+    if (driver == "emscripten") return {RendererKind::Accelerated, prefix + "the browser's WebGL"};
 
     const std::vector<std::string> devices = GpuDevices();
     if (devices.empty())

@@ -8,6 +8,10 @@
 #include <memory>
 #include <string_view>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace engine::sdl {
 
 namespace {
@@ -65,9 +69,35 @@ void ReleaseDisplay() {
 }
 
 int RunWindow(engine::Scene& scene, const WindowOptions& options, const std::function<void()>& beforeFrame) {
+#ifdef __EMSCRIPTEN__
+    // The page's window lives as long as the page; the browser's frames use it after this returns.
+    auto* window = new GameWindow(scene, options);
+    return window->Run(beforeFrame);
+#else
     GameWindow window(scene, options);
     return window.Run(beforeFrame);
+#endif
 }
+
+bool WindowOutlivesRun() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
+    return false;
+#endif
+}
+
+#ifdef __EMSCRIPTEN__
+// clang-format off
+EM_JS(void, kariera_keep_storage, (), {
+    if (Module.kariera_persist) Module.kariera_persist();
+});
+// clang-format on
+
+void KeepStorage() { kariera_keep_storage(); }
+#else
+void KeepStorage() {}
+#endif
 
 bool RenderToPng(engine::Scene& scene, const std::filesystem::path& assetsDir, const std::filesystem::path& file,
                  std::string& error) {

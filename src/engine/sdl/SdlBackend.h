@@ -54,6 +54,15 @@ void ReleaseDisplay();
 /// runs before every scene step (the program's own per-frame work). Returns the exit status.
 int RunWindow(engine::Scene& scene, const WindowOptions& options, const std::function<void()>& beforeFrame = {});
 
+/// True in the browser, where RunWindow returns as soon as the window is open and the browser's
+/// animation frames drive it from then on: what the scene uses must then outlive the call.
+[[nodiscard]] bool WindowOutlivesRun();
+
+/// Keeps what the data folder holds now: in the browser, copies it to the page's lasting storage
+/// (once the running copy ends, another one follows); on the desktop the files are already on the
+/// disk, and nothing happens.
+void KeepStorage();
+
 /// Draws the current state of `scene` offscreen (software renderer) and writes a 540 x 960 PNG.
 /// Returns false with `error` set on failure. One offscreen renderer and its caches serve every call.
 bool RenderToPng(engine::Scene& scene, const std::filesystem::path& assetsDir, const std::filesystem::path& file,

@@ -25,6 +25,10 @@ bool RenderToPng(engine::Scene& /*scene*/, const std::filesystem::path& /*assets
     return false;
 }
 
+bool WindowOutlivesRun() { return false; }
+
+void KeepStorage() {}  // the files are where they are written
+
 bool Rumble(int /*milliseconds*/, int /*amplitude*/) { return false; }
 
 }  // namespace engine::sdl
