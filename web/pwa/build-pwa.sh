@@ -20,4 +20,4 @@ for tool in node rsvg-convert gzip brotli; do
 done
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-exec node "$here/build-pwa.mjs" "$1"
+exec node "$here/build-pwa.js" "$1"

@@ -1,14 +1,14 @@
 // Figures of the offline app (timings never fail anything):
-//   node web/pwa/measure.mjs [RUNS]
+//   node web/pwa/measure.js [RUNS]
 // the gzipped size of what the app adds to the web build (manifest, worker, loader, icons and the
 // page's new tags), and the time from navigation to the first frame of a start from the cache and of
 // an offline start, over loopback, on the web build (the stand-in of tests/fixture without one).
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import {openProfile, waitReady} from './tests/browser.mjs';
-import {makeBuilds} from './tests/builds.mjs';
-import {startServer} from './tests/server.mjs';
+import {openProfile, waitReady} from './tests/browser.js';
+import {makeBuilds} from './tests/builds.js';
+import {startServer} from './tests/server.js';
 
 const runs = Number(process.argv[2] || 15);
 const gz = (buffer) => zlib.gzipSync(buffer, {level: 9}).length;

@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import zlib from 'node:zlib';
-import {BUILD_STEP, makeBuilds, runBuildStep} from './builds.mjs';
+import {BUILD_STEP, makeBuilds, runBuildStep} from './builds.js';
 
 function walk(dir, prefix = '') {
     return fs.readdirSync(dir, {withFileTypes: true}).flatMap((e) => (e.isDirectory() ? walk(path.join(dir, e.name), `${prefix}${e.name}/`) : [prefix + e.name])).sort();

@@ -2,10 +2,10 @@
 // over, an offline start that plays, and an update that the next start takes whole.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
-import {openProfile, waitReady} from './browser.mjs';
-import {gameScript, makeBuilds} from './builds.mjs';
-import {gameState, takeStep} from './game.mjs';
-import {startServer} from './server.mjs';
+import {openProfile, waitReady} from './browser.js';
+import {gameScript, makeBuilds} from './builds.js';
+import {gameState, takeStep} from './game.js';
+import {startServer} from './server.js';
 
 // What the page sees of its service worker and caches.
 function offlineState(page) {

@@ -4,9 +4,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
-import {openProfile, waitReady} from './browser.mjs';
-import {makeBuilds, ROOT} from './builds.mjs';
-import {startServer} from './server.mjs';
+import {openProfile, waitReady} from './browser.js';
+import {makeBuilds, ROOT} from './builds.js';
+import {startServer} from './server.js';
 
 const lang = (code) => JSON.parse(fs.readFileSync(path.join(ROOT, `assets/lang/${code}.json`), 'utf8'));
 
