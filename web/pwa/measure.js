@@ -14,14 +14,16 @@ const runs = Number(process.argv[2] || 15);
 const gz = (buffer) => zlib.gzipSync(buffer, {level: 9}).length;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
-function added(build, source) {
+function added(build) {
     const out = {};
     for (const f of Object.keys(build.files).concat('sw.js')) {
         if (f === 'index.html' || !(f.startsWith('icons/') || ['manifest.webmanifest', 'pwa-loader.js', 'sw.js'].includes(f))) continue;
         out[f] = gz(fs.readFileSync(path.join(build.dir, f)));
     }
-    const page = (dir) => gz(fs.readFileSync(path.join(dir, 'index.html')));
-    out['index.html (growth)'] = Math.max(0, page(build.dir) - page(source));
+    // The page against itself without what the build step filled in after its markers.
+    const page = fs.readFileSync(path.join(build.dir, 'index.html'), 'utf8');
+    const bare = page.replace(/(<!-- kariera:(pwa-[a-z]+) -->)[\s\S]*?<!-- \/kariera:\2 -->/g, '$1');
+    out['index.html (growth)'] = gz(Buffer.from(page)) - gz(Buffer.from(bare));
     return out;
 }
 
@@ -35,7 +37,7 @@ const server = await startServer(builds.a.dir);
 const profile = await openProfile();
 try {
     console.log(builds.real ? `web build: ${builds.source}` : 'no web build: the stand-in of web/pwa/tests/fixture');
-    const sizes = added(builds.a, builds.source);
+    const sizes = added(builds.a);
     for (const [f, size] of Object.entries(sizes)) console.log(`  ${f.padEnd(28)} ${kb(size)} gzipped`);
     console.log(`what the app adds: ${kb(Object.values(sizes).reduce((a, b) => a + b, 0))} gzipped`);
 

@@ -1,20 +1,20 @@
 // Debian's chromium driven by playwright-core, on a profile of its own kept in a fresh folder: an
 // incognito profile never installs an app nor keeps a service worker across a restart.
-import {execFileSync} from 'node:child_process';
+import {createRequire} from 'node:module';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {chromium} from 'playwright-core';
 
+const require = createRequire(import.meta.url);
+
 export const FLAGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
+// Chromium on PATH, or the one KARIERA_CHROMIUM names, found as the page tests find it.
 export function chromiumPath() {
-    if (process.env.KARIERA_CHROMIUM) return process.env.KARIERA_CHROMIUM;
-    try {
-        return execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
-    } catch {
-        throw new Error('chromium is not on PATH (scripts/deps.sh web installs it; KARIERA_CHROMIUM names another)');
-    }
+    const found = require('../../tests/support.js').chromiumPath();
+    if (!found) throw new Error('chromium is not on PATH (scripts/deps.sh web installs it; KARIERA_CHROMIUM names another)');
+    return found;
 }
 
 // Records the page shell's events from the first moment of every page of the context.
