@@ -44,7 +44,11 @@ case "$group" in
         wanted=("${web_packages[@]}")
         # A node that brings its own npm (as some node packages do) conflicts with Debian's npm.
         if command -v npm > /dev/null; then
-            wanted=("${wanted[@]/#npm/}")
+            kept=()
+            for package in "${wanted[@]}"; do
+                [[ "$package" == npm ]] || kept+=("$package")
+            done
+            wanted=("${kept[@]}")
         fi
         ;;
     *)
@@ -60,7 +64,6 @@ fi
 
 missing=()
 for package in "${wanted[@]}"; do
-    [[ -n "$package" ]] || continue
     status="$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2> /dev/null || true)"
     if [[ "$status" != ii* ]]; then
         missing+=("$package")

@@ -8,16 +8,28 @@ Module['preRun'].push(function () {
   for (const name of Object.keys(env)) ENV[name] = env[name];
   const dataDir = (Module['kariera'] && Module['kariera'].dataDir) || '/data';
   FS.mkdir(dataDir);
+  // Storage the browser refuses (a private window, no room) is a disk that cannot be written: an
+  // empty store in a folder nobody may write to, which the game opens for reading only and says
+  // once that this life will not be saved.
+  const refused = function (why) {
+    Module['kariera_storage'] = 'refused';
+    console.warn('kariera: the browser keeps no saved game (' + why + '): this life will not be saved');
+    const store = dataDir + '/settings.sqlite';
+    if (!FS.analyzePath(store).exists) FS.writeFile(store, new Uint8Array(0));
+    FS.chmod(store, 292);    // r--r--r--
+    FS.chmod(dataDir, 365);  // r-xr-xr-x
+  };
   try {
+    if (typeof indexedDB == 'undefined' || !indexedDB) throw new Error('no IndexedDB');
     FS.mount(IDBFS, {}, dataDir);
   } catch (e) {
-    Module['kariera_storage'] = 'refused';
+    refused(e.message || e);
     return;
   }
   addRunDependency('kariera-store');
   FS.syncfs(true, function (error) {
-    Module['kariera_storage'] = error ? 'refused' : 'ok';
-    if (error) console.warn('kariera: the saved game cannot be read from the browser: ' + error);
+    if (error) refused(error);
+    else Module['kariera_storage'] = 'ok';
     removeRunDependency('kariera-store');
   });
 });
@@ -44,6 +56,7 @@ Module['preRun'].push(function () {
     });
   }
   Module['kariera_persist'] = function (callback) {
+    if (Module['kariera_storage'] !== 'ok') return;
     if (callback) waiters.push(callback);
     if (copying) {
       again = true;

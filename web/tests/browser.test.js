@@ -63,6 +63,14 @@ function nativeState() {
   return JSON.parse(run.stdout);
 }
 
+// What the store keeps of a life: a continued game must hold these as they were at the year end.
+const kept = (state) => ({
+  money: state.money, worth: state.worth, gems: state.gems, statusId: state.statusId,
+  startVozrast: state.startVozrast, currentVozrast: state.currentVozrast, startYear: state.startYear,
+  currentYear: state.currentYear, difficulty: state.difficulty, bank: state.bank,
+  buisnes: state.buisnes.checks, imush: state.imush.checks,
+});
+
 async function continueLife(page) {
   await tap(page, 'StartMenu/PanelLoadGame/ButtonContinue');
   await tap(page, 'Windows/Main/NewGamePanel/Panel/ButtonContinue');
@@ -93,7 +101,8 @@ test('a first year played by touch equals the desktop program\'s, and a reload c
         // The age through the phone keyboard: tapping the field brings up the page's field.
         await tap(page, 'AgeMenu/Card/Input');
         await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'kariera-keyboard');
-        await page.keyboard.type('30');
+        // What the field's filter refuses (a letter in the age) does not stay in the page's field.
+        await page.keyboard.type('3x0');
         assert.strictEqual(await page.inputValue('#kariera-keyboard'), '30');
         await page.keyboard.press('Enter');
       }
@@ -108,15 +117,17 @@ test('a first year played by touch equals the desktop program\'s, and a reload c
       await page.waitForTimeout(300);
     }
     await page.waitForTimeout(3000);
-    yearEndState = JSON.parse(await ask(page, 'dump state'));
-    assert.deepStrictEqual(yearEndState, nativeState());
+    const state = JSON.parse(await ask(page, 'dump state'));
+    assert.strictEqual(state.startVozrast, 30, 'the typed age started the life');
+    assert.strictEqual(state.difficulty, 3);
+    assert.strictEqual(state.finance.reportsOpened > 0 || state.currentVozrast === 31, true, 'a year was played');
+    assert.deepStrictEqual(state, nativeState());
+    yearEndState = state;
 
     await page.reload();
     await waitReady(page);
     assert.strictEqual(await page.isHidden('#kariera-name'), true, 'the name is asked only once');
-    const continued = await continueLife(page);
-    assert.strictEqual(continued.gp_money !== undefined ? continued.gp_money : JSON.stringify(continued).length,
-      yearEndState.gp_money !== undefined ? yearEndState.gp_money : JSON.stringify(yearEndState).length);
+    assert.deepStrictEqual(kept(await continueLife(page)), kept(yearEndState));
     assert.deepStrictEqual(page.errors, []);
   } finally {
     await browser.context.close();
@@ -129,10 +140,39 @@ test('the life survives closing and opening the browser on the same profile', { 
   try {
     const page = await open(browser.context, `${server.url}?seed=${seed}`);
     await waitReady(page);
-    const continued = await continueLife(page);
-    assert.deepStrictEqual(JSON.parse(await ask(page, 'dump history')).length >= 1, true, 'the history is kept');
-    assert.ok(continued, 'the stored game continues');
+    assert.deepStrictEqual(kept(await continueLife(page)), kept(yearEndState));
+    const history = JSON.parse(await ask(page, 'dump history'));
+    assert.strictEqual(history.length, 1, 'the first year\'s record is kept');
+    assert.strictEqual(history[0].age, yearEndState.startVozrast, 'the record is of the year played at 30');
   } finally {
     await browser.context.close();
+  }
+});
+
+test('storage the browser refuses is told like a disk that cannot be written', { skip: !chromiumPath() && 'no chromium on PATH' }, async () => {
+  const notice = JSON.parse(fs.readFileSync(path.join(root, 'assets', 'lang', 'en.json'), 'utf8'))['Save.ReadOnlyNotice'];
+  const browser = await launch();
+  try {
+    await browser.context.addInitScript(() => {
+      Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
+      window.localStorage.setItem('kariera.playerName', 'Tester');
+    });
+    const page = await open(browser.context, `${server.url}?seed=${seed}&lang=en`);
+    const logs = [];
+    page.on('console', (m) => logs.push(m.text()));
+    await waitReady(page);
+    await tap(page, 'StartMenu/PanelNewGame/ButtonGo');
+    await tap(page, 'AgeMenu/Card/Input');
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'kariera-keyboard');
+    await page.keyboard.type('30');
+    await page.keyboard.press('Enter');
+    await tap(page, 'Windows/Main/NewGamePanel/Panel/ButtonNew');
+    const said = await page.waitForFunction((text) => window.kariera.ask('dump screen').includes(text), notice,
+      { timeout: 10000 }).then(() => true, () => false);
+    assert.ok(said, 'the office says that this life will not be saved:\n' + (await ask(page, 'dump screen')) + logs.join('\n'));
+    assert.deepStrictEqual(page.errors, []);
+  } finally {
+    await browser.context.close();
+    fs.rmSync(browser.userDataDir, { recursive: true, force: true });
   }
 });

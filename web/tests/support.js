@@ -22,6 +22,14 @@ const types = {
 // {url, close, served} where `served` counts the bytes sent.
 function serve(dir = dist) {
   const stats = { bytes: 0 };
+  // Compressed once at the start, as a server's precompressed copies would be.
+  const zipped = new Map();
+  if (fs.existsSync(dir)) {
+    for (const name of fs.readdirSync(dir)) {
+      const file = path.join(dir, name);
+      if (fs.statSync(file).isFile()) zipped.set(file, zlib.gzipSync(fs.readFileSync(file)));
+    }
+  }
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://localhost');
     let file = path.join(dir, decodeURIComponent(url.pathname));
@@ -37,7 +45,8 @@ function serve(dir = dist) {
       }
       const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
-        body = zlib.gzipSync(body);
+        if (!zipped.has(file)) zipped.set(file, zlib.gzipSync(body));
+        body = zipped.get(file);
         headers['Content-Encoding'] = 'gzip';
       }
       stats.bytes += body.length;
@@ -62,6 +71,7 @@ function chromiumPath() {
   return null;
 }
 
+const isRoot = typeof process.getuid === 'function' && process.getuid() === 0;
 const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, hasTouch: true, isMobile: true };
 const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];
@@ -71,7 +81,8 @@ async function launch(profile) {
   const { chromium } = require('playwright-core');
   const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), 'kariera-profile-'));
   const context = await chromium.launchPersistentContext(userDataDir, {
-    executablePath: chromiumPath(), headless: true, args: flags, chromiumSandbox: false, ...phone,
+    // Chromium's sandbox cannot run as root; playwright then passes --no-sandbox itself.
+    executablePath: chromiumPath(), headless: true, args: flags, chromiumSandbox: !isRoot, ...phone,
   });
   return { context, userDataDir };
 }

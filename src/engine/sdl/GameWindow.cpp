@@ -46,7 +46,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kIdleWaitMs = 100;           // at idle the scene still steps ten times a second
 constexpr float kMaxFrameSeconds = 0.25f;  // a longer gap (a suspended machine) counts as this
 constexpr int kDefaultFrameRate = 60;
-constexpr int kIconSide = 256;  // the icon's own size
+constexpr int kIconSide = 256;           // the icon's own size
+constexpr float kSwipePerNotch = 40.0f;  // canvas units a finger moves for one notch of a wheel
 
 /// Milliseconds since this process started, from the kernel's record of its start (in clock ticks
 /// since boot, so to within a tick, usually 10 ms).
@@ -281,6 +282,8 @@ bool GameWindow::Handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) {
                 const Vector2 p = ToCanvas(event.button.x, event.button.y);
                 pointerHeld_ = true;
+                lastPointer_ = p;
+                swipe_ = 0.0f;
                 Input::SetPrimaryPointer(true, p);
                 events_.PointerDown(p);
                 return true;
@@ -299,6 +302,17 @@ bool GameWindow::Handle(const SDL_Event& event) {
             const Vector2 p = ToCanvas(event.motion.x, event.motion.y);
             Input::SetPrimaryPointer(pointerHeld_, p);
             if (pointerHeld_) events_.PointerMove(p);
+            if (pointerHeld_ && event.motion.which == SDL_TOUCH_MOUSEID) {
+                // A finger dragged up or down scrolls what is under it, as the wheel does: the
+                // content follows the finger.
+                swipe_ += p.y - lastPointer_.y;
+                const float notches = std::trunc(swipe_ / kSwipePerNotch);
+                if (notches != 0.0f) {
+                    Input::AddScroll(-notches);
+                    swipe_ -= notches * kSwipePerNotch;
+                }
+            }
+            lastPointer_ = p;
             break;
         }
         case SDL_MOUSEWHEEL: {

@@ -96,6 +96,8 @@ private:
     bool audioOpen_ = false;
     bool quit_ = false;
     bool pointerHeld_ = false;
+    Vector2 lastPointer_{};  // where the pointer was last seen, on the canvas
+    float swipe_ = 0.0f;     // a finger's drag not yet turned into scroll notches
     bool redraw_ = true;
     bool screenshotWanted_ = false;
 };
