@@ -60,7 +60,6 @@ function texts() {
             progress: key('Loading.Progress'),
             noWasm: key('Loading.NoWasm'),
             noStorage: key('Loading.NoStorage'),
-            playAnyway: key('Loading.PlayAnyway'),
             failed: key('Loading.Failed'),
         };
     }

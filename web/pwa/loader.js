@@ -10,6 +10,7 @@
     const TAKE_UPDATE = 'kariera-take-update';
     const WHICH_BUILD = 'kariera-which-build';
     const HANDOVER_MS = 3000;
+    const BANNER_MS = 6000;
 
     function language() {
         const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
@@ -24,7 +25,6 @@
     const screen = document.getElementById('kariera-loading');
     const parts = {};
     let ready = false;
-    let blocked = false;  // a message the player must read before the game shows
     let storageMissing = false;
     let updating = false;  // this start hands over to a newer build and loads again
     const loaded = new Promise((resolve) => (document.readyState === 'complete' ? resolve() : window.addEventListener('load', resolve, {once: true})));
@@ -58,24 +58,36 @@
         parts.message.hidden = true;
         parts.detail = element('div', 'kl-detail', card);
         parts.detail.hidden = true;
-        parts.button = element('button', 'kl-button', card);
-        parts.button.type = 'button';
-        parts.button.hidden = true;
     }
 
     function hide() {
-        if (!screen || blocked || updating) return;
+        if (!screen || updating) return;
+        if (storageMissing) {
+            showBanner();
+            return;
+        }
         screen.classList.add('kl-done');
         setTimeout(() => {
             screen.hidden = true;
         }, 300);
     }
 
+    // Without storage the game plays but keeps nothing: the message stays over the first seconds
+    // of the game as a band that lets every tap through.
+    function showBanner() {
+        screen.classList.add('kl-banner');
+        setTimeout(() => {
+            screen.classList.add('kl-done');
+            setTimeout(() => {
+                screen.hidden = true;
+            }, 300);
+        }, BANNER_MS);
+    }
+
     function fail(message, detail) {
         if (!screen) return;
         // Without storage a failed start is most likely for the want of it: say that instead.
         if (storageMissing) detail = text.noStorage;
-        parts.button.hidden = true;
         screen.hidden = false;
         screen.classList.remove('kl-done');
         screen.classList.add('kl-failed');
@@ -90,22 +102,11 @@
         }
     }
 
-    // Without storage the game plays but keeps nothing: the player is told before the first frame
-    // and goes on with a tap.
     function warnNoStorage() {
         storageMissing = true;
         if (!screen || screen.classList.contains('kl-failed')) return;
-        blocked = true;
         parts.message.hidden = false;
         parts.message.textContent = text.noStorage;
-        parts.button.hidden = false;
-        parts.button.textContent = text.playAnyway;
-        parts.button.addEventListener('click', () => {
-            blocked = false;
-            parts.button.hidden = true;
-            parts.message.hidden = true;
-            if (ready) hide();
-        });
     }
 
     function checkStorage() {

@@ -18,14 +18,15 @@ function screenOf(page) {
             const node = screen.querySelector(selector);
             return node && !node.hidden ? node.textContent : null;
         };
-        return {hidden: screen.hidden, message: shown('.kl-message'), detail: shown('.kl-detail'), button: shown('.kl-button'), fill: screen.querySelector('.kl-fill').style.width};
+        return {hidden: screen.hidden, message: shown('.kl-message'), detail: shown('.kl-detail'), fill: screen.querySelector('.kl-fill').style.width};
     });
 }
 
 // Whether the start ended in the first frame or in an error.
-async function outcome(page) {
-    const event = await page.waitForFunction(() => window.__kariera.events.find((e) => e.type === 'kariera-ready' || e.type === 'kariera-error'));
-    return event.evaluate((e) => e.type);
+function outcome(page) {
+    return waitReady(page).then(
+        () => 'kariera-ready',
+        () => 'kariera-error');
 }
 
 describe('the loading screen', {concurrency: false}, () => {
@@ -66,24 +67,29 @@ describe('the loading screen', {concurrency: false}, () => {
             const screen = await screenOf(page);
             assert.equal(screen.hidden, false);
             assert.equal(screen.message, lang('en')['Loading.NoWasm']);
-            assert.equal(screen.button, null);
         }));
 
-    // A game that plays without storage goes on after a tap; one that cannot start says why.
+    // A game that plays without storage keeps the message over its first seconds, in a band that
+    // lets taps through to the game; one that cannot start says why.
     test('without storage it tells in Russian that nothing can be saved', () =>
         visit({locale: 'ru-RU', initScript: () => Object.defineProperty(window, 'indexedDB', {value: undefined, configurable: true})}, async (page) => {
             const ru = lang('ru');
             await page.waitForSelector('#kariera-loading .kl-message', {state: 'visible'});
             const shown = async () => {
-                const {hidden, message, detail, button} = await screenOf(page);
-                return {hidden, message, detail, button};
+                const {hidden, message, detail} = await screenOf(page);
+                return {hidden, message, detail};
             };
             if ((await outcome(page)) === 'kariera-ready') {
-                assert.deepEqual(await shown(), {hidden: false, message: ru['Loading.NoStorage'], detail: null, button: ru['Loading.PlayAnyway']});
-                await page.tap('#kariera-loading .kl-button');
-                await page.waitForSelector('#kariera-loading', {state: 'hidden'});
+                assert.deepEqual(await shown(), {hidden: false, message: ru['Loading.NoStorage'], detail: null});
+                const through = await page.evaluate(() => {
+                    const band = document.getElementById('kariera-loading').getBoundingClientRect();
+                    const under = document.elementFromPoint(band.left + band.width / 2, band.top + band.height / 2);
+                    return band.height < innerHeight / 2 && under && under.id === 'canvas';
+                });
+                assert.ok(through, 'the band is small and a tap on it reaches the game');
+                await page.waitForSelector('#kariera-loading', {state: 'hidden', timeout: 15000});
             } else {
-                assert.deepEqual(await shown(), {hidden: false, message: ru['Loading.Failed'], detail: ru['Loading.NoStorage'], button: null});
+                assert.deepEqual(await shown(), {hidden: false, message: ru['Loading.Failed'], detail: ru['Loading.NoStorage']});
             }
         }));
 });
