@@ -85,8 +85,11 @@ function buildFileOf(request) {
     return Object.prototype.hasOwnProperty.call(FILES, name) ? name : null;
 }
 
+let opened = null;  // this build's cache, opened once for every request of the worker's life
+
 async function answer(name, request) {
-    const cache = await caches.open(CACHE);
+    opened = opened || caches.open(CACHE);
+    const cache = await opened;
     const hit = await cache.match(scopeUrl(name));
     return hit || fetch(request);
 }
