@@ -9,7 +9,8 @@
 # check the validators of the desktop entry and the AppStream metadata, dpkg-dev and file for the
 # Debian package's dependencies, lintian). "web" is what the browser build and its tests take
 # (emscripten, the host's compiler and tclsh for SQLite's amalgamation, node and npm, fonttools to
-# subset the fonts, the DejaVu fonts, chromium and brotli). The default is "test".
+# subset the fonts, the DejaVu fonts, chromium, brotli, and rsvg-convert for the home-screen icons).
+# The default is "test".
 #
 # A machine that already has every package is left alone and needs no network. Otherwise the package
 # lists are refreshed once and the missing packages are installed non-interactively, through sudo when
@@ -33,7 +34,7 @@ test_packages=(
 )
 web_packages=(
     build-essential cmake dpkg-dev emscripten nodejs npm node-acorn tcl python3
-    fonttools fonts-dejavu-core chromium chromium-driver brotli
+    fonttools fonts-dejavu-core chromium chromium-driver brotli librsvg2-bin
 )
 
 case "$group" in
