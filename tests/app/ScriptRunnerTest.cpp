@@ -22,6 +22,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -315,8 +317,11 @@ TEST_F(ScriptRunnerTest, ExportAndScreenshotWriteOnlyRegularFiles) {
         {regular, nullptr, regular},
         {dir.path() / "new", nullptr, dir.path() / "new"},
     };
+    // A build without the window takes no screenshot at all, which another test holds.
+    const std::vector<std::string> verbs =
+        KARIERA_TEST_HAS_WINDOW ? std::vector<std::string>{"export", "screenshot"} : std::vector<std::string>{"export"};
     for (const Case& row : table) {
-        for (const std::string verb : {"export", "screenshot"}) {
+        for (const std::string& verb : verbs) {
             const std::string line = (verb == "export" ? "export history " : "screenshot ") + row.target.string();
             const fs::file_type before = fs::symlink_status(row.target).type();
             const std::string failure = Run("frames 1\n" + line);
