@@ -8,7 +8,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -103,6 +105,16 @@ std::optional<std::int32_t> LastWorth(Database& db) {
     }
 }
 
+/// The text encoding the file's header names: 1 is UTF-8, 2 and 3 are UTF-16; anything else is a
+/// damaged byte, which SQLite reads as UTF-8 in a file opened alone.
+std::uint32_t HeaderEncoding(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 60> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return 0;
+    return static_cast<std::uint32_t>(header[56]) << 24 | static_cast<std::uint32_t>(header[57]) << 16 |
+           static_cast<std::uint32_t>(header[58]) << 8 | header[59];
+}
+
 /// The saved game of a backup that passes the integrity check, else nothing.
 std::optional<BackupCopy> ReadCopy(const std::filesystem::path& file) {
     try {
@@ -110,6 +122,13 @@ std::optional<BackupCopy> ReadCopy(const std::filesystem::path& file) {
         const std::string verdict = db.IntegrityVerdict();
         if (verdict != "ok") {
             engine::Log::Warning("Backups: " + file.string() + " fails its check: " + verdict);
+            return std::nullopt;
+        }
+        // The game writes UTF-8 only. Pages whose header names anything else, copied into the
+        // store, leave every read of it failing for the rest of the run.
+        if (const std::uint32_t encoding = HeaderEncoding(file); encoding != 1) {
+            engine::Log::Warning("Backups: " + file.string() + " names text encoding " + std::to_string(encoding) +
+                                 ", not UTF-8");
             return std::nullopt;
         }
         Statement& read = db.Prepare("SELECT value FROM settings WHERE key = ?1");

@@ -254,5 +254,36 @@ TEST(StoreBackups, AStartRemovesPartFilesAndTheCopyAKillLeftBeyondTheKeptOnes) {
     EXPECT_EQ(backups.Files().size(), 3u);
 }
 
+// A copy whose header's text encoding is a damaged byte passes the integrity check (read alone, it
+// is taken as UTF-8), but its pages copied into the store would leave every read failing: it is
+// passed over like a damaged one.
+TEST(StoreBackups, ACopyInAnotherTextEncodingIsPassedOver) {
+    const TempDir dir("kariera-services");
+    SettingsStore store(dir / "settings.sqlite");
+    const StoreBackups backups = StoreBackups::Of(store);
+    SaveYear(store, 2040, 1);
+    ASSERT_TRUE(backups.Write(store, 2040));
+    SaveYear(store, 2041, 2);
+    ASSERT_TRUE(backups.Write(store, 2041));
+    const std::filesystem::path newer = backups.Files().front();  // newest first
+    ASSERT_EQ(newer.filename().string().rfind("-2041.db"), newer.filename().string().size() - 8);
+    std::string bytes = ReadFile(newer);
+    ASSERT_GT(bytes.size(), 60u);
+    bytes[58] = 2;  // the header's text encoding: 512, no encoding at all, as a fuzzed copy had it
+    bytes[59] = 0;
+    std::ofstream(newer, std::ios::binary) << bytes;
+
+    const auto good = backups.NewestGood();
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->year, 2040);
+    BackupCopy damaged;
+    damaged.file = newer;
+    damaged.life = StoreBackups::LifeOfFile(newer);
+    damaged.year = 2041;
+    damaged.status = 2;
+    EXPECT_FALSE(StoreBackups::Restore(damaged, store));
+    EXPECT_EQ(store.GetInt("gp_currentYear"), 2041) << "the store is as it was, and reads";
+}
+
 }  // namespace
 }  // namespace services
