@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace scene::testing {
 namespace {
@@ -40,6 +41,19 @@ void Damage(const std::filesystem::path& file) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// The text at `textPath` names the backup's year and its status; `button` restores it, quietly,
+// and continuing the life goes on in that year.
+void ExpectRestoresYear(GameWorld& world, const std::string& textPath, const std::string& button, int year) {
+    const std::string text = world.TextOf(textPath);
+    EXPECT_NE(text.find(std::to_string(year)), std::string::npos) << text;
+    EXPECT_NE(text.find(world.gp().StatusName(0)), std::string::npos) << text;
+
+    world.Click(button);
+    EXPECT_TRUE(world.OpenMessages().empty());
+    world.Click("Windows/Main/NewGamePanel/Panel/ButtonContinue");
+    EXPECT_EQ(world.gp().currentYear, year);
+}
+
 TEST(BackupRestore, ADamagedStoreOffersItsNewestGoodBackupAndContinuesItsLifeThere) {
     const TempDir dir;
     const auto data = dir / "data";
@@ -66,14 +80,7 @@ TEST(BackupRestore, ADamagedStoreOffersItsNewestGoodBackupAndContinuesItsLifeThe
     ASSERT_TRUE(world.Shown("StartMenu/PanelRestore"));
     EXPECT_FALSE(world.Shown("StartMenu/PanelNewGame"));
     EXPECT_FALSE(world.Shown("StartMenu/PanelLoadGame"));
-    const std::string offer = world.TextOf("StartMenu/PanelRestore/Message");
-    EXPECT_NE(offer.find("2033"), std::string::npos) << offer;
-    EXPECT_NE(offer.find(world.gp().StatusName(0)), std::string::npos) << offer;
-
-    world.Click("StartMenu/PanelRestore/ButtonRestore");
-    EXPECT_TRUE(world.OpenMessages().empty());
-    world.Click("Windows/Main/NewGamePanel/Panel/ButtonContinue");
-    EXPECT_EQ(world.gp().currentYear, 2033);
+    ExpectRestoresYear(world, "StartMenu/PanelRestore/Message", "StartMenu/PanelRestore/ButtonRestore", 2033);
     EXPECT_EQ(world.gp().money, moneyOf2033);
     EXPECT_EQ(world.TextOf("PanelTop/Year/Value"), "2033");
     auto& store = services::SettingsStore::Instance();
@@ -168,14 +175,8 @@ TEST(BackupRestore, TheOfferComesBackOnEveryStartUntilANewLifeAndThenItIsAnEarli
     ASSERT_TRUE(world.Shown("StartMenu/PastLives/List"));
     EXPECT_TRUE(world.Shown("StartMenu/PastLives/List/Panel/Row0"));
     EXPECT_FALSE(world.Shown("StartMenu/PastLives/List/Panel/Row1"));
-    const std::string row = world.TextOf("StartMenu/PastLives/List/Panel/Row0/Text");
-    EXPECT_NE(row.find("2031"), std::string::npos) << row;
-    EXPECT_NE(row.find(world.gp().StatusName(0)), std::string::npos) << row;
-
-    world.Click("StartMenu/PastLives/List/Panel/Row0/ButtonRestore");
-    EXPECT_TRUE(world.OpenMessages().empty());
-    world.Click("Windows/Main/NewGamePanel/Panel/ButtonContinue");
-    EXPECT_EQ(world.gp().currentYear, 2031);
+    ExpectRestoresYear(world, "StartMenu/PastLives/List/Panel/Row0/Text",
+                       "StartMenu/PastLives/List/Panel/Row0/ButtonRestore", 2031);
     EXPECT_EQ(world.gp().currentVozrast, 31) << "the earlier life, not the new one at 40";
     PlayYear(world);
     EXPECT_EQ(services::SettingsStore::Instance().GetInt("gp_currentYear"), 2032) << "and it goes on";

@@ -3,6 +3,7 @@
 // the store passes its integrity check, the saved year and the last history record agree, and no
 // more backups remain than are kept.
 
+#include "support/ProgramArgs.h"
 #include "support/TempDir.h"
 
 #include "services/Database.h"
@@ -83,16 +84,7 @@ struct Child {
 
 // Starts the program on `script` over `data`; its output goes to a pipe when `readOut`.
 Child Start(const std::filesystem::path& script, const std::filesystem::path& data, bool readOut) {
-    const std::string program = KARIERA_PROGRAM;
-    const std::string scriptArg = script.string();
-    const std::string dataArg = data.string();
-    std::vector<char*> argv{const_cast<char*>(program.c_str()),    // NOLINT: posix_spawn takes char*
-                            const_cast<char*>("--headless"),       // NOLINT
-                            const_cast<char*>("--script"),         // NOLINT
-                            const_cast<char*>(scriptArg.c_str()),  // NOLINT
-                            const_cast<char*>("--data-dir"),       // NOLINT
-                            const_cast<char*>(dataArg.c_str()),    // NOLINT
-                            nullptr};
+    const testsupport::ProgramArgs args(KARIERA_PROGRAM, script, data);
     Child child;
     int fds[2] = {-1, -1};
     posix_spawn_file_actions_t files;
@@ -105,7 +97,7 @@ Child Start(const std::filesystem::path& script, const std::filesystem::path& da
         posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     }
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int rc = posix_spawn(&child.pid, program.c_str(), &files, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&child.pid, args.program(), &files, nullptr, args.argv(), environ);
     posix_spawn_file_actions_destroy(&files);
     if (fds[1] >= 0) ::close(fds[1]);
     child.out = fds[0];

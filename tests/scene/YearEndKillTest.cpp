@@ -1,6 +1,7 @@
 // The real program killed at any moment of a long life: the file it leaves holds the saved game and
 // the life's history of the same year end, or neither.
 
+#include "support/ProgramArgs.h"
 #include "support/TempDir.h"
 
 #include "services/LifeHistory.h"
@@ -50,24 +51,13 @@ std::string LongLife() {
 // Starts the program on `script` over `dataDir` and kills it after `delay`; false when it could not start.
 bool RunAndKill(const std::filesystem::path& script, const std::filesystem::path& dataDir,
                 std::chrono::milliseconds delay) {
-    const std::string program = KARIERA_PROGRAM;
-    const std::string scriptArg = script.string();
-    const std::string dataArg = dataDir.string();
-    std::vector<char*> argv{const_cast<char*>(program.c_str()),    // NOLINT: posix_spawn takes char*
-                            const_cast<char*>("--headless"),       // NOLINT
-                            const_cast<char*>("--script"),         // NOLINT
-                            const_cast<char*>(scriptArg.c_str()),  // NOLINT
-                            const_cast<char*>("--data-dir"),       // NOLINT
-                            const_cast<char*>(dataArg.c_str()),    // NOLINT
-                            const_cast<char*>("--seed"),           // NOLINT
-                            const_cast<char*>("5"),                // NOLINT
-                            nullptr};
+    const testsupport::ProgramArgs args(KARIERA_PROGRAM, script, dataDir, {"--seed", "5"});
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, args.program(), &files, nullptr, args.argv(), environ);
     posix_spawn_file_actions_destroy(&files);
     if (rc != 0) return false;
     std::this_thread::sleep_for(delay);
